@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Sets up everything the host needs on Debian 12 (as root): build dependencies, the
+# thread-safe PHP 8.2 embed library (built once from Debian's own source package and
+# cached), then the host itself in ./build.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cache=${QUORVALE_CACHE:-/var/cache/quorvale}
+jobs=$(nproc)
+
+packages=(build-essential cmake pkg-config dpkg-dev autoconf automake libtool bison re2c
+  libxml2-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libonig-dev
+  libpcre2-dev qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxtst-dev libxcb1-dev
+  xvfb xauth x11-utils imagemagick libgtest-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+src_list=/etc/apt/sources.list.d/quorvale-deb-src.sources
+need_update=0
+if [ ! -f "$src_list" ]; then
+  cat > "$src_list" <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  need_update=1
+fi
+if [ ${#missing[@]} -gt 0 ] || [ $need_update = 1 ]; then
+  apt-get update -qq
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# --- the engine library ---------------------------------------------------------
+php_flags=(--enable-embed=shared --enable-zts --disable-all --disable-cli --disable-cgi
+  --disable-phpdbg --without-pear --with-external-pcre --with-pcre-jit
+  --enable-ctype --enable-mbstring --with-iconv --enable-tokenizer --enable-filter
+  --with-zlib --enable-sockets --with-sqlite3 --enable-pdo --with-pdo-sqlite
+  --with-libxml --enable-dom --enable-simplexml --enable-xml --enable-xmlreader
+  --enable-xmlwriter --enable-fileinfo --with-openssl --with-curl)
+php_version=$(apt-cache showsrc php8.2 2>/dev/null | awk '/^Version:/{print $2; exit}')
+[ -n "$php_version" ] || { echo "setup: Debian's php8.2 source package is not available" >&2; exit 1; }
+key=$(printf '%s\n' "$php_version" "${php_flags[@]}" | sha1sum | cut -c1-12)
+prefix="$cache/php-$php_version-$key"
+
+if [ ! -f "$prefix/.complete" ]; then
+  echo "setup: building PHP $php_version (thread-safe embed) into $prefix"
+  work="$cache/src-$key"
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work"
+  (cd "$work" && apt-get source -qq php8.2 >/dev/null 2>&1)
+  srcdir=$(find "$work" -maxdepth 1 -type d -name 'php8.2-*' | head -n1)
+  cd "$srcdir"
+  ./buildconf --force >/dev/null 2>&1 || true
+  ./configure --prefix="$prefix" "${php_flags[@]}" >"$work/configure.log" 2>&1 \
+    || { tail -n 40 "$work/configure.log" >&2; exit 1; }
+  make -j"$jobs" >"$work/make.log" 2>&1 || { tail -n 60 "$work/make.log" >&2; exit 1; }
+  make install-sapi install-headers >"$work/install.log" 2>&1 \
+    || { tail -n 40 "$work/install.log" >&2; exit 1; }
+  cd "$here"
+  rm -rf "$work"
+  touch "$prefix/.complete"
+fi
+
+# --- the host -------------------------------------------------------------------
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVALE_PHP_PREFIX="$prefix" >/dev/null
+cmake --build "$here/build" -j"$jobs"
