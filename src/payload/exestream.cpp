@@ -1,0 +1,357 @@
+#include "payload/exestream.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "os/atomicfile.h"
+#include "os/filesys.h"
+#include "payload/bytestream.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+constexpr char kNameEnd = '\xB6';
+
+// The process's image of one file.
+struct Image {
+  std::mutex lock;
+  std::string bytes;
+  std::string path;    // as opened
+  std::string folder;  // absolute folder of `path` with "/", empty when not from a file
+  int mode = -1;       // permission bits of the opened file
+};
+
+Image& image() {
+  static Image shared;
+  return shared;
+}
+
+constexpr std::array<unsigned char, 256> kUpper = [] {
+  std::array<unsigned char, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+  for (int i = 0x61; i <= 0x7A; ++i) t[i] = static_cast<unsigned char>(i - 0x20);
+  for (int i = 0xE0; i <= 0xFF; ++i) t[i] = static_cast<unsigned char>(i - 0x20);
+  const int pairs[][2] = {{0x83, 0x81}, {0x90, 0x80}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D},
+                          {0x9E, 0x8E}, {0x9F, 0x8F}, {0xA2, 0xA1}, {0xB3, 0xB2}, {0xB4, 0xA5},
+                          {0xB8, 0xA8}, {0xBA, 0xAA}, {0xBC, 0xA3}, {0xBE, 0xBD}, {0xBF, 0xAF}};
+  for (auto& p : pairs) t[p[0]] = static_cast<unsigned char>(p[1]);
+  return t;
+}();
+
+// The program holds its tags only in lower case and upper-cases them at run time, so the
+// executable's own bytes never contain a marker that a search over the file would find.
+volatile const char kStartTagLower[4] = {'s', 'o', '!', '#'};
+volatile const char kEndTagLower[4] = {'e', 'o', '!', '#'};
+
+std::string tag(volatile const char* lower) {
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(kUpper[static_cast<unsigned char>(lower[i])]);
+  return out;
+}
+
+std::string startMarker(std::string_view name) {
+  return tag(kStartTagLower) + TExeStream::upperName(name) + kNameEnd;
+}
+
+std::string endMarker(std::string_view name) { return tag(kEndTagLower) + TExeStream::upperName(name); }
+
+struct Span {
+  std::size_t begin, dataBegin, dataEnd, end;
+};
+
+// The first start marker and the first end marker of the name, both searched from the
+// first byte; none when either is missing or the end lies before the data.
+std::optional<Span> locate(std::string_view bytes, std::string_view name) {
+  std::string start = startMarker(name);
+  std::size_t s = TExeStream::find(bytes, start);
+  if (s == npos) return std::nullopt;
+  std::string end = endMarker(name);
+  std::size_t e = TExeStream::find(bytes, end);
+  std::size_t dataBegin = s + start.size();
+  if (e == npos || e < dataBegin) return std::nullopt;
+  return Span{s, dataBegin, e, e + end.size()};
+}
+
+// Calls visit(name) for each counted start tag in order until it returns false. Each
+// name runs to the first 0xB6 after its tag; the scan for 0xB6 never moves backwards.
+template <class Visit>
+void forEachEntry(std::string_view bytes, Visit visit) {
+  if (bytes.size() < 11) return;
+  const std::size_t last = bytes.size() - 11;
+  const std::string startTag = tag(kStartTagLower);
+  std::size_t nameEnd = 0;
+  bool noMoreEnds = false;
+  for (std::size_t p = TExeStream::find(bytes, startTag); p != npos && p <= last;
+       p = TExeStream::find(bytes, startTag, p + startTag.size())) {
+    std::size_t from = p + startTag.size();
+    if (!noMoreEnds && nameEnd < from) {
+      const void* q = std::memchr(bytes.data() + from, kNameEnd, bytes.size() - from);
+      if (q)
+        nameEnd = static_cast<std::size_t>(static_cast<const char*>(q) - bytes.data());
+      else
+        noMoreEnds = true;
+    }
+    std::string_view name = noMoreEnds ? std::string_view() : bytes.substr(from, nameEnd - from);
+    if (!visit(name)) return;
+  }
+}
+
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  if (!folder.empty() && folder[0] == '/') return folder;
+  std::vector<char> cwd(4096);
+  while (!::getcwd(cwd.data(), cwd.size())) {
+    if (errno != ERANGE) return folder;
+    cwd.resize(cwd.size() * 2);
+  }
+  std::string base = cwd.data();
+  if (base.back() != '/') base += '/';
+  return base + folder;
+}
+
+std::string resolved(const Image& img, const std::string& path) {
+  if (img.folder.empty() || (!path.empty() && path[0] == '/')) return path;
+  return img.folder + path;
+}
+
+bool writeFileLocked(const Image& img, const std::string& path, std::string_view bytes, int mode,
+                     std::string* error) {
+  if (bytes.empty()) return true;
+  // Relative paths land in the image's folder, which also becomes the current directory.
+  if (!img.folder.empty() && ::chdir(img.folder.c_str()) != 0) {
+    // The write below still goes to the resolved path.
+  }
+  std::string target = resolved(img, path);
+  return mode >= 0 ? AtomicFile::write(target, bytes, static_cast<unsigned>(mode), error)
+                   : AtomicFile::write(target, bytes, error);
+}
+
+bool outOfMemory(std::string* error) {
+  if (error) *error = "Out of memory";
+  return false;
+}
+
+}  // namespace
+
+bool TExeStream::open(const std::string& path, std::string* error) {
+  std::string bytes;
+  if (!FileSys::read(path, bytes, error)) return false;
+  std::string folder = folderOf(path);
+  int mode = FileSys::permissions(path);
+  Image& img = image();
+  {
+    std::lock_guard<std::mutex> guard(img.lock);
+    img.bytes.swap(bytes);
+    img.path = path;
+    img.folder = folder;
+    img.mode = mode;
+  }
+  path_ = path;
+  return true;
+}
+
+void TExeStream::loadImage(std::string bytes, const std::string& originPath) {
+  std::string folder = originPath.empty() ? std::string() : folderOf(originPath);
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  img.bytes.swap(bytes);
+  img.path = originPath;
+  img.folder = folder;
+  img.mode = -1;
+}
+
+void TExeStream::withImage(const std::function<void(std::string_view)>& visit) {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  visit(img.bytes);
+}
+
+std::string TExeStream::imagePath() {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  return img.path;
+}
+
+int TExeStream::count() const {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  int n = 0;
+  forEachEntry(img.bytes, [&](std::string_view) {
+    ++n;
+    return true;
+  });
+  return n;
+}
+
+std::string TExeStream::name(int index) const {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  std::string result;
+  int n = 0;
+  forEachEntry(img.bytes, [&](std::string_view name) {
+    if (++n < index) return true;
+    if (n == index) result = name;
+    return false;
+  });
+  return result;
+}
+
+bool TExeStream::exists(std::string_view name) const {
+  std::string wanted = upperName(name);
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  bool found = false;
+  forEachEntry(img.bytes, [&](std::string_view candidate) {
+    if (candidate.size() != wanted.size()) return true;
+    for (std::size_t i = 0; i < candidate.size(); ++i)
+      if (kUpper[static_cast<unsigned char>(candidate[i])] != static_cast<unsigned char>(wanted[i]))
+        return true;
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+std::string TExeStream::read(std::string_view name) const {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  auto span = locate(img.bytes, name);
+  if (!span) return {};
+  try {
+    return img.bytes.substr(span->dataBegin, span->dataEnd - span->dataBegin);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+bool TExeStream::readInto(std::string_view name, ByteStream& stream) const {
+  std::string bytes = read(name);
+  bool ok = stream.setPosition(0) && stream.write(bytes);
+  return stream.setPosition(0) && ok;
+}
+
+bool TExeStream::extract(std::string_view name, const std::string& path, std::string* error) const {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    if (error) *error = "Unable to create directory \"\". Input/output error";
+    return false;
+  }
+  // The folder is made where the write-file rule puts the file: relative to the image's folder.
+  std::string folder = resolved(img, path.substr(0, slash + 1));
+  if (!FileSys::makeFolders(folder, error)) return false;
+  auto span = locate(img.bytes, name);
+  if (!span) return true;
+  std::string_view data = std::string_view(img.bytes).substr(span->dataBegin, span->dataEnd - span->dataBegin);
+  return writeFileLocked(img, path, data, -1, error);
+}
+
+bool TExeStream::add(std::string_view name, std::string_view bytes) {
+  std::string start = startMarker(name);
+  std::string end = endMarker(name);
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  try {
+    // Reserve first so a failed allocation leaves the image untouched.
+    std::size_t need = img.bytes.size() + start.size() + bytes.size() + end.size();
+    if (need > img.bytes.capacity()) img.bytes.reserve(std::max(need, img.bytes.capacity() * 2));
+    img.bytes.append(start).append(bytes).append(end);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool TExeStream::addFromStream(std::string_view name, ByteStream& stream) {
+  std::string bytes;
+  bool ok = false;
+  try {
+    ok = stream.readAll(bytes);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  stream.setPosition(0);
+  return ok && add(name, bytes);
+}
+
+bool TExeStream::addFromFile(std::string_view name, const std::string& path, std::string* error) {
+  std::string bytes;
+  if (!FileSys::read(path, bytes, error)) return false;
+  return add(name, bytes) || outOfMemory(error);
+}
+
+void TExeStream::erase(std::string_view name) {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  if (auto span = locate(img.bytes, name)) img.bytes.erase(span->begin, span->end - span->begin);
+}
+
+bool TExeStream::save(const std::string& path, std::string* error) const {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  return writeFileLocked(img, path, img.bytes, img.mode, error);
+}
+
+bool TExeStream::writeFile(const std::string& path, std::string_view bytes, std::string* error) {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  return writeFileLocked(img, path, bytes, -1, error);
+}
+
+unsigned char TExeStream::upperByte(unsigned char byte) { return kUpper[byte]; }
+
+std::string TExeStream::upperName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+std::string TExeStream::scriptPath(std::string_view path) {
+  std::string out(path);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+std::size_t TExeStream::find(std::string_view haystack, std::string_view needle, std::size_t from) {
+  const std::size_t n = haystack.size(), m = needle.size();
+  if (from > n) return npos;
+  if (m == 0) return from;
+  if (m > n - from) return npos;
+  // Knuth-Morris-Pratt, with memchr to jump to the next possible first byte.
+  std::vector<std::size_t> border(m, 0);
+  for (std::size_t i = 1, k = 0; i < m; ++i) {
+    while (k > 0 && needle[i] != needle[k]) k = border[k - 1];
+    if (needle[i] == needle[k]) ++k;
+    border[i] = k;
+  }
+  const char* data = haystack.data();
+  std::size_t k = 0;
+  for (std::size_t i = from; i < n;) {
+    if (k == 0) {
+      const void* q = std::memchr(data + i, needle[0], n - i);
+      if (!q) return npos;
+      i = static_cast<std::size_t>(static_cast<const char*>(q) - data) + 1;
+      k = 1;
+    } else {
+      while (k > 0 && data[i] != needle[k]) k = border[k - 1];
+      if (data[i] == needle[k]) ++k;
+      ++i;
+    }
+    if (k == m) return i - m;
+  }
+  return npos;
+}
+
+}  // namespace qv
