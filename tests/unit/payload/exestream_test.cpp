@@ -145,6 +145,7 @@ TEST_F(ExeStreamTest, CountNamesAndExistsFollowStartTags) {
   EXPECT_EQ(exe.name(0), "");
   EXPECT_TRUE(exe.exists("phpini"));
   EXPECT_FALSE(exe.exists("PHP"));
+  EXPECT_FALSE(exe.exists("phpini.hash"));
   EXPECT_FALSE(exe.exists("missing"));
 
   // A tag counts while it starts no later than the eleventh-last byte; a name runs to the
