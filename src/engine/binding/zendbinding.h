@@ -11,6 +11,7 @@ extern "C" {
 #include "zend_interfaces.h"
 #include "zend_closures.h"
 #include "ext/standard/info.h"
+#include "php_variables.h"
 }
 
 #include <atomic>

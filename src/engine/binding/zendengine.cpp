@@ -10,10 +10,6 @@
 
 ZEND_TSRMLS_CACHE_DEFINE()
 
-namespace qv {
-const ValueOps* gValueOps = nullptr;
-}
-
 namespace qv::zb {
 
 thread_local BindingExecutor* tCurrent = nullptr;
@@ -222,7 +218,6 @@ public:
             tsrm_shutdown();
             return "PHP engine is not loaded";
         }
-        gValueOps = &kValueOps;
         gActive = true;
         return {};
     }
@@ -230,6 +225,7 @@ public:
     void shutdown() override
     {
         if (!gActive) return;
+        if (tCurrent) endRequest(tCurrent);
         gActive = false;
         ++gGeneration;
         zend_try {

@@ -1,0 +1,14 @@
+// The program's entry: the application object, the host's data module, the engine
+// configuration, the one launch, then the message loop.
+#include <QApplication>
+#include <QLocale>
+#include <QTimer>
+
+#include "engine/tphpmod.h"
+#include "startup/entry.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return qv::startup::run(app, argc, argv);
+}
