@@ -14,6 +14,7 @@ class Md5 {
   void update(std::string_view data) {
     auto p = reinterpret_cast<const unsigned char*>(data.data());
     size_t n = data.size();
+    if (n == 0) return;
     length_ += n;
     if (fill_ > 0) {
       size_t take = std::min(n, size_t{64} - fill_);
@@ -51,13 +52,13 @@ class Md5 {
  private:
   static uint32_t rotl(uint32_t x, int c) { return (x << c) | (x >> (32 - c)); }
 
+  static uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
+  static uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & z) | (y & ~z); }
+  static uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
+  static uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
+
   void block(const unsigned char* p) {
-    static constexpr std::array<int, 64> shift = {
-        7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-        5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-        4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-        6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-    static constexpr std::array<uint32_t, 64> sines = {
+    static constexpr uint32_t K[64] = {
         0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613,
         0xfd469501, 0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193,
         0xa679438e, 0x49b40821, 0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d,
@@ -73,28 +74,33 @@ class Md5 {
       m[i] = uint32_t(p[4 * i]) | uint32_t(p[4 * i + 1]) << 8 | uint32_t(p[4 * i + 2]) << 16 |
              uint32_t(p[4 * i + 3]) << 24;
     uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-    for (int i = 0; i < 64; ++i) {
-      uint32_t f;
-      int g;
-      if (i < 16) {
-        f = (b & c) | (~b & d);
-        g = i;
-      } else if (i < 32) {
-        f = (d & b) | (~d & c);
-        g = (5 * i + 1) % 16;
-      } else if (i < 48) {
-        f = b ^ c ^ d;
-        g = (3 * i + 5) % 16;
-      } else {
-        f = c ^ (b | ~d);
-        g = (7 * i) % 16;
-      }
-      uint32_t next = b + rotl(a + f + sines[i] + m[g], shift[i]);
-      a = d;
-      d = c;
-      c = b;
-      b = next;
+    // Four steps per iteration with the roles of a, b, c, d rotated in place (RFC 1321).
+#define QV_MD5_STEP(f, w, x, y, z, g, i, s) w = x + rotl(w + f(x, y, z) + m[g] + K[i], s)
+    for (int i = 0; i < 16; i += 4) {
+      QV_MD5_STEP(F, a, b, c, d, i, i, 7);
+      QV_MD5_STEP(F, d, a, b, c, i + 1, i + 1, 12);
+      QV_MD5_STEP(F, c, d, a, b, i + 2, i + 2, 17);
+      QV_MD5_STEP(F, b, c, d, a, i + 3, i + 3, 22);
     }
+    for (int i = 16; i < 32; i += 4) {
+      QV_MD5_STEP(G, a, b, c, d, (5 * i + 1) & 15, i, 5);
+      QV_MD5_STEP(G, d, a, b, c, (5 * i + 6) & 15, i + 1, 9);
+      QV_MD5_STEP(G, c, d, a, b, (5 * i + 11) & 15, i + 2, 14);
+      QV_MD5_STEP(G, b, c, d, a, (5 * i + 16) & 15, i + 3, 20);
+    }
+    for (int i = 32; i < 48; i += 4) {
+      QV_MD5_STEP(H, a, b, c, d, (3 * i + 5) & 15, i, 4);
+      QV_MD5_STEP(H, d, a, b, c, (3 * i + 8) & 15, i + 1, 11);
+      QV_MD5_STEP(H, c, d, a, b, (3 * i + 11) & 15, i + 2, 16);
+      QV_MD5_STEP(H, b, c, d, a, (3 * i + 14) & 15, i + 3, 23);
+    }
+    for (int i = 48; i < 64; i += 4) {
+      QV_MD5_STEP(I, a, b, c, d, (7 * i) & 15, i, 6);
+      QV_MD5_STEP(I, d, a, b, c, (7 * i + 7) & 15, i + 1, 10);
+      QV_MD5_STEP(I, c, d, a, b, (7 * i + 14) & 15, i + 2, 15);
+      QV_MD5_STEP(I, b, c, d, a, (7 * i + 21) & 15, i + 3, 21);
+    }
+#undef QV_MD5_STEP
     state_[0] += a;
     state_[1] += b;
     state_[2] += c;

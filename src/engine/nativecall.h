@@ -135,6 +135,7 @@ public:
     void returnInt(int64_t i) { gValueOps->setInt(rv_, i); }
     void returnFloat(double d) { gValueOps->setFloat(rv_, d); }
     void returnString(const std::string& s) { gValueOps->setString(rv_, s.data(), s.size()); }
+    void returnBytes(const char* p, size_t n) { gValueOps->setString(rv_, p, n); }
     void returnStored(const StoredValue& v) { gValueOps->setStored(rv_, v); }
     void returnList(const std::vector<Variant>& v) { gValueOps->setList(rv_, v); }
     void returnMap(const std::vector<std::string>& k, const std::vector<Variant>& v) { gValueOps->setMap(rv_, k, v); }

@@ -59,6 +59,31 @@ Variant Variant::wide(std::u16string w)
     return v;
 }
 
+Variant Variant::array(std::vector<Variant> items)
+{
+    Variant v;
+    v.type_ = VarType::Array;
+    v.a_ = std::make_unique<std::vector<Variant>>(std::move(items));
+    return v;
+}
+
+Variant::Variant(const Variant& o) : type_(o.type_), i_(o.i_), d_(o.d_), s_(o.s_)
+{
+    if (o.a_) a_ = std::make_unique<std::vector<Variant>>(*o.a_);
+}
+
+Variant& Variant::operator=(const Variant& o)
+{
+    if (this != &o) *this = Variant(o);
+    return *this;
+}
+
+const std::vector<Variant>& Variant::items() const
+{
+    static const std::vector<Variant> none;
+    return a_ ? *a_ : none;
+}
+
 bool Variant::isIntegerKind() const
 {
     switch (type_) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,7 +34,12 @@ public:
     static Variant boolean(bool b) { Variant v; v.type_ = VarType::Bool; v.i_ = b; return v; }
     static Variant bytes(std::string s) { Variant v; v.type_ = VarType::Bytes; v.s_ = std::move(s); return v; }
     static Variant wide(std::u16string w);
-    static Variant array(std::vector<Variant> items) { Variant v; v.type_ = VarType::Array; v.a_ = std::move(items); return v; }
+    static Variant array(std::vector<Variant> items);
+    Variant(const Variant& o);
+    Variant(Variant&&) noexcept = default;
+    Variant& operator=(const Variant& o);
+    Variant& operator=(Variant&&) noexcept = default;
+    ~Variant() = default;
 
     VarType type() const { return type_; }
     bool isEmpty() const { return type_ == VarType::Empty; }
@@ -45,7 +51,7 @@ public:
     int64_t rawInt() const { return i_; }
     double rawFloat() const { return d_; }
     const std::string& rawBytes() const { return s_; }  // Bytes; Wide is held as UTF-8
-    const std::vector<Variant>& items() const { return a_; }
+    const std::vector<Variant>& items() const;
 
     // Handler conversions: throw ConvertError where a value does not convert.
     int32_t toInt() const;
@@ -58,7 +64,7 @@ private:
     int64_t i_ = 0;
     double d_ = 0;
     std::string s_;
-    std::vector<Variant> a_;
+    std::unique_ptr<std::vector<Variant>> a_;  // arrays only: keeps the common kinds small
 };
 
 namespace values {

@@ -53,6 +53,7 @@ TPHPLibrary& library(const std::string& componentName)
 void addDirectFunctions(TPHPEngine& engine)
 {
     const std::vector<const std::vector<DirectEntry>*> families = {
+        &objectDirectFunctions(),
         &applicationDirectFunctions(),
     };
     for (int g = 0; g < int(DirectGroup::Count); ++g)

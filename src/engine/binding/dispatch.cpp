@@ -62,7 +62,7 @@ ZEND_NAMED_FUNCTION(declaredDispatch)
             new (&params[built]) FunctionParam(sv(ZEND_CALL_ARG(execute_data, built + 1)));
         DeclaredCall call{params, int(argc), Variant(), writer, ex->owner};
         decl->handler(call);
-        if (!writer.written()) kValueOps.setVariant(reinterpret_cast<ScriptValue*>(return_value), call.result);
+        if (!writer.written()) writeResult(return_value, call.result);  // the slot is still null
     } catch (...) {
         zval_ptr_dtor(return_value);
         ZVAL_NULL(return_value);

@@ -43,18 +43,7 @@ int kind(const ScriptValue* v)
     }
 }
 
-Variant toVariant(const ScriptValue* v)
-{
-    const zval* z = deref(v);
-    switch (Z_TYPE_P(z)) {
-    case IS_LONG: return intVariant(Z_LVAL_P(z));
-    case IS_DOUBLE: return Variant::real(Z_DVAL_P(z));
-    case IS_TRUE: return Variant::boolean(true);
-    case IS_FALSE: return Variant::boolean(false);
-    case IS_STRING: return Variant::bytes(asText(Z_STR_P(z)));
-    default: return Variant::null();
-    }
-}
+Variant toVariant(const ScriptValue* v) { return argumentValue(&v->z); }
 
 std::string typedString(const ScriptValue* v)
 {
@@ -224,26 +213,11 @@ void setInt(ScriptValue* rv, int64_t i) { zval_ptr_dtor(zv(rv)); ZVAL_LONG(zv(rv
 void setFloat(ScriptValue* rv, double d) { zval_ptr_dtor(zv(rv)); ZVAL_DOUBLE(zv(rv), d); }
 void setString(ScriptValue* rv, const char* s, size_t n) { zval_ptr_dtor(zv(rv)); ZVAL_STRINGL(zv(rv), s, n); }
 
-// Result table of a declared function.
 void setVariant(ScriptValue* rv, const Variant& v)
 {
-    zval* z = zv(rv);
-    zval_ptr_dtor(z);
-    switch (v.type()) {
-    case VarType::Int16: case VarType::Int32: case VarType::UInt8: case VarType::Error:
-        ZVAL_LONG(z, v.rawInt()); break;
-    case VarType::Single: case VarType::Double: case VarType::Date:
-        ZVAL_DOUBLE(z, v.rawFloat()); break;
-    case VarType::Bytes: case VarType::Wide: {
-        const std::string& s = v.rawBytes();
-        ZVAL_STRINGL(z, s.data(), strnlen(s.data(), s.size()));
-        break;
-    }
-    case VarType::Bool: ZVAL_BOOL(z, v.rawInt() != 0); break;
-    default: ZVAL_NULL(z); break;
-    }
+    zval_ptr_dtor(zv(rv));
+    writeResult(zv(rv), v);
 }
-
 // Element of a built list or map; false for kinds that have no mapping.
 bool buildElement(zval* z, const Variant& v)
 {
@@ -293,6 +267,37 @@ void setStored(ScriptValue* rv, const StoredValue& v)
 }
 
 }  // namespace
+
+Variant argumentValue(const zval* z)
+{
+    ZVAL_DEREF(z);
+    switch (Z_TYPE_P(z)) {
+    case IS_LONG: return intVariant(Z_LVAL_P(z));
+    case IS_DOUBLE: return Variant::real(Z_DVAL_P(z));
+    case IS_TRUE: return Variant::boolean(true);
+    case IS_FALSE: return Variant::boolean(false);
+    case IS_STRING: return Variant::bytes(asText(Z_STR_P(z)));
+    default: return Variant::null();
+    }
+}
+
+// Result table of a declared function; the slot holds no value yet.
+void writeResult(zval* z, const Variant& v)
+{
+    switch (v.type()) {
+    case VarType::Int16: case VarType::Int32: case VarType::UInt8: case VarType::Error:
+        ZVAL_LONG(z, v.rawInt()); break;
+    case VarType::Single: case VarType::Double: case VarType::Date:
+        ZVAL_DOUBLE(z, v.rawFloat()); break;
+    case VarType::Bytes: case VarType::Wide: {
+        const std::string& s = v.rawBytes();
+        ZVAL_STRINGL(z, s.data(), strnlen(s.data(), s.size()));
+        break;
+    }
+    case VarType::Bool: ZVAL_BOOL(z, v.rawInt() != 0); break;
+    default: ZVAL_NULL(z); break;
+    }
+}
 
 StoredValue store(const zval* z, bool keepObjects)
 {

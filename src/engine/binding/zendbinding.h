@@ -37,7 +37,7 @@ struct BindingExecutor {
 
 namespace zb {
 
-extern thread_local BindingExecutor* tCurrent;  // executor serving this thread
+extern __attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent;  // executor serving this thread
 extern std::atomic<uint64_t> gGeneration;       // bumped at every engine start
 extern int gReservedSlot;                        // per-function slot holding our declaration
 extern BindingHost* gHost;
@@ -52,6 +52,10 @@ void clearFunctions();
 inline const ScriptValue* sv(const zval* z) { return reinterpret_cast<const ScriptValue*>(z); }
 inline zval* zv(const ScriptValue* v) { return const_cast<zval*>(&v->z); }
 inline zval* zv(ScriptValue* v) { return &v->z; }
+
+// `Value` of an argument, and a declared function's result by the result table.
+Variant argumentValue(const zval* z);
+void writeResult(zval* rv, const Variant& v);
 
 // Makes a stored copy owned by the host.
 StoredValue store(const zval* z, bool keepObjects);

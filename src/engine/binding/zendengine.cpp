@@ -12,7 +12,7 @@ ZEND_TSRMLS_CACHE_DEFINE()
 
 namespace qv::zb {
 
-thread_local BindingExecutor* tCurrent = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent = nullptr;
 std::atomic<uint64_t> gGeneration{0};
 int gReservedSlot = 0;
 BindingHost* gHost = nullptr;

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs one script test in the real executable, unattended, and judges it by what it wrote
+# to standard error:
+#   - the check helper's closing line "TEST PASS" must appear, and no "CHECK FAILED" line;
+#   - every "// expect-stderr: TEXT" line of the script must appear as a substring of stderr;
+#   - every "// reject-stderr: TEXT" line must not.
+# A script with "// no-pass-line" only has its expectations checked (for programs that end
+# in ways the helper cannot report, such as an engine that does not start).
+set -u
+exe=$1 script=$2
+shift 2
+dir=$(dirname "$script")
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+export QUORVALE_UNATTENDED=1
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+runner=()
+[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a)
+(cd "$dir" && timeout 60 "${runner[@]}" "$exe" -run "$(basename "$script")" "$@") 2>"$out" >/dev/null
+rc=$?
+status=0
+if [ $rc -ne 0 ]; then echo "exit code $rc"; status=1; fi
+if ! grep -q "^// no-pass-line" "$script"; then
+  grep -q "^TEST PASS" "$out" || { echo "no TEST PASS line"; status=1; }
+fi
+if grep -q "CHECK FAILED" "$out"; then status=1; fi
+while IFS= read -r want; do
+  grep -qF -- "$want" "$out" || { echo "missing on stderr: $want"; status=1; }
+done < <(sed -n 's|^// expect-stderr: ||p' "$script")
+while IFS= read -r reject; do
+  grep -qF -- "$reject" "$out" && { echo "unexpected on stderr: $reject"; status=1; }
+done < <(sed -n 's|^// reject-stderr: ||p' "$script")
+cat "$out"
+exit $status
