@@ -81,6 +81,28 @@ TEST(Process, FolderGlobalsSurviveQuotesBackslashesAndOpenTags)
     fs::remove_all(dir);
 }
 
+// php.ini beside the engine folder wins over one in the application folder.
+TEST(Process, ConfigurationFileSearch)
+{
+    fs::path dir = installCopy("qv ini search", true);
+    fs::create_directories(dir / "engine");
+    std::ofstream(dir / "engine" / "php.ini") << "memory_limit=77M\n";
+    fs::create_directories(dir / "app");
+    std::ofstream(dir / "app" / "php.ini") << "memory_limit=55M\n";
+    std::ofstream(dir / "app" / "x.dqz") << "";
+    fs::path script = dir / "show.php";
+    std::ofstream(script) << "<?php fwrite(fopen('php://stderr','w'), 'LIMIT=' . ini_get('memory_limit') . ' INI=' "
+                             ". php_ini_loaded_file() . \"\\n\"); application_terminate();";
+    std::string exe = shellQuote((dir / "quorvale").string());
+    Outcome o = runProcess("30 " + exe + " -run " + shellQuote(script.string()));
+    EXPECT_NE(o.stderrText.find("LIMIT=77M INI=" + (dir / "engine" / "php.ini").string()), std::string::npos)
+        << o.stderrText;
+    fs::remove(dir / "engine" / "php.ini");
+    o = runProcess("30 " + exe + " -run " + shellQuote(script.string()));
+    EXPECT_NE(o.stderrText.find("LIMIT=128M INI="), std::string::npos) << o.stderrText;
+    fs::remove_all(dir);
+}
+
 TEST(Process, RunWithMissingFileRunsNothing)
 {
     fs::path dir = installCopy("qv missing script", true);
