@@ -1,6 +1,8 @@
 // Running code: delimiters, requests, constants, errors, restart.
 #include "enginefixture.h"
 
+#include <thread>
+
 using qvtest::Engine;
 
 namespace {
@@ -94,6 +96,36 @@ TEST(Executor, RestartGivesAFreshEngine)
     e.stop();
     e.start();
     EXPECT_EQ(e.run("echo strtoupper('again');"), "AGAIN");
+}
+
+}  // namespace
+
+namespace {
+
+// Executors belong to the thread that uses them: each worker runs code in its own engine
+// context while the main executor keeps its own state.
+TEST(Executor, WorkerThreadsRunInTheirOwnContexts)
+{
+    Engine& e = Engine::get();
+    e.run("$mainOnly = 'main';");
+    std::vector<std::string> outputs(3);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 3; ++i) {
+        workers.emplace_back([&e, &outputs, i] {
+            e.engine.binding()->attachThread();
+            {
+                qv::TpsvPHP worker(&e.engine);
+                outputs[i] = worker.RunCode("$s = 0; for ($k = 0; $k < 20000; $k++) { $s += $k; } echo $s, '|', "
+                                            "isset($mainOnly) ? 'shared' : 'own', '|', t_int('" + std::to_string(i) + "');");
+                worker.EndRequest();
+                worker.releaseEngineState();
+            }
+            e.engine.binding()->detachThread();
+        });
+    }
+    for (auto& w : workers) w.join();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(outputs[i], "199990000|own|" + std::to_string(i));
+    EXPECT_EQ(e.run("echo $mainOnly;"), "main");
 }
 
 }  // namespace
