@@ -69,26 +69,29 @@ LaunchState LaunchState::create(const std::string& exePath, std::vector<std::str
                                 const std::string& tempFolder) {
   TExeStream exe;
   std::string error;
-  if (!exe.open(exePath, &error)) {
-    LaunchState state;
-    state.args = std::move(args);
-    state.outcome = Outcome::Failed;
-    state.error = error;
-    return state;
-  }
-  return fromImage(exePath, std::move(args), tempFolder);
+  if (exe.open(exePath, &error)) return fromImage(exePath, std::move(args), tempFolder);
+  LaunchState state;
+  state.args = std::move(args);
+  state.setFolders(exePath);
+  state.outcome = Outcome::Failed;
+  state.error = error;
+  return state;
 }
 
 LaunchState LaunchState::fromImage(const std::string& exePath, std::vector<std::string> args,
                                    const std::string& tempFolder) {
   LaunchState state;
   state.args = std::move(args);
-  state.exeDir = absoluteFolder(exePath);
-  state.progDir = state.exeDir;
-  state.moduleDir = state.exeDir + "ext/";
-  state.engineDir = state.exeDir + (FileSys::isDirectory(state.exeDir + "core") ? "core/" : "engine/");
+  state.setFolders(exePath);
   state.readPayload(tempFolder);
   return state;
+}
+
+void LaunchState::setFolders(const std::string& exePath) {
+  exeDir = absoluteFolder(exePath);
+  progDir = exeDir;
+  moduleDir = exeDir + "ext/";
+  engineDir = exeDir + (FileSys::isDirectory(exeDir + "core") ? "core/" : "engine/");
 }
 
 void LaunchState::readPayload(const std::string& tempFolder) {
@@ -97,14 +100,14 @@ void LaunchState::readPayload(const std::string& tempFolder) {
   launcherDigest = exe.read(kLauncherHash);
   if (!launcherText.empty()) {
     // A module list that fails its digest drops the launcher: packed, but nothing runs.
-    std::string modulesHash = exe.read(kModulesHash);
-    if (codec::md5Hex(build::kModulesPrefix, exe.read(kModules)) != modulesHash) {
+    std::string list = exe.read(kModules);
+    if (codec::md5Hex(build::kModulesPrefix, list) != exe.read(kModulesHash)) {
       launcherText.clear();
       launcherDigest.clear();
       packed = true;
       return;
     }
-    modules = exe.read(kModules);
+    modules = std::move(list);
     modulesM = exe.read(kModulesM);
     integrity = parseDecimal(exe.read(kEngineSize));
     packed = true;

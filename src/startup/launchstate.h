@@ -56,6 +56,7 @@ struct LaunchState {
   bool activated = false;
 
  private:
+  void setFolders(const std::string& exePath);
   void readPayload(const std::string& tempFolder);
   void extractConfiguration(const std::string& tempFolder);
   void adjustProgDir();

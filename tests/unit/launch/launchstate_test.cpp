@@ -264,6 +264,8 @@ TEST_F(LaunchStateTest, MissingExecutableFails) {
   LaunchState state = LaunchState::create(dir / "nothing/app", {}, temp());
   EXPECT_EQ(state.outcome, LaunchState::Outcome::Failed);
   EXPECT_NE(state.error.find("Cannot open file"), std::string::npos);
+  EXPECT_EQ(state.progDir, dir / "nothing/");
+  EXPECT_FALSE(state.packed);
 }
 
 }  // namespace
