@@ -21,3 +21,4 @@ foreach(pair "LAUNCHER_PREFIX;6" "MODULES_PREFIX;6" "CONFIG_PREFIX;5" "LAUNCHER_
 endforeach()
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/buildsettings.h.in ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/buildsettings.php.in ${CMAKE_BINARY_DIR}/generated/buildsettings.php @ONLY)

@@ -13,6 +13,7 @@ dir=$(dirname "$script")
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 export QUORVALE_UNATTENDED=1
+export QUORVALE_BUILD_DIR=$(cd "$(dirname "$exe")" && pwd)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 runner=()

@@ -39,6 +39,7 @@ void createLibraries()
     if (!libraries().empty()) return;
     for (const LibraryDef& d : kLibraries) libraries().push_back(std::make_unique<TPHPLibrary>(d.component, d.label));
     declareHostFunctions();
+    declareCodecFunctions();
     declareApplicationFunctions();
     declareUnhandledFunctions();
 }
