@@ -41,6 +41,8 @@ public:
     std::function<void()> terminateApplication;
     std::function<void()> closeWindows;       // shutdown: hide forms, destroy the application
     std::function<void()> releasePlatform;    // shutdown: browser runtime, tray icon
+    std::function<void()> showConsole;        // console mode: the console becomes the main form
+    std::function<void()> stripConsole;       // packed mode: the console loses its controls
 
     // Engine configuration; false when the engine did not start (the error was shown).
     bool configure(const std::string& folder);

@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QTimer>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -12,6 +11,8 @@
 
 #include "engine/tphpmod.h"
 #include "library/libraries.h"
+#include "os/messagebox.h"
+#include "startup/launchstate.h"
 
 namespace qv::startup {
 namespace {
@@ -23,27 +24,42 @@ std::string executablePath()
     return n > 0 ? std::string(buf, size_t(n)) : std::string();
 }
 
-std::string folderOf(const std::string& path)
-{
-    size_t p = path.rfind('/');
-    return p == std::string::npos ? std::string() : path.substr(0, p + 1);
-}
-
-bool isDir(const std::string& p)
-{
-    struct stat st;
-    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-HostPaths computePaths(const std::vector<std::string>& args)
+HostPaths pathsOf(const LaunchState& l)
 {
     HostPaths p;
-    std::string exeDir = folderOf(executablePath());
-    p.progDir = exeDir;
-    p.moduleDir = exeDir + "ext/";
-    p.engineDir = isDir(exeDir + "core") ? exeDir + "core/" : exeDir + "engine/";
-    if (!args.empty() && !args[0].empty()) p.progDir = folderOf(args[0]);
+    p.progDir = l.progDir;
+    p.moduleDir = l.moduleDir;
+    p.engineDir = l.engineDir;
+    p.extractedConfigDir = l.configDir;
+    p.packed = l.packed;
+    p.integrity = l.integrity ? *l.integrity : -1;
     return p;
+}
+
+// Carries out the launch decision on the main executor.
+void launch(TphpMOD& mod, const LaunchAction& action)
+{
+    switch (action.kind) {
+    case LaunchAction::Kind::RunLauncher:
+        if (mod.stripConsole) mod.stripConsole();
+        mod.psvPHP.UseDelimiters = true;
+        mod.runCode(action.code);
+        break;
+    case LaunchAction::Kind::RunProject:
+        mod.runCode(action.code);
+        break;
+    case LaunchAction::Kind::ProjectUnreadable:
+        os::messageBox(action.error, mod.messageCaption, os::MB_ICONHAND);
+        mod.shutdown();
+    case LaunchAction::Kind::RunFile:
+        mod.runFile(action.path);
+        break;
+    case LaunchAction::Kind::Console:
+        if (mod.showConsole) mod.showConsole();
+        break;
+    case LaunchAction::Kind::None:
+        break;
+    }
 }
 
 }  // namespace
@@ -54,18 +70,23 @@ int run(QApplication& app, int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     values::setDecimalSeparator(QLocale::system().decimalPoint().at(0).toLatin1());
 
-    std::vector<std::string> args(argv + 1, argv + argc);
+    // The launcher's creation: payload, folders, configuration.
+    LaunchState& state = LaunchState::current();
+    state = LaunchState::create(executablePath(), std::vector<std::string>(argv + 1, argv + argc));
+    if (state.outcome == LaunchState::Outcome::EndProcess) _exit(0);
+    if (state.outcome == LaunchState::Outcome::Failed) {
+        os::messageBox(state.error, "Quorvale", os::MB_ICONHAND);
+        _exit(0);
+    }
+
     auto* mod = new TphpMOD;
-    mod->paths = computePaths(args);
+    mod->paths = pathsOf(state);
     mod->terminateApplication = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     mod->addDirectFunctions = [](TPHPEngine& e) { lib::addDirectFunctions(e); };
     lib::createLibraries();
 
     if (!mod->configure({})) mod->shutdown();
-
-    if (args.size() >= 1 && args[0] == "-run") {
-        if (args.size() >= 2) mod->runFile(args[1]);
-    }
+    launch(*mod, state.activate());
     app.exec();
     mod->shutdown();
 }

@@ -321,6 +321,7 @@ public:
         std::vector<zval> params(args.size());
         for (size_t i = 0; i < args.size(); ++i) {
             zval inner;
+            ZVAL_NULL(&inner);
             if (args[i].get() && args[i].get()->generation == gGeneration.load()) ZVAL_COPY(&inner, &args[i].get()->z);
             else ZVAL_NULL(&inner);
             ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
