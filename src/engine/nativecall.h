@@ -47,6 +47,10 @@ struct ValueOps {
     std::vector<std::pair<std::string, Variant>> (*readMap)(const ScriptValue*);
     // Value copy.
     StoredValue (*copy)(const ScriptValue*);
+    // A copy that keeps objects (callbacks: closures, [object, method] arrays).
+    StoredValue (*keep)(const ScriptValue*);
+    // Copies of the values at keys 0 to n-1 of an array (a missing key gives null).
+    std::vector<StoredValue> (*copyList)(const ScriptValue*);
     // Writers of a result slot.
     void (*setNull)(ScriptValue*);
     void (*setBool)(ScriptValue*, bool);
@@ -136,6 +140,8 @@ public:
     void returnFloat(double d) { gValueOps->setFloat(rv_, d); }
     void returnString(const std::string& s) { gValueOps->setString(rv_, s.data(), s.size()); }
     void returnBytes(const char* p, size_t n) { gValueOps->setString(rv_, p, n); }
+    // By the result table of declared functions.
+    void returnVariant(const Variant& v) { gValueOps->setVariant(rv_, v); }
     void returnStored(const StoredValue& v) { gValueOps->setStored(rv_, v); }
     void returnList(const std::vector<Variant>& v) { gValueOps->setList(rv_, v); }
     void returnMap(const std::vector<std::string>& k, const std::vector<Variant>& v) { gValueOps->setMap(rv_, k, v); }

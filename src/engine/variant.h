@@ -34,6 +34,8 @@ public:
     static Variant boolean(bool b) { Variant v; v.type_ = VarType::Bool; v.i_ = b; return v; }
     static Variant bytes(std::string s) { Variant v; v.type_ = VarType::Bytes; v.s_ = std::move(s); return v; }
     static Variant wide(std::u16string w);
+    // A wide string given as UTF-8 (the host keeps wide text as UTF-8).
+    static Variant wideUtf8(std::string s) { Variant v; v.type_ = VarType::Wide; v.s_ = std::move(s); return v; }
     static Variant array(std::vector<Variant> items);
     Variant(const Variant& o);
     Variant(Variant&&) noexcept = default;

@@ -206,6 +206,23 @@ std::vector<std::pair<std::string, Variant>> readMap(const ScriptValue* v)
 }
 
 StoredValue copy(const ScriptValue* v) { return store(deref(v), false); }
+StoredValue keep(const ScriptValue* v) { return store(deref(v), true); }
+
+std::vector<StoredValue> copyList(const ScriptValue* v)
+{
+    std::vector<StoredValue> out;
+    const zval* z = deref(v);
+    if (Z_TYPE_P(z) != IS_ARRAY) return out;
+    HashTable* ht = Z_ARRVAL_P(z);
+    uint32_t n = zend_hash_num_elements(ht);
+    zval null;
+    ZVAL_NULL(&null);
+    for (uint32_t i = 0; i < n; ++i) {
+        zval* e = zend_hash_index_find(ht, i);
+        out.push_back(store(e ? e : &null, true));
+    }
+    return out;
+}
 
 void setNull(ScriptValue* rv) { zval_ptr_dtor(zv(rv)); ZVAL_NULL(zv(rv)); }
 void setBool(ScriptValue* rv, bool b) { zval_ptr_dtor(zv(rv)); ZVAL_BOOL(zv(rv), b); }
@@ -323,7 +340,7 @@ StoredValue store(const zval* z, bool keepObjects)
 
 const ValueOps kValueOps = {
     kind, toVariant, typedString, typedInt, typedFloat, typedBool,
-    readInt, readString, readBool, readFloat, readList, readMap, copy,
+    readInt, readString, readBool, readFloat, readList, readMap, copy, keep, copyList,
     setNull, setBool, setInt, setFloat, setString, setVariant, setStored, setList, setMap,
 };
 
