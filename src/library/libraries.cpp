@@ -42,6 +42,7 @@ void createLibraries()
     declareCodecFunctions();
     declareApplicationFunctions();
     declareUnhandledFunctions();
+    declareExeModFunctions();
 }
 
 TPHPLibrary& library(const std::string& componentName)
