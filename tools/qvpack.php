@@ -332,6 +332,7 @@ function qvpack_run()
     // A host that carries a payload already gets a fresh one; longer names go first so
     // that no end marker is mistaken for another's.
     $names = array_reverse(array_column($entries, 0));
+    $plainHost = !array_filter($names, 'exemod_exists');
     foreach ($names as $name) {
         for ($n = 0; $n < 16 && exemod_exists($name); $n++) exemod_erase($name);
         if (exemod_exists($name)) throw new QvPackError("cannot remove the entry $name from the host");
@@ -353,6 +354,16 @@ function qvpack_run()
     }
     exemod_finish();
     if ((fileperms($out) & 0111) === 0) throw new QvPackError("$out is not executable");
+    // A host without payload must come out unchanged in front of the entries.
+    if ($plainHost) {
+        $size = filesize($host);
+        $in = fopen($host, 'rb');
+        $res = fopen($out, 'rb');
+        $same = $in && $res && stream_get_contents($in) === stream_get_contents($res, $size);
+        if ($in) fclose($in);
+        if ($res) fclose($res);
+        if (!$same) throw new QvPackError("$out does not start with the host executable");
+    }
 
     qvpack_say(sprintf('wrote %s: %d file(s) under %s, launcher %d bytes, engine size %d',
                        $out, count($files), $root, strlen($launcher), $engineSize));
