@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/nativecall.h"
+#include "engine/portablevalue.h"
+#include "engine/threadcallable.h"
 
 namespace qv {
 
@@ -66,6 +69,33 @@ public:
     // Raises an engine warning in the calling thread's context.
     virtual void warning(const std::string& text) = 0;
     virtual const ValueOps* valueOps() const = 0;
+
+    // ---- script threads ----
+    // On the creating thread: the declarations a worker replays (the creator's functions;
+    // its classes and constants when asked).
+    virtual std::shared_ptr<const ThreadSnapshot> captureThreadSnapshot(bool classes, bool constants) = 0;
+    // Thread-neutral copies of host-held values. Any thread may call these: the values are
+    // only read. False for what cannot cross (objects, resources).
+    virtual bool exportValue(const StoredValue& v, PortableValue& out) = 0;
+    // False (with `why` set) for callables that cannot run elsewhere ([object, method],
+    // closures bound to an object).
+    virtual bool exportCallable(const StoredValue& v, ThreadCallable& out, std::string& why) = 0;
+    // On a worker whose executor has its request open: registers the snapshot's constants,
+    // replays its declarations and makes the callable in this context (null with an engine
+    // warning when it cannot be made).
+    virtual StoredValue replayForThread(const std::shared_ptr<const ThreadSnapshot>& s,
+                                        const ThreadCallable& callable) = 0;
+    // A value in the calling thread's context.
+    virtual StoredValue importValue(const PortableValue& v) = 0;
+
+    // Native functions called off the main thread run through `runner` on the main thread
+    // (it runs the work there and returns when it is done), except those named in
+    // `localNames` (lower case), which run on the calling thread. A null runner runs
+    // everything on the calling thread.
+    using MainThreadRunner = void (*)(void (*work)(void*), void* data);
+    virtual void setMainThreadRunner(MainThreadRunner runner, std::vector<std::string> localNames) = 0;
+    // True on the thread that started the engine.
+    virtual bool onMainThread() const = 0;
 };
 
 // The binding module exports this.

@@ -6,6 +6,10 @@
 #include <new>
 
 namespace qv::zb {
+
+Binding::MainThreadRunner gRunner = nullptr;
+std::unordered_set<std::string> gLocalNames;
+
 namespace {
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_any, 0, 0, 0)
@@ -37,6 +41,94 @@ void wrongCount()
 
 constexpr int kInlineParams = 12;
 
+// Runs a declared function's handler over checked arguments.
+void runDeclared(const TPHPFunction* decl, zval* args, uint32_t argc, zval* return_value, TpsvPHP* executor)
+{
+    alignas(FunctionParam) unsigned char inlineBuf[kInlineParams * sizeof(FunctionParam)];
+    FunctionParam* params = argc <= kInlineParams
+        ? reinterpret_cast<FunctionParam*>(inlineBuf)
+        : static_cast<FunctionParam*>(::operator new(argc * sizeof(FunctionParam)));
+    uint32_t built = 0;
+    ResultWriter writer(reinterpret_cast<ScriptValue*>(return_value));
+    try {
+        for (; built < argc; ++built) new (&params[built]) FunctionParam(sv(&args[built]));
+        DeclaredCall call{params, int(argc), Variant(), writer, executor};
+        decl->handler(call);
+        if (!writer.written()) writeResult(return_value, call.result);  // the slot is still null
+    } catch (...) {
+        zval_ptr_dtor(return_value);
+        ZVAL_NULL(return_value);
+    }
+    for (uint32_t i = 0; i < built; ++i) params[i].~FunctionParam();
+    if (argc > kInlineParams) ::operator delete(params);
+}
+
+void runDirect(const DirectFunction* fn, zval* argv, int argc, zval* return_value, TpsvPHP* executor)
+{
+    ScriptValue* inlineArgs[kInlineParams];
+    std::vector<ScriptValue*> more;
+    ScriptValue** args = inlineArgs;
+    if (argc > kInlineParams) { more.resize(argc); args = more.data(); }
+    for (int i = 0; i < argc; ++i) args[i] = reinterpret_cast<ScriptValue*>(&argv[i]);
+    DirectCall call(args, argc, reinterpret_cast<ScriptValue*>(return_value), executor);
+    try {
+        fn->handler(call);
+    } catch (...) {
+        zval_ptr_dtor(return_value);
+        ZVAL_NULL(return_value);
+    }
+}
+
+// ---- calls made off the main thread ------------------------------------------------
+// Toolkit objects belong to the main thread, so a native function called by a script thread
+// runs there, while the calling thread waits, unless it is known to be safe where it is.
+// Arguments and result cross as thread-neutral copies, each side building its own values.
+
+struct OffMainCall {
+    const TPHPFunction* declared = nullptr;
+    const DirectFunction* direct = nullptr;
+    std::vector<PortableValue> args;
+    PortableValue result;
+};
+
+void runOnMain(void* data)
+{
+    auto* job = static_cast<OffMainCall*>(data);
+    auto* argv = static_cast<zval*>(ecalloc(job->args.size() + 1, sizeof(zval)));
+    for (size_t i = 0; i < job->args.size(); ++i) importZval(&argv[i], job->args[i]);
+    zval rv;
+    ZVAL_NULL(&rv);
+    TpsvPHP* executor = tCurrent ? tCurrent->owner : nullptr;
+    zend_try {
+        if (job->declared) runDeclared(job->declared, argv, uint32_t(job->args.size()), &rv, executor);
+        else runDirect(job->direct, argv, int(job->args.size()), &rv, executor);
+    } zend_end_try();
+    if (!exportZval(&rv, job->result)) job->result = PortableValue();
+    zval_ptr_dtor(&rv);
+    for (size_t i = 0; i < job->args.size(); ++i) zval_ptr_dtor(&argv[i]);
+    efree(argv);
+}
+
+bool offMain(zend_execute_data* execute_data)
+{
+    if (!gRunner || tMainThread) return false;
+    zend_string* name = execute_data->func->common.function_name;
+    std::string lc(ZSTR_VAL(name), ZSTR_LEN(name));
+    for (char& c : lc) c = char(tolower(static_cast<unsigned char>(c)));
+    return !gLocalNames.count(lc);
+}
+
+void marshal(OffMainCall& job, zend_execute_data* execute_data, zval* return_value)
+{
+    uint32_t argc = ZEND_NUM_ARGS();
+    job.args.resize(argc);
+    for (uint32_t i = 0; i < argc; ++i)
+        if (!exportZval(ZEND_CALL_ARG(execute_data, i + 1), job.args[i])) job.args[i] = PortableValue();
+    gRunner(runOnMain, &job);
+    zval_ptr_dtor(return_value);
+    importZval(return_value, job.result);
+}
+
 ZEND_NAMED_FUNCTION(declaredDispatch)
 {
     BindingExecutor* ex = tCurrent;
@@ -51,24 +143,13 @@ ZEND_NAMED_FUNCTION(declaredDispatch)
             return;
         }
     }
-    alignas(FunctionParam) unsigned char inlineBuf[kInlineParams * sizeof(FunctionParam)];
-    FunctionParam* params = argc <= kInlineParams
-        ? reinterpret_cast<FunctionParam*>(inlineBuf)
-        : static_cast<FunctionParam*>(::operator new(argc * sizeof(FunctionParam)));
-    uint32_t built = 0;
-    ResultWriter writer(reinterpret_cast<ScriptValue*>(return_value));
-    try {
-        for (; built < argc; ++built)
-            new (&params[built]) FunctionParam(sv(ZEND_CALL_ARG(execute_data, built + 1)));
-        DeclaredCall call{params, int(argc), Variant(), writer, ex->owner};
-        decl->handler(call);
-        if (!writer.written()) writeResult(return_value, call.result);  // the slot is still null
-    } catch (...) {
-        zval_ptr_dtor(return_value);
-        ZVAL_NULL(return_value);
+    if (offMain(execute_data)) {
+        OffMainCall job;
+        job.declared = decl;
+        marshal(job, execute_data, return_value);
+        return;
     }
-    for (uint32_t i = 0; i < built; ++i) params[i].~FunctionParam();
-    if (argc > kInlineParams) ::operator delete(params);
+    runDeclared(decl, ZEND_CALL_ARG(execute_data, 1), argc, return_value, ex->owner);
 }
 
 ZEND_NAMED_FUNCTION(directDispatch)
@@ -77,18 +158,13 @@ ZEND_NAMED_FUNCTION(directDispatch)
     if (!fn) return;
     int argc = int(ZEND_NUM_ARGS());
     if (argc < fn->minArgs) { wrongCount(); return; }
-    ScriptValue* inlineArgs[kInlineParams];
-    std::vector<ScriptValue*> more;
-    ScriptValue** args = inlineArgs;
-    if (argc > kInlineParams) { more.resize(argc); args = more.data(); }
-    for (int i = 0; i < argc; ++i) args[i] = reinterpret_cast<ScriptValue*>(ZEND_CALL_ARG(execute_data, i + 1));
-    DirectCall call(args, argc, reinterpret_cast<ScriptValue*>(return_value), tCurrent ? tCurrent->owner : nullptr);
-    try {
-        fn->handler(call);
-    } catch (...) {
-        zval_ptr_dtor(return_value);
-        ZVAL_NULL(return_value);
+    if (offMain(execute_data)) {
+        OffMainCall job;
+        job.direct = fn;
+        marshal(job, execute_data, return_value);
+        return;
     }
+    runDirect(fn, ZEND_CALL_ARG(execute_data, 1), argc, return_value, tCurrent ? tCurrent->owner : nullptr);
 }
 
 bool registerOne(const std::string& name, zif_handler handler, const void* decl)

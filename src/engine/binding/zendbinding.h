@@ -15,8 +15,10 @@ extern "C" {
 }
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/binding.h"
@@ -28,11 +30,41 @@ struct ScriptValue {
     uint64_t generation;  // engine start that created it; values of an earlier start are dead
 };
 
+// One unit of code compiled on the main thread that declared something: a worker compiles
+// it again (never runs it) to get its own copies of the declarations.
+struct ThreadUnit {
+    std::string filename;
+    std::string source;
+    zend_compile_position position;
+    bool file;  // an included file (its path joins the worker's included files)
+};
+
+// One declaration the main thread made, in the order it made them.
+struct ThreadDecl {
+    bool isClass;
+    std::string lcname;
+    std::string file;
+    uint32_t line;
+};
+
+}  // namespace qv
+
+struct qv::ThreadSnapshot {
+    std::vector<std::shared_ptr<const ThreadUnit>> units;
+    std::vector<ThreadDecl> decls;
+    bool classes = false;
+    bool constants = false;
+    std::vector<std::pair<std::string, PortableValue>> constantValues;
+};
+
+namespace qv {
+
 struct BindingExecutor {
     TpsvPHP* owner = nullptr;
     bool requestOpen = false;
     int depth = 0;
     std::string* output = nullptr;
+    std::shared_ptr<const ThreadSnapshot> replayed;  // a worker's: what its request replayed
 };
 
 namespace zb {
@@ -59,6 +91,24 @@ void writeResult(zval* rv, const Variant& v);
 
 // Makes a stored copy owned by the host.
 StoredValue store(const zval* z, bool keepObjects);
+
+// ---- script threads (threadrecorder.cpp, threadreplay.cpp, portable.cpp) ----
+extern thread_local bool tMainThread;  // the thread that started the engine
+
+// Records compiled units and declarations made on the main thread (module start/stop).
+void startRecording();
+void stopRecording();
+void clearRecording();  // the main request ended: its declarations are gone
+std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constants);
+
+bool exportZval(const zval* z, PortableValue& out);
+void importZval(zval* z, const PortableValue& v);
+bool exportCallable(const zval* z, ThreadCallable& out, std::string& why);
+StoredValue replay(const ThreadSnapshot& s, const ThreadCallable& callable);
+
+// Native functions called off the main thread (dispatch.cpp).
+extern Binding::MainThreadRunner gRunner;
+extern std::unordered_set<std::string> gLocalNames;
 
 }  // namespace zb
 }  // namespace qv

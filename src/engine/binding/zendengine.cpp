@@ -125,18 +125,27 @@ PHP_MINIT_FUNCTION(quorvale)
     registerFunctions(*gStartup);
     gPrevErrorCb = zend_error_cb;
     zend_error_cb = errorHook;
+    startRecording();
     return SUCCESS;
 }
 
 PHP_MSHUTDOWN_FUNCTION(quorvale)
 {
+    stopRecording();
     if (gPrevErrorCb) zend_error_cb = gPrevErrorCb;
+    return SUCCESS;
+}
+
+// The main request's declarations end with it; script threads started later see the next.
+PHP_RSHUTDOWN_FUNCTION(quorvale)
+{
+    if (tMainThread) clearRecording();
     return SUCCESS;
 }
 
 zend_module_entry gModule = {
     STANDARD_MODULE_HEADER, "quorvale", nullptr, PHP_MINIT(quorvale), PHP_MSHUTDOWN(quorvale),
-    nullptr, nullptr, nullptr, "1.0", STANDARD_MODULE_PROPERTIES
+    nullptr, PHP_RSHUTDOWN(quorvale), nullptr, "1.0", STANDARD_MODULE_PROPERTIES
 };
 
 int sapiStartup(sapi_module_struct* sm) { return php_module_startup(sm, &gModule); }
@@ -202,6 +211,7 @@ public:
         if (gActive) return "PHP engine already active";
         gStartup = &s;
         gHost = s.host;
+        tMainThread = true;
         php_tsrm_startup();
         ZEND_TSRMLS_CACHE_UPDATE();
         zend_signal_startup();
@@ -235,6 +245,7 @@ public:
         tsrm_shutdown();
         clearFunctions();
         gSapi.ini_entries = nullptr;
+        tMainThread = false;
     }
 
     bool active() const override { return gActive; }
@@ -300,6 +311,7 @@ public:
             php_request_shutdown(nullptr);
         } zend_end_try();
         e->requestOpen = false;
+        e->replayed.reset();
         tCurrent = prev == e ? e : prev;
     }
 
@@ -373,6 +385,54 @@ public:
     void warning(const std::string& text) override { zend_error(E_WARNING, "%s", text.c_str()); }
 
     const ValueOps* valueOps() const override { return &kValueOps; }
+
+    std::shared_ptr<const ThreadSnapshot> captureThreadSnapshot(bool classes, bool constants) override
+    {
+        if (!gActive) return nullptr;
+        return captureSnapshot(classes, constants);
+    }
+
+    bool exportValue(const StoredValue& v, PortableValue& out) override
+    {
+        out = PortableValue();
+        if (!v.get() || v.get()->generation != gGeneration.load()) return true;
+        return exportZval(&v.get()->z, out);
+    }
+
+    bool exportCallable(const StoredValue& v, ThreadCallable& out, std::string& why) override
+    {
+        if (!v.get() || v.get()->generation != gGeneration.load()) { why = "no callback"; return false; }
+        return zb::exportCallable(&v.get()->z, out, why);
+    }
+
+    StoredValue replayForThread(const std::shared_ptr<const ThreadSnapshot>& s, const ThreadCallable& callable) override
+    {
+        if (!gActive || !s || !tCurrent || !openRequest(tCurrent)) return StoredValue();
+        StoredValue out = replay(*s, callable);
+        tCurrent->replayed = s;
+        return out;
+    }
+
+    StoredValue importValue(const PortableValue& v) override
+    {
+        zval z;
+        importZval(&z, v);
+        StoredValue s = store(&z, true);
+        zval_ptr_dtor(&z);
+        return s;
+    }
+
+    void setMainThreadRunner(MainThreadRunner runner, std::vector<std::string> localNames) override
+    {
+        gRunner = runner;
+        gLocalNames.clear();
+        for (std::string& n : localNames) {
+            for (char& c : n) c = char(tolower(static_cast<unsigned char>(c)));
+            gLocalNames.insert(std::move(n));
+        }
+    }
+
+    bool onMainThread() const override { return tMainThread; }
 
 private:
     std::string iniPath_;

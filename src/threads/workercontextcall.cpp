@@ -1,0 +1,52 @@
+#include "threads/workercontextcall.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/tphpengine.h"
+#include "engine/tpsvphp.h"
+
+namespace qv {
+namespace {
+// The engine keeps its executors in one list; workers add and remove theirs one at a time.
+std::mutex gExecutorListLock;
+}  // namespace
+
+bool WorkerContextCall::run()
+{
+    if (!engine || !engine->active() || !snapshot) return false;
+    Binding* b = engine->binding();
+    b->attachThread();
+    bool ok = false;
+    std::optional<TpsvPHP> exec;
+    {
+        std::lock_guard<std::mutex> g(gExecutorListLock);
+        exec.emplace(engine);
+    }
+    exec->scriptThread = scriptThread;
+    exec->AfterRun = afterRun;
+    if (onExecutor) onExecutor(&*exec);
+    // Opens the request of this context.
+    exec->RunCode("echo 1; $GLOBALS[\"THREAD_SELF\"] = " + std::to_string(threadHandle) + ";");
+    {
+        StoredValue callback = b->replayForThread(snapshot, callable);
+        if (!callback.isNull()) {
+            exec->RunCode("if (class_exists(\"TThread\")) TThread::__init();");
+            std::vector<StoredValue> values;
+            values.reserve(args.size());
+            for (const PortableValue& a : args) values.push_back(b->importValue(a));
+            ok = exec->Call(callback, values);
+        }
+    }  // this context's values go before its request ends
+    exec->EndRequest();
+    if (onExecutor) onExecutor(nullptr);
+    {
+        std::lock_guard<std::mutex> g(gExecutorListLock);
+        exec.reset();
+    }
+    b->detachThread();
+    return ok;
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+// One callback of a script thread, run on the calling worker OS thread in an engine context
+// of its own: a fresh executor and request, the creator's declarations replayed into it,
+// $GLOBALS["THREAD_SELF"], TThread::__init(), the call, and every engine resource of the
+// context released at the end.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/portablevalue.h"
+#include "engine/threadcallable.h"
+
+namespace qv {
+
+class TPHPEngine;
+class TpsvPHP;
+
+struct WorkerContextCall {
+    TPHPEngine* engine = nullptr;
+    std::shared_ptr<const ThreadSnapshot> snapshot;
+    ThreadCallable callable;
+    std::vector<PortableValue> args;  // the thread's handle first
+    int64_t threadHandle = 0;
+    void* scriptThread = nullptr;     // the executor serves it (the host's error path)
+    std::function<void(TpsvPHP*)> afterRun;    // installed on the executor
+    std::function<void(TpsvPHP*)> onExecutor;  // told the executor, then null at the end
+
+    // True when the callback was called and ended normally.
+    bool run();
+};
+
+}  // namespace qv

@@ -1,0 +1,117 @@
+// Many script threads at once, many start/end cycles, and native functions that a script
+// thread calls running on the main thread.
+#include "threadfixture.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+
+using qvtest::ThreadEngine;
+using qvtest::functionNamed;
+
+namespace {
+
+TEST(ThreadParallel, ManyThreadsAtOnceEachInItsOwnContext)
+{
+    ThreadEngine& e = ThreadEngine::get();
+    e.run(R"(
+        function crunch($t) {
+            static $calls = 0; $calls++;
+            $s = 0; for ($i = 0; $i < 20000; $i++) { $s += $i % 7; }
+            $a = []; for ($i = 0; $i < 200; $i++) { $a["k$i"] = str_repeat('x', $i % 5); }
+            t_report("$t:$s:" . count($a) . ":$calls");
+        }
+    )");
+    constexpr int kThreads = 12;
+    std::vector<qv::WorkerContextCall> calls;
+    for (int i = 0; i < kThreads; ++i) calls.push_back(e.makeCall(functionNamed("crunch"), i, true, true));
+    std::atomic<int> ok{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kThreads; ++i) workers.emplace_back([&, i] { ok += calls[i].run(); });
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(ok.load(), kThreads);
+    auto reports = e.takeReports();
+    ASSERT_EQ(reports.size(), size_t(kThreads));
+    std::sort(reports.begin(), reports.end());
+    for (const auto& r : reports) EXPECT_EQ(r.substr(r.find(':')), ":59997:200:1") << r;
+}
+
+TEST(ThreadParallel, StartEndCyclesLeaveNothingBehind)
+{
+    ThreadEngine& e = ThreadEngine::get();
+    e.run("function tick($t) { t_report('t'); }");
+    for (int round = 0; round < 200; ++round) ASSERT_TRUE(e.runInThread(functionNamed("tick"), round));
+    EXPECT_EQ(e.takeReports().size(), 200u);
+    EXPECT_TRUE(e.takeErrors().empty());
+}
+
+// The main thread's side of native calls made by script threads: a queue it drains itself.
+struct MainQueue {
+    std::mutex lock;
+    std::condition_variable cv;
+    std::deque<std::function<void()>> work;
+
+    static MainQueue& get()
+    {
+        static MainQueue q;
+        return q;
+    }
+    static void runner(void (*fn)(void*), void* data)
+    {
+        MainQueue& q = get();
+        std::mutex doneLock;
+        std::condition_variable doneCv;
+        bool done = false;
+        {
+            std::lock_guard<std::mutex> g(q.lock);
+            q.work.push_back([&] {
+                fn(data);
+                std::lock_guard<std::mutex> d(doneLock);
+                done = true;
+                doneCv.notify_one();
+            });
+        }
+        q.cv.notify_one();
+        std::unique_lock<std::mutex> d(doneLock);
+        doneCv.wait(d, [&] { return done; });
+    }
+    // Serves queued calls until `finished` is true.
+    void serve(const std::atomic<bool>& finished)
+    {
+        std::unique_lock<std::mutex> g(lock);
+        while (!finished) {
+            cv.wait_for(g, std::chrono::milliseconds(5), [&] { return !work.empty(); });
+            while (!work.empty()) {
+                auto job = std::move(work.front());
+                work.pop_front();
+                g.unlock();
+                job();
+                g.lock();
+            }
+        }
+    }
+};
+
+TEST(ThreadParallel, NativeCallsFromThreadsRunOnTheMainThreadUnlessLocal)
+{
+    ThreadEngine& e = ThreadEngine::get();
+    e.engine.binding()->setMainThreadRunner(&MainQueue::runner, {"T_LOCAL_WHERE"});
+    e.run("function where($t) { t_report(t_where() . '/' . t_local_where()); }");
+    std::vector<qv::WorkerContextCall> calls;
+    for (int i = 0; i < 4; ++i) calls.push_back(e.makeCall(functionNamed("where"), i, true, true));
+    std::atomic<bool> finished{false};
+    std::vector<std::thread> workers;
+    std::atomic<int> left{4};
+    for (auto& c : calls) workers.emplace_back([&] { c.run(); if (--left == 0) finished = true; });
+    MainQueue::get().serve(finished);
+    for (auto& w : workers) w.join();
+    e.engine.binding()->setMainThreadRunner(nullptr, {});
+    auto reports = e.takeReports();
+    ASSERT_EQ(reports.size(), 4u);
+    // t_report itself went through the main thread too; its argument arrived intact.
+    for (const auto& r : reports) EXPECT_EQ(r, "main/worker");
+    EXPECT_EQ(e.run("echo t_where();"), "main");
+}
+
+}  // namespace
