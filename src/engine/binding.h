@@ -96,6 +96,13 @@ public:
     virtual void setMainThreadRunner(MainThreadRunner runner, std::vector<std::string> localNames) = 0;
     // True on the thread that started the engine.
     virtual bool onMainThread() const = 0;
+
+    // Safe points. interrupt(token) makes the engine context named by the token call
+    // `handler` on its own thread at its next safe point (a loop turn or a call). A token
+    // names the calling thread's context and is valid while that context lives.
+    virtual void setInterruptHandler(void (*handler)()) = 0;
+    virtual void* interruptToken() = 0;
+    virtual void interrupt(void* token) = 0;
 };
 
 // The binding module exports this.

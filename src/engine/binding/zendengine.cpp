@@ -23,6 +23,8 @@ namespace {
 const EngineStartup* gStartup = nullptr;
 bool gActive = false;
 void (*gPrevErrorCb)(int, zend_string*, const uint32_t, zend_string*) = nullptr;
+void (*gPrevInterrupt)(zend_execute_data*) = nullptr;
+std::atomic<void (*)()> gInterruptHandler{nullptr};
 
 std::string firstIPv4()
 {
@@ -116,6 +118,12 @@ void errorHook(int type, zend_string* file, const uint32_t line, zend_string* me
     gPrevErrorCb(type, file, line, message);
 }
 
+void interruptHook(zend_execute_data* ex)
+{
+    if (gPrevInterrupt) gPrevInterrupt(ex);
+    if (auto handler = gInterruptHandler.load()) handler();
+}
+
 PHP_MINIT_FUNCTION(quorvale)
 {
     gReservedSlot = zend_get_resource_handle("quorvale");
@@ -125,6 +133,8 @@ PHP_MINIT_FUNCTION(quorvale)
     registerFunctions(*gStartup);
     gPrevErrorCb = zend_error_cb;
     zend_error_cb = errorHook;
+    gPrevInterrupt = zend_interrupt_function;
+    zend_interrupt_function = interruptHook;
     startRecording();
     return SUCCESS;
 }
@@ -132,6 +142,7 @@ PHP_MINIT_FUNCTION(quorvale)
 PHP_MSHUTDOWN_FUNCTION(quorvale)
 {
     stopRecording();
+    zend_interrupt_function = gPrevInterrupt;
     if (gPrevErrorCb) zend_error_cb = gPrevErrorCb;
     return SUCCESS;
 }
@@ -433,6 +444,13 @@ public:
     }
 
     bool onMainThread() const override { return tMainThread; }
+
+    void setInterruptHandler(void (*handler)()) override { gInterruptHandler = handler; }
+    void* interruptToken() override { return gActive ? &EG(vm_interrupt) : nullptr; }
+    void interrupt(void* token) override
+    {
+        if (token) zend_atomic_bool_store(static_cast<zend_atomic_bool*>(token), true);
+    }
 
 private:
     std::string iniPath_;

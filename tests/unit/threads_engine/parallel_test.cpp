@@ -115,3 +115,39 @@ TEST(ThreadParallel, NativeCallsFromThreadsRunOnTheMainThreadUnlessLocal)
 }
 
 }  // namespace
+
+namespace {
+
+std::atomic<int> gInterrupts{0};
+std::thread::id gInterruptedOn;
+
+void onInterrupt()
+{
+    gInterruptedOn = std::this_thread::get_id();
+    ++gInterrupts;
+}
+
+// A thread stops a busy main script at a safe point, where the main thread serves it.
+TEST(ThreadParallel, InterruptReachesABusyMainScript)
+{
+    ThreadEngine& e = ThreadEngine::get();
+    auto* b = e.engine.binding();
+    b->setInterruptHandler(onInterrupt);
+    void* mainToken = b->interruptToken();
+    ASSERT_NE(mainToken, nullptr);
+    gInterrupts = 0;
+    qvtest::gInterruptCount = &gInterrupts;
+    std::thread poker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        b->interrupt(mainToken);
+    });
+    std::string out = e.run("$n = 0; $until = microtime(true) + 5; while (microtime(true) < $until) { $n++; "
+                            "if (t_interrupts() > 0) break; } echo $n > 0 ? 'stopped' : 'never ran';");
+    poker.join();
+    b->setInterruptHandler(nullptr);
+    EXPECT_EQ(out, "stopped");
+    EXPECT_EQ(gInterrupts.load(), 1);
+    EXPECT_EQ(gInterruptedOn, e.mainThread);
+}
+
+}  // namespace

@@ -35,6 +35,10 @@ void nested(qv::DirectCall& c)
 
 }  // namespace
 
+std::atomic<int>* gInterruptCount = nullptr;
+
+void interrupts(qv::DirectCall& c) { c.returnInt(gInterruptCount ? gInterruptCount->load() : 0); }
+
 qv::ThreadCallable functionNamed(const std::string& name)
 {
     qv::ThreadCallable c;
@@ -61,6 +65,7 @@ ThreadEngine& ThreadEngine::get()
         eng->engine.addFunction("t_where", mainOrWorker, 0);
         eng->engine.addFunction("t_local_where", mainOrWorker, 0);
         eng->engine.addFunction("t_nested", nested, 2);
+        eng->engine.addFunction("t_interrupts", interrupts, 0);
         eng->main = new qv::TpsvPHP(&eng->engine);
         eng->engine.StartupEngine();
         return eng;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,5 +43,7 @@ struct ThreadEngine {
 };
 
 qv::ThreadCallable functionNamed(const std::string& name);
+// What t_interrupts() returns.
+extern std::atomic<int>* gInterruptCount;
 
 }  // namespace qvtest
