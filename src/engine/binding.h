@@ -66,6 +66,10 @@ public:
 
     // Registers an automatic global in the calling thread's context: 0 or -1.
     virtual int registerAutoGlobal(const std::string& name) = 0;
+    // Evaluates code text (no open tag) in the calling thread's context, as eval() does: its
+    // output goes where the running code's output goes, an exception it throws reaches the
+    // calling script, and a fatal error ends only this code.
+    virtual bool evalCode(const std::string& code) = 0;
     // Raises an engine warning in the calling thread's context.
     virtual void warning(const std::string& text) = 0;
     virtual const ValueOps* valueOps() const = 0;
@@ -74,6 +78,9 @@ public:
     // On the creating thread: the declarations a worker replays (the creator's functions;
     // its classes and constants when asked).
     virtual std::shared_ptr<const ThreadSnapshot> captureThreadSnapshot(bool classes, bool constants) = 0;
+    // A snapshot taken earlier, narrowed to the import flags as they are now (any thread).
+    virtual std::shared_ptr<const ThreadSnapshot> narrowThreadSnapshot(const std::shared_ptr<const ThreadSnapshot>& s,
+                                                                       bool classes, bool constants) = 0;
     // Thread-neutral copies of host-held values. Any thread may call these: the values are
     // only read. False for what cannot cross (objects, resources).
     virtual bool exportValue(const StoredValue& v, PortableValue& out) = 0;

@@ -29,7 +29,10 @@ bool WorkerContextCall::run()
     if (onExecutor) onExecutor(&*exec);
     // Opens the request of this context.
     exec->RunCode("echo 1; $GLOBALS[\"THREAD_SELF\"] = " + std::to_string(threadHandle) + ";");
-    {
+    if (!refusal.empty()) {
+        b->warning("Script thread: " + refusal);
+        if (afterRun) afterRun(&*exec);
+    } else {
         StoredValue callback = b->replayForThread(snapshot, callable);
         if (!callback.isNull()) {
             exec->RunCode("if (class_exists(\"TThread\")) TThread::__init();");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/portablevalue.h"
@@ -21,6 +22,7 @@ struct WorkerContextCall {
     TPHPEngine* engine = nullptr;
     std::shared_ptr<const ThreadSnapshot> snapshot;
     ThreadCallable callable;
+    std::string refusal;              // set: the callable cannot run here; warn and call nothing
     std::vector<PortableValue> args;  // the thread's handle first
     int64_t threadHandle = 0;
     void* scriptThread = nullptr;     // the executor serves it (the host's error path)

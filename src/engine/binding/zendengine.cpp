@@ -393,6 +393,21 @@ public:
         return zend_register_auto_global(n, false, nullptr) == SUCCESS ? 0 : -1;
     }
 
+    bool evalCode(const std::string& code) override
+    {
+        if (!gActive || !tCurrent || !tCurrent->requestOpen) return false;
+        VmState vm = saveVm();
+        bool ok = false;
+        zend_try {
+            // An exception the code throws goes on to the calling script, as with eval().
+            ok = zend_eval_stringl(code.data(), code.size(), nullptr, "") == SUCCESS && !EG(exception);
+        } zend_catch {
+            ok = false;
+            restoreVm(vm);
+        } zend_end_try();
+        return ok;
+    }
+
     void warning(const std::string& text) override { zend_error(E_WARNING, "%s", text.c_str()); }
 
     const ValueOps* valueOps() const override { return &kValueOps; }
@@ -401,6 +416,17 @@ public:
     {
         if (!gActive) return nullptr;
         return captureSnapshot(classes, constants);
+    }
+
+    std::shared_ptr<const ThreadSnapshot> narrowThreadSnapshot(const std::shared_ptr<const ThreadSnapshot>& s,
+                                                               bool classes, bool constants) override
+    {
+        if (!s) return nullptr;
+        auto n = std::make_shared<ThreadSnapshot>(*s);
+        n->classes = s->classes && classes;
+        n->constants = s->constants && constants;
+        if (!n->constants) n->constantValues.clear();
+        return n;
     }
 
     bool exportValue(const StoredValue& v, PortableValue& out) override
