@@ -105,9 +105,10 @@ public:
     virtual bool onMainThread() const = 0;
 
     // Safe points. interrupt(token) makes the engine context named by the token call
-    // `handler` on its own thread at its next safe point (a loop turn or a call). A token
-    // names the calling thread's context and is valid while that context lives.
-    virtual void setInterruptHandler(void (*handler)()) = 0;
+    // `handler` on its own thread at its next safe point (a loop turn or a call); when the
+    // handler answers true, the running code ends there as exit() ends it. A token names the
+    // calling thread's context and is valid while that context lives.
+    virtual void setInterruptHandler(bool (*handler)()) = 0;
     virtual void* interruptToken() = 0;
     virtual void interrupt(void* token) = 0;
 };

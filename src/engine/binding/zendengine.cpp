@@ -24,7 +24,7 @@ const EngineStartup* gStartup = nullptr;
 bool gActive = false;
 void (*gPrevErrorCb)(int, zend_string*, const uint32_t, zend_string*) = nullptr;
 void (*gPrevInterrupt)(zend_execute_data*) = nullptr;
-std::atomic<void (*)()> gInterruptHandler{nullptr};
+std::atomic<bool (*)()> gInterruptHandler{nullptr};
 
 std::string firstIPv4()
 {
@@ -121,7 +121,8 @@ void errorHook(int type, zend_string* file, const uint32_t line, zend_string* me
 void interruptHook(zend_execute_data* ex)
 {
     if (gPrevInterrupt) gPrevInterrupt(ex);
-    if (auto handler = gInterruptHandler.load()) handler();
+    auto handler = gInterruptHandler.load();
+    if (handler && handler() && !EG(exception)) zend_throw_unwind_exit();
 }
 
 PHP_MINIT_FUNCTION(quorvale)
@@ -471,7 +472,7 @@ public:
 
     bool onMainThread() const override { return tMainThread; }
 
-    void setInterruptHandler(void (*handler)()) override { gInterruptHandler = handler; }
+    void setInterruptHandler(bool (*handler)()) override { gInterruptHandler = handler; }
     void* interruptToken() override { return gActive ? &EG(vm_interrupt) : nullptr; }
     void interrupt(void* token) override
     {

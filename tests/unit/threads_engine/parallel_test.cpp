@@ -121,11 +121,15 @@ namespace {
 std::atomic<int> gInterrupts{0};
 std::thread::id gInterruptedOn;
 
-void onInterrupt()
+bool onInterrupt()
 {
     gInterruptedOn = std::this_thread::get_id();
     ++gInterrupts;
+    return false;
 }
+
+std::atomic<void*> gWorkerToken{nullptr};
+bool endRunningCode() { return true; }
 
 // A thread stops a busy main script at a safe point, where the main thread serves it.
 TEST(ThreadParallel, InterruptReachesABusyMainScript)
@@ -148,6 +152,31 @@ TEST(ThreadParallel, InterruptReachesABusyMainScript)
     EXPECT_EQ(out, "stopped");
     EXPECT_EQ(gInterrupts.load(), 1);
     EXPECT_EQ(gInterruptedOn, e.mainThread);
+}
+
+}  // namespace
+
+namespace {
+
+// Ending a thread's code at a safe point (host shutdown): the endless body stops as exit()
+// would stop it, and its context is released normally.
+TEST(ThreadParallel, InterruptCanEndAThreadsCode)
+{
+    ThreadEngine& e = ThreadEngine::get();
+    auto* b = e.engine.binding();
+    e.run("function endless($t) { t_report('looping'); for (;;) { $x = 1; } }");
+    qv::WorkerContextCall call = e.makeCall(functionNamed("endless"), 1, true, true);
+    call.onExecutor = [b](qv::TpsvPHP* ex) { gWorkerToken = ex ? b->interruptToken() : nullptr; };
+    std::atomic<bool> finished{false};
+    std::thread worker([&] { call.run(); finished = true; });
+    while (e.takeReports().empty()) std::this_thread::yield();
+    b->setInterruptHandler(endRunningCode);
+    b->interrupt(gWorkerToken.load());
+    worker.join();
+    b->setInterruptHandler(nullptr);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(e.takeErrors().empty());
+    EXPECT_EQ(e.run("echo 'main goes on';"), "main goes on");
 }
 
 }  // namespace
