@@ -1,0 +1,11 @@
+#include "toolkit/tmainmenu.h"
+
+#include "toolkit/publish.h"
+
+namespace qv {
+
+QV_DEFINE_CLASS(TMainMenu, TMenu,
+                {Prop<&TMainMenu::AutoMerge, &TMainMenu::SetAutoMerge>("AutoMerge", tiBoolean(), 0),
+                 Event<&TMainMenu::FOnChange>("OnChange", "TMenuChangeEvent")})
+
+}  // namespace qv
