@@ -147,9 +147,18 @@ void TCustomEdit::SetReadOnly(bool v) {
 }
 
 // A single-line edit with AutoSize takes the font's line height plus its border.
+int TCustomEdit::AutoHeight() const {
+  return WidgetBackend::TextHeight(*Font()) + (borderStyle_ == bsSingle ? 8 : 0);
+}
+
+bool TCustomEdit::CanResize(int& width, int& height) {
+  if (AutoSize() && PeerKind() == TPeerKind::Edit && !(ComponentState() & csLoading)) height = AutoHeight();
+  return TWinControl::CanResize(width, height);
+}
+
 void TCustomEdit::AdjustSize() {
   if (!AutoSize() || PeerKind() != TPeerKind::Edit || (ComponentState() & csLoading)) return;
-  int h = WidgetBackend::TextHeight(*Font()) + (borderStyle_ == bsSingle ? 8 : 0);
+  int h = AutoHeight();
   if (h != Height()) SetBounds(Left(), Top(), Width(), h);
 }
 

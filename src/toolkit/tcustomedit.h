@@ -40,6 +40,8 @@ class TCustomEdit : public TWinControl {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
   void AdjustSize() override;
+  // Height an auto-sized single-line edit keeps: the font's line plus the border.
+  int AutoHeight() const;
 
   // Raises OnChange (after every change of the text, typed or set).
   virtual void Change();
@@ -52,6 +54,7 @@ class TCustomEdit : public TWinControl {
   void SavePeerState() override;
   void PeerChanged() override;
   void PeerFocusIn() override;
+  bool CanResize(int& width, int& height) override;
 
   TMethod FOnChange;
 

@@ -63,6 +63,7 @@ TWinControl::~TWinControl() {
     RemoveControl(c);
     delete c;
   }
+  if (Parent()) Parent()->RemoveControl(this);
   delete padding_;
 }
 
@@ -108,7 +109,9 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  auto* win = As<TWinControl>(control);
+  // By list membership: the control may be half destroyed, its dynamic type no longer telling.
+  auto wit = std::find(winControls_.begin(), winControls_.end(), control);
+  TWinControl* win = wit != winControls_.end() ? *wit : nullptr;
   if (win) {
     if (TCustomForm* form = ParentForm()) form->ControlRemoved(win);
     winControls_.erase(std::remove(winControls_.begin(), winControls_.end(), win), winControls_.end());
