@@ -18,7 +18,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 runner=()
 [ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a)
-(cd "$dir" && timeout 60 "${runner[@]}" "$exe" -run "$(basename "$script")" "$@") 2>"$out" >/dev/null
+(cd "$dir" && timeout 30 "${runner[@]}" "$exe" -run "$(basename "$script")" "$@") 2>"$out" >/dev/null
 rc=$?
 status=0
 if [ $rc -ne 0 ]; then echo "exit code $rc"; status=1; fi

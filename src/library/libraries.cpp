@@ -43,6 +43,11 @@ void createLibraries()
     declareApplicationFunctions();
     declareUnhandledFunctions();
     declareExeModFunctions();
+    declareComponentFunctions();
+    declarePropertyFunctions();
+    declareFormFunctions();
+    declareThreadFunctions();
+    declareBackWorkerFunctions();
 }
 
 TPHPLibrary& library(const std::string& componentName)
@@ -55,8 +60,12 @@ TPHPLibrary& library(const std::string& componentName)
 void addDirectFunctions(TPHPEngine& engine)
 {
     const std::vector<const std::vector<DirectEntry>*> families = {
+        &eventDirectFunctions(),
         &objectDirectFunctions(),
+        &componentDirectFunctions(),
+        &propertyDirectFunctions(),
         &applicationDirectFunctions(),
+        &threadDirectFunctions(),
     };
     for (int g = 0; g < int(DirectGroup::Count); ++g)
         for (const auto* family : families)

@@ -12,7 +12,9 @@
 #include "engine/tphpmod.h"
 #include "library/libraries.h"
 #include "os/messagebox.h"
+#include "startup/hostwiring.h"
 #include "startup/launchstate.h"
+#include "toolkit/tapplication.h"
 
 namespace qv::startup {
 namespace {
@@ -81,13 +83,12 @@ int run(QApplication& app, int argc, char** argv)
 
     auto* mod = new TphpMOD;
     mod->paths = pathsOf(state);
-    mod->terminateApplication = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
-    mod->addDirectFunctions = [](TPHPEngine& e) { lib::addDirectFunctions(e); };
+    wireHost(*mod);
     lib::createLibraries();
 
     if (!mod->configure({})) mod->shutdown();
     launch(*mod, state.activate());
-    app.exec();
+    TApplication::Instance()->Run();
     mod->shutdown();
 }
 

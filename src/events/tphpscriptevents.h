@@ -1,0 +1,81 @@
+// The event registry: for every object with bindings, its binding records by event name,
+// and the firing of a record's script callbacks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/nativecall.h"
+#include "events/eventargs.h"
+
+namespace qv {
+class TObject;
+class TpsvPHP;
+}
+
+namespace qv::events {
+
+// One event name of one object: its bound callbacks and the extra arguments of event_args.
+class TPHPScriptEventHandler {
+public:
+    TPHPScriptEventHandler(TObject* owner, TpsvPHP* context) : Owner(owner), Context(context) {}
+    ~TPHPScriptEventHandler() { Clear(); }
+
+    TObject* Owner;
+    TpsvPHP* Context;
+    std::vector<StoredValue> Callbacks;
+    std::vector<StoredValue> ExtraArgs;
+    bool InThread = false;
+
+    void Clear() { Callbacks.clear(); }
+};
+
+// The values left in the argument array by one firing; index 0 is the sender.
+class Firing {
+public:
+    explicit Firing(std::vector<StoredValue> args) : args_(std::move(args)) {}
+    bool readBool(size_t i) const;
+    int64_t readInt(size_t i) const;
+    TObject* readObject(size_t i) const;
+    std::string readChar(size_t i) const;  // first character (UTF-8), "" for character 0
+    std::string readString(size_t i) const;
+    size_t size() const { return args_.size(); }
+
+private:
+    std::vector<StoredValue> args_;
+};
+
+// The collection of one object's binding records.
+class TPHPScriptEvents {
+public:
+    TPHPScriptEvents(TObject* owner, TpsvPHP* context) : Owner(owner), Context(context) {}
+    TObject* Owner;
+    TpsvPHP* Context;
+    std::vector<std::pair<std::string, std::unique_ptr<TPHPScriptEventHandler>>> Handlers;
+
+    // The record for a name (lower-cased), created when missing.
+    TPHPScriptEventHandler* HandlerFor(const std::string& name);
+    TPHPScriptEventHandler* Find(const std::string& name) const;
+};
+
+// The object's collection; created with the given context when asked and missing.
+TPHPScriptEvents* EventsOf(TObject* obj, TpsvPHP* context, bool create);
+// Frees the object's collection and its registry entry.
+void RemoveEvents(TObject* obj);
+
+// Fires the callbacks bound to the event; null when the object has no record of that name.
+// Each firing has its own argument array, so nested firings and callbacks that change
+// their own record are safe.
+std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args);
+void FireNotify(TObject* sender, const std::string& name);
+
+// Shift-state text: "ssShift,ssAlt," … for the bits 0 to 6.
+std::string ShiftText(uint32_t shift);
+
+// How a callback in thread mode is called (installed by the script threads).
+using ThreadCall = bool (*)(TPHPScriptEventHandler& record, const StoredValue& callback,
+                            std::vector<StoredValue>& args);
+void setThreadCall(ThreadCall call);
+
+}  // namespace qv::events
