@@ -118,12 +118,18 @@ bool offMain(zend_execute_data* execute_data)
     return !gLocalNames.count(lc);
 }
 
+// Objects (closures too) and resources cannot cross: such a call is refused with a warning
+// rather than made with a different argument.
 void marshal(OffMainCall& job, zend_execute_data* execute_data, zval* return_value)
 {
     uint32_t argc = ZEND_NUM_ARGS();
     job.args.resize(argc);
-    for (uint32_t i = 0; i < argc; ++i)
-        if (!exportZval(ZEND_CALL_ARG(execute_data, i + 1), job.args[i])) job.args[i] = PortableValue();
+    for (uint32_t i = 0; i < argc; ++i) {
+        if (exportZval(ZEND_CALL_ARG(execute_data, i + 1), job.args[i])) continue;
+        zend_error(E_WARNING, "%s(): argument %u cannot be passed from a script thread to the main thread",
+                   ZSTR_VAL(execute_data->func->common.function_name), i + 1);
+        return;
+    }
     gRunner(runOnMain, &job);
     zval_ptr_dtor(return_value);
     importZval(return_value, job.result);

@@ -97,7 +97,7 @@ TEST(ThreadParallel, NativeCallsFromThreadsRunOnTheMainThreadUnlessLocal)
 {
     ThreadEngine& e = ThreadEngine::get();
     e.engine.binding()->setMainThreadRunner(&MainQueue::runner, {"T_LOCAL_WHERE"});
-    e.run("function where($t) { t_report(t_where() . '/' . t_local_where()); }");
+    e.run("function where($t) { t_report(t_where() . '/' . t_local_where()); t_report(function () {}); }");
     std::vector<qv::WorkerContextCall> calls;
     for (int i = 0; i < 4; ++i) calls.push_back(e.makeCall(functionNamed("where"), i, true, true));
     std::atomic<bool> finished{false};
@@ -111,6 +111,10 @@ TEST(ThreadParallel, NativeCallsFromThreadsRunOnTheMainThreadUnlessLocal)
     ASSERT_EQ(reports.size(), 4u);
     // t_report itself went through the main thread too; its argument arrived intact.
     for (const auto& r : reports) EXPECT_EQ(r, "main/worker");
+    // A closure cannot cross: the call is refused with a warning, not made with null.
+    auto errors = e.takeErrors();
+    ASSERT_EQ(errors.size(), 4u);
+    for (const auto& err : errors) EXPECT_NE(err.message.find("t_report(): argument 1 cannot be passed"), std::string::npos);
     EXPECT_EQ(e.run("echo t_where();"), "main");
 }
 
