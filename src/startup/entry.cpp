@@ -12,7 +12,9 @@
 #include "engine/tphpmod.h"
 #include "library/libraries.h"
 #include "os/messagebox.h"
+#include "startup/consoleform.h"
 #include "startup/hostwiring.h"
+#include "startup/launcherform.h"
 #include "startup/launchstate.h"
 #include "toolkit/tapplication.h"
 
@@ -81,9 +83,32 @@ int run(QApplication& app, int argc, char** argv)
         _exit(0);
     }
 
+    // The application object, then the launcher form (the first form, so the main form
+    // until the launch decides otherwise), the console and the engine host.
+    TApplication* application = TApplication::Instance();
+    application->SetShowMainForm(false);
+    application->SetMainFormOnTaskBar(false);
+    application->SetTitle("Quorvale");
+    auto* launcher = new T__mainForm(application);
+    application->SetMainForm(launcher);
+    auto* console = new T__fMain(application);
+    console->packed = state.packed;
+
     auto* mod = new TphpMOD;
     mod->paths = pathsOf(state);
     wireHost(*mod);
+    console->host = mod;
+    mod->showConsole = [console] { console->BecomeMainForm(); };
+    mod->stripConsole = [console] { console->Strip(); };
+    mod->closeWindows = [console, launcher] {
+        TApplication* app = TApplication::Instance();
+        if (app->MainForm()) app->MainForm()->Hide();
+        console->SetLeft(-9999);
+        launcher->Hide();
+        app->SetShowMainForm(false);
+        app->SetMainFormOnTaskBar(false);
+        TApplication::DestroyInstance();
+    };
     lib::createLibraries();
 
     if (!mod->configure({})) mod->shutdown();

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The script console driven by real key presses: F9 runs the memo, a second F9 reports the
+# redeclared function through the error path, F5 then F9 runs in a fresh engine, Ctrl+S
+# saves "_code.php" in the current directory, and the console's Timer1, enabled from a
+# script, ends the program.
+set -u
+exe=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+printf 'fwrite(fopen("php://stderr","w"), "RUN ".(isset($GLOBALS["seen"]) ? "old" : "fresh")."\\n");\n$seen = 1;\nfunction hello() {}\n' > _code.php
+export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work
+runner=()
+[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+cat > drive.sh <<DRIVE
+#!/usr/bin/env bash
+"$exe" 2>"$work/err" &
+pid=\$!
+for i in \$(seq 50); do
+  win=\$(xdotool search --name '^Tarnwick\$' 2>/dev/null | head -n1)
+  [ -n "\$win" ] && break
+  sleep 0.2
+done
+[ -n "\$win" ] || { echo "no console window"; kill \$pid; exit 1; }
+xdotool windowactivate --sync \$win 2>/dev/null || xdotool windowfocus --sync \$win
+sleep 0.5
+for key in F9 F9 F5 F9; do xdotool key --window \$win \$key; sleep 0.7; done
+xdotool mousemove --window \$win 100 100 click 1
+sleep 0.3
+xdotool key --window \$win ctrl+a
+xdotool type --window \$win 'gui_propSet(reg_component("__fMain", "Timer1"), "Enabled", true);'
+xdotool key --window \$win ctrl+s
+sleep 0.5
+xdotool key --window \$win F9
+for i in \$(seq 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
+kill -0 \$pid 2>/dev/null && { echo "Timer1 did not end the program"; kill \$pid; exit 1; }
+exit 0
+DRIVE
+chmod +x drive.sh
+timeout 60 "${runner[@]}" ./drive.sh || { cat "$work/err"; exit 1; }
+status=0
+grep -c '^RUN fresh$' err | grep -qx 2 || { echo "expected two fresh runs"; status=1; }
+grep -q 'Cannot redeclare hello()' err || { echo "no redeclaration report"; status=1; }
+grep -q '^RUN old' err && { echo "a run saw the old engine"; status=1; }
+grep -q 'Timer1' _code.php || { echo "_code.php not saved: $(cat _code.php)"; status=1; }
+cat err
+[ $status = 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit $status
