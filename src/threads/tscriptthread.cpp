@@ -89,6 +89,7 @@ void TScriptThread::Resume()
             call.threadHandle = handle;
             call.scriptThread = helper.get();
             call.afterRun = afterRun;
+            call.proceed = [helper] { return !helper || !helper->Cancelled(); };
             call.onExecutor = [helper, engine](TpsvPHP* e) {
                 if (helper) helper->SetExecutor(e, e ? engine->binding()->interruptToken() : nullptr);
             };

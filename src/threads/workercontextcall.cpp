@@ -26,20 +26,21 @@ bool WorkerContextCall::run()
     }
     exec->scriptThread = scriptThread;
     exec->AfterRun = afterRun;
-    if (onExecutor) onExecutor(&*exec);
-    // Opens the request of this context.
+    // Opens the request of this context. Only then is the executor told: opening a request
+    // clears the context's interrupt flag.
     exec->RunCode("echo 1; $GLOBALS[\"THREAD_SELF\"] = " + std::to_string(threadHandle) + ";");
+    if (onExecutor) onExecutor(&*exec);
     if (!refusal.empty()) {
         b->warning("Script thread: " + refusal);
         if (afterRun) afterRun(&*exec);
-    } else {
+    } else if (!proceed || proceed()) {
         StoredValue callback = b->replayForThread(snapshot, callable);
-        if (!callback.isNull()) {
+        if (!callback.isNull() && (!proceed || proceed())) {
             exec->RunCode("if (class_exists(\"TThread\")) TThread::__init();");
             std::vector<StoredValue> values;
             values.reserve(args.size());
             for (const PortableValue& a : args) values.push_back(b->importValue(a));
-            ok = exec->Call(callback, values);
+            if (!proceed || proceed()) ok = exec->Call(callback, values);
         }
     }  // this context's values go before its request ends
     exec->EndRequest();

@@ -27,7 +27,8 @@ struct WorkerContextCall {
     int64_t threadHandle = 0;
     void* scriptThread = nullptr;     // the executor serves it (the host's error path)
     std::function<void(TpsvPHP*)> afterRun;    // installed on the executor
-    std::function<void(TpsvPHP*)> onExecutor;  // told the executor, then null at the end
+    std::function<void(TpsvPHP*)> onExecutor;  // told the executor once its request is open, null at the end
+    std::function<bool()> proceed;             // asked before each step; false: the call is given up
 
     // True when the callback was called and ended normally.
     bool run();
