@@ -74,7 +74,13 @@ void QtFormPeer::Activate() {
 
 void QtFormPeer::SetVisible(bool visible) {
   if (visible && Widget()->isWindow()) {
+    // Before the first show Qt places the client area; once the frame exists the position is
+    // the frame's, as Left/Top mean.
+    bool first = !shownOnce_;
+    QPoint pos = Widget()->pos();
     Widget()->show();
+    shownOnce_ = true;
+    if (first) Widget()->move(pos);
     Activate();
   } else {
     QtWidgetPeer::SetVisible(visible);
@@ -142,7 +148,7 @@ bool QtFormPeer::OnEvent(QObject* obj, QEvent* event) {
       return false;
     case QEvent::Move:
       if (Widget()->isWindow()) {
-        QPoint p = Widget()->frameGeometry().topLeft();
+        QPoint p = Widget()->pos();  // a window's pos() is its frame's
         return !Call([&] { Sink()->PeerMoved(p.x(), p.y()); });
       }
       return false;

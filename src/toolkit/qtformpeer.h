@@ -32,6 +32,7 @@ class QtFormPeer : public QtWidgetPeer {
   QtPaintWidget* client_;
   QPointer<QMenuBar> menuBar_;
   int borderStyle_ = 2, borderIcons_ = 7, formStyle_ = 0;
+  bool shownOnce_ = false;
   int minW_ = 0, minH_ = 0, maxW_ = 0, maxH_ = 0;
 };
 

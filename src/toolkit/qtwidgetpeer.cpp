@@ -97,7 +97,7 @@ void QtWidgetPeer::SetBounds(const TRect& r) {
 
 TRect QtWidgetPeer::Geometry() const {
   if (widget_->isWindow()) {
-    QPoint p = widget_->frameGeometry().topLeft();
+    QPoint p = widget_->pos();
     return TRect::Bounds(p.x(), p.y(), widget_->width(), widget_->height());
   }
   QRect g = widget_->geometry();
@@ -191,6 +191,7 @@ bool QtWidgetPeer::Filter(QObject* obj, QEvent* event) {
 
 bool QtWidgetPeer::HandleKey(QObject* obj, QEvent* event) {
   // Keys belong to the control that has the focus; handle them once, where they arrive first.
+  if (resending_) return false;
   QWidget* focus = QApplication::focusWidget();
   if (!focus || Owner(focus) != this) return false;
   bool focusIsInput = std::find(inputs_.begin(), inputs_.end(), focus) != inputs_.end();
@@ -213,7 +214,10 @@ bool QtWidgetPeer::HandleKey(QObject* obj, QEvent* event) {
     if (ch != orig) {
       // The handler replaced the character: deliver the new one instead.
       QKeyEvent replaced(QEvent::KeyPress, 0, ke->modifiers(), QString(QChar(ch)));
+      QPointer<QtEventLink> link = link_;
+      resending_ = true;
       QCoreApplication::sendEvent(obj, &replaced);
+      if (link && link->peer == this) resending_ = false;
       return true;
     }
   }

@@ -98,6 +98,7 @@ class QtWidgetPeer : public TWidgetPeer {
   std::vector<QObject*> inputs_;
   std::string text_;
   bool hasFocus_ = false;
+  bool resending_ = false;  // delivering a key a handler replaced
   bool pressed_ = false;
 };
 

@@ -148,7 +148,7 @@ void TControl::CreatePeerNow() {
 void TControl::InitPeer() {
   peer_->SetFont(*font_);
   peer_->SetColor(color_);
-  peer_->SetText(GetText());
+  peer_->SetText(text_);
   peer_->SetEnabled(enabled_);
   if (cursor_ != crDefault) peer_->SetCursor(cursor_);
   if (!hint_.empty()) peer_->SetHint(showHint_ ? hint_ : std::string());

@@ -83,13 +83,24 @@ TCustomForm::~TCustomForm() {
 
 // ---- geometry ------------------------------------------------------------------------------
 
-int TCustomForm::MenuHeight() const {
+int TCustomForm::ComputeMenuHeight() const {
   if (!Parent() && menu_ && menu_->Items()->Count() > 0) {
     if (menu_->Items()->Peer()) return menu_->Items()->Peer()->BarHeight();
     if (Peer()) return Peer()->MenuHeight();
     return 20;  // estimate without a window system
   }
   return 0;
+}
+
+void TCustomForm::SyncMenuHeight(bool keepClient) {
+  int h = ComputeMenuHeight();
+  if (h == menuHeight_) return;
+  int diff = h - menuHeight_;
+  menuHeight_ = h;
+  if (keepClient)
+    SetBounds(Left(), Top(), Width(), Height() + diff);
+  else
+    Realign();
 }
 
 // The client area lies below the menu bar; the window frame belongs to the window manager.
@@ -127,6 +138,7 @@ void TCustomForm::InitPeer() {
   if (menu_) {
     menu_->Items()->CreatePeer(TMenuPeerKind::Bar);
     Peer()->SetMenu(menu_->Items()->Peer());
+    SyncMenuHeight(true);
   }
   if (windowState_ != wsNormal) Peer()->SetInt(TPeerProp::WindowState, windowState_);
 }
@@ -330,6 +342,8 @@ void TCustomForm::SetMenu(TMainMenu* v) {
       Peer()->SetMenu(v->Items()->Peer());
     }
   }
+  // A new menu takes its room from the client area; the window keeps its size.
+  SyncMenuHeight(false);
   Realign();
 }
 
@@ -367,7 +381,7 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
   if (component == menu_) {
     if (Peer()) Peer()->SetMenu(nullptr);
     menu_ = nullptr;
-    if (!Destroying()) Realign();
+    if (!Destroying()) SyncMenuHeight(false);
   }
 }
 

@@ -132,7 +132,10 @@ class TCustomForm : public TScrollingWinControl {
   void PeerWindowStateChanged(int state) override;
   void CloseModal();
   void PlaceOnScreen();
-  int MenuHeight() const;
+  int MenuHeight() const { return menuHeight_; }
+  int ComputeMenuHeight() const;
+  // The real bar height replaces the estimate without changing the client height.
+  void SyncMenuHeight(bool keepClient);
 
   TMethod FOnActivate, FOnClose, FOnCloseQuery, FOnCreate, FOnDeactivate, FOnDestroy, FOnHide, FOnPaint,
       FOnShow, FOnHelp, FOnShortCut;
@@ -161,6 +164,7 @@ class TCustomForm : public TScrollingWinControl {
   int snapBuffer_ = 10;
   std::string helpFile_;
   std::shared_ptr<bool> alive_;
+  int menuHeight_ = 0;
 };
 
 }  // namespace qv
