@@ -68,5 +68,5 @@ if [ ! -f "$prefix/.complete" ]; then
 fi
 
 # --- the host -------------------------------------------------------------------
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVALE_PHP_PREFIX="$prefix" >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DQUORVALE_PHP_PREFIX="$prefix" >/dev/null
 cmake --build "$here/build" -j"$jobs"

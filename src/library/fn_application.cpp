@@ -2,6 +2,7 @@
 #include "engine/tphpmod.h"
 #include "library/libraries.h"
 #include "os/messagebox.h"
+#include "toolkit/tapplication.h"
 
 namespace qv::lib {
 namespace {
@@ -12,6 +13,13 @@ void applicationTerminate(DeclaredCall&)
     TphpMOD* m = TphpMOD::instance();
     if (m && m->terminateApplication) m->terminateApplication();
 }
+
+void applicationProcessMessages(DeclaredCall&) { TApplication::Instance()->ProcessMessages(); }
+void applicationMinimize(DeclaredCall&) { TApplication::Instance()->Minimize(); }
+void applicationRestore(DeclaredCall&) { TApplication::Instance()->Restore(); }
+void applicationToFront(DeclaredCall&) { TApplication::Instance()->BringToFront(); }
+void applicationSetTitle(DeclaredCall& c) { TApplication::Instance()->SetTitle(c[0].value.toString()); }
+void applicationGetTitle(DeclaredCall& c) { c.result = Variant::bytes(TApplication::Instance()->Title()); }
 
 void guiMessage(DirectCall& c)
 {
@@ -29,7 +37,14 @@ void guiConfirm(DirectCall& c)
 
 void declareApplicationFunctions()
 {
-    library("libApplication").add({"application_terminate", {}, applicationTerminate});
+    TPHPLibrary& app = library("libApplication");
+    app.add({"application_terminate", {}, applicationTerminate});
+    app.add({"application_minimize", {}, applicationMinimize});
+    app.add({"application_processmessages", {}, applicationProcessMessages});
+    app.add({"application_restore", {}, applicationRestore});
+    app.add({"application_set_title", {P::tpUnknown}, applicationSetTitle});
+    app.add({"application_tofront", {}, applicationToFront});
+    app.add({"application_get_title", {}, applicationGetTitle});
 }
 
 const std::vector<DirectEntry>& applicationDirectFunctions()

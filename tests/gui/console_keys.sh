@@ -22,16 +22,21 @@ for i in \$(seq 50); do
   sleep 0.2
 done
 [ -n "\$win" ] || { echo "no console window"; kill \$pid; exit 1; }
-xdotool windowactivate --sync \$win 2>/dev/null || xdotool windowfocus --sync \$win
+# Real key presses go to the focused window: focus the console and make sure it has it.
+for i in \$(seq 25); do
+  xdotool windowfocus \$win 2>/dev/null
+  sleep 0.2
+  [ "\$(xdotool getwindowfocus 2>/dev/null)" = "\$win" ] && break
+done
 sleep 0.5
-for key in F9 F9 F5 F9; do xdotool key --window \$win \$key; sleep 0.7; done
+for key in F9 F9 F5 F9; do xdotool key \$key; sleep 0.7; done
 xdotool mousemove --window \$win 100 100 click 1
 sleep 0.3
-xdotool key --window \$win ctrl+a
-xdotool type --window \$win 'gui_propSet(reg_component("__fMain", "Timer1"), "Enabled", true);'
-xdotool key --window \$win ctrl+s
+xdotool key ctrl+a
+xdotool type 'gui_propSet(reg_component("__fMain", "Timer1"), "Enabled", true);'
+xdotool key ctrl+s
 sleep 0.5
-xdotool key --window \$win F9
+xdotool key F9
 for i in \$(seq 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
 kill -0 \$pid 2>/dev/null && { echo "Timer1 did not end the program"; kill \$pid; exit 1; }
 exit 0
