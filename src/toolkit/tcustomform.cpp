@@ -167,6 +167,16 @@ void TCustomForm::PlaceOnScreen() {
 
 void TCustomForm::PeerResized(int width, int height) {
   if (windowState_ == wsMinimized) return;
+  // A size the user drags to is proposed to OnCanResize and the constraints first.
+  int w = width, h = height;
+  if (!CheckNewSize(w, h)) {
+    w = Width();
+    h = Height();
+  }
+  if (w != width || h != height) {
+    SetBounds(Left(), Top(), w, h);
+    return;
+  }
   AcceptPeerBounds(Left(), Top(), width, height);
 }
 
