@@ -14,7 +14,8 @@ packages=(build-essential cmake pkg-config dpkg-dev autoconf automake libtool bi
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 
 src_list=/etc/apt/sources.list.d/quorvale-deb-src.sources
@@ -43,7 +44,7 @@ php_flags=(--enable-embed=shared --enable-zts --disable-all --disable-cli --disa
   --with-zlib --enable-sockets --with-sqlite3 --enable-pdo --with-pdo-sqlite
   --with-libxml --enable-dom --enable-simplexml --enable-xml --enable-xmlreader
   --enable-xmlwriter --enable-fileinfo --with-openssl --with-curl)
-php_version=$(apt-cache showsrc php8.2 2>/dev/null | awk '/^Version:/{print $2; exit}')
+php_version=$(apt-cache showsrc php8.2 2>/dev/null | awk '/^Version:/ && !v {v=$2} END {print v}')
 [ -n "$php_version" ] || { echo "setup: Debian's php8.2 source package is not available" >&2; exit 1; }
 key=$(printf '%s\n' "$php_version" "${php_flags[@]}" | sha1sum | cut -c1-12)
 prefix="$cache/php-$php_version-$key"
