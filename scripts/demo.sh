@@ -4,11 +4,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/setup.sh"
-cd "$here/examples"
+cd "$here/examples/demo"
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$here/build/quorvale" -run demo.php
+  exec "$here/build/quorvale" -run main.php
 fi
 export QUORVALE_UNATTENDED=1 QUORVALE_DEMO_SECONDS=${QUORVALE_DEMO_SECONDS:-3}
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
-exec xvfb-run -a "$here/build/quorvale" -run demo.php
+exec xvfb-run -a "$here/build/quorvale" -run main.php

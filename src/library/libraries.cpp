@@ -46,8 +46,14 @@ void createLibraries()
     declareComponentFunctions();
     declarePropertyFunctions();
     declareFormFunctions();
+    declareStringsFunctions();
+    declareControlFunctions();
+    declareScreenFunctions();
+    declareDialogFunctions();
+    declareUtilityFunctions();
     declareThreadFunctions();
     declareBackWorkerFunctions();
+    declareStreamFunctions();
 }
 
 TPHPLibrary& library(const std::string& componentName)
@@ -63,6 +69,9 @@ void addDirectFunctions(TPHPEngine& engine)
         &eventDirectFunctions(),
         &objectDirectFunctions(),
         &componentDirectFunctions(),
+        &streamDirectFunctions(),
+        &controlDirectFunctions(),
+        &formDirectFunctions(),
         &propertyDirectFunctions(),
         &applicationDirectFunctions(),
         &threadDirectFunctions(),

@@ -1,5 +1,7 @@
 #include "payload/exestream.h"
 
+#include <string.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -329,29 +331,9 @@ std::size_t TExeStream::find(std::string_view haystack, std::string_view needle,
   if (from > n) return npos;
   if (m == 0) return from;
   if (m > n - from) return npos;
-  // Knuth-Morris-Pratt, with memchr to jump to the next possible first byte.
-  std::vector<std::size_t> border(m, 0);
-  for (std::size_t i = 1, k = 0; i < m; ++i) {
-    while (k > 0 && needle[i] != needle[k]) k = border[k - 1];
-    if (needle[i] == needle[k]) ++k;
-    border[i] = k;
-  }
-  const char* data = haystack.data();
-  std::size_t k = 0;
-  for (std::size_t i = from; i < n;) {
-    if (k == 0) {
-      const void* q = std::memchr(data + i, needle[0], n - i);
-      if (!q) return npos;
-      i = static_cast<std::size_t>(static_cast<const char*>(q) - data) + 1;
-      k = 1;
-    } else {
-      while (k > 0 && data[i] != needle[k]) k = border[k - 1];
-      if (data[i] == needle[k]) ++k;
-      ++i;
-    }
-    if (k == m) return i - m;
-  }
-  return npos;
+  // glibc's memmem is the two-way algorithm: linear in the worst case, fast on large images.
+  const void* hit = memmem(haystack.data() + from, n - from, needle.data(), m);
+  return hit ? std::size_t(static_cast<const char*>(hit) - haystack.data()) : npos;
 }
 
 }  // namespace qv
