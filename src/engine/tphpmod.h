@@ -34,6 +34,7 @@ public:
     std::string lastError;
     std::string fatalHandler;
     std::string messageCaption = "Quorvale";
+    bool idleEnabled = false;  // set by idle_enable; nothing reads it
 
     // Steps that belong to other layers, installed by the entry.
     std::function<void()> registerClasses;

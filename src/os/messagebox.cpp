@@ -23,6 +23,7 @@ ButtonSet buttonsOf(unsigned flags)
     case MB_YESNOCANCEL: return {{IDYES, IDNO, IDCANCEL}};
     case MB_YESNO: return {{IDYES, IDNO}};
     case MB_RETRYCANCEL: return {{IDRETRY, IDCANCEL}};
+    case MB_NOBUTTONS: return {};
     default: return {{IDOK}};
     }
 }
@@ -73,6 +74,7 @@ void reportUnattended(const std::string& kind, const std::string& caption, const
 int defaultButton(unsigned flags)
 {
     ButtonSet b = buttonsOf(flags);
+    if (b.ids.empty()) return 0;
     size_t index = (flags & MB_DEFBUTTON3) ? 2 : (flags & MB_DEFBUTTON2) ? 1 : 0;
     return b.ids[index < b.ids.size() ? index : 0];
 }
@@ -106,6 +108,7 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
     box.exec();
     for (auto& [b, id] : buttons)
         if (box.clickedButton() == b) return id;
+    if (set.ids.empty()) return 0;
     return set.ids.size() == 1 ? set.ids[0] : IDCANCEL;
 }
 

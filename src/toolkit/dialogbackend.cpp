@@ -19,8 +19,21 @@
 #include "toolkit/qtconvert.h"
 #include "toolkit/tfont.h"
 #include "toolkit/widgetbackend.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace qv {
+
+namespace {
+// Unattended runs answer every blocking dialog with Cancel and say so on standard error.
+bool answeredUnattended(const char* kind, const std::string& title) {
+  const char* v = std::getenv("QUORVALE_UNATTENDED");
+  if (!v || std::string(v) != "1") return false;
+  std::fprintf(stderr, "[dialog] %s: %s\n", kind, title.c_str());
+  std::fflush(stderr);
+  return true;
+}
+}  // namespace
 
 std::vector<std::string> DialogBackend::SplitFilter(const std::string& filter) {
   std::vector<std::string> parts, out;
@@ -40,6 +53,7 @@ std::vector<std::string> DialogBackend::SplitFilter(const std::string& filter) {
 }
 
 bool DialogBackend::RunFileDialog(const TFileDialogRequest& r, std::vector<std::string>& files, int& filterIndex) {
+  if (answeredUnattended(r.save ? "Save" : "Open", r.title)) return false;
   if (!WidgetBackend::Available()) return false;
   QFileDialog dlg(QApplication::activeWindow(), QtConvert::Str(r.title), QtConvert::Str(r.initialDir));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
@@ -68,6 +82,7 @@ bool DialogBackend::RunFileDialog(const TFileDialogRequest& r, std::vector<std::
 }
 
 bool DialogBackend::RunColorDialog(TColor& color, std::vector<TColor>& custom, bool fullOpen) {
+  if (answeredUnattended("Color", "")) return false;
   if (!WidgetBackend::Available()) return false;
   for (size_t i = 0; i < custom.size() && int(i) < QColorDialog::customCount(); ++i)
     QColorDialog::setCustomColor(int(i), QtConvert::Color(custom[i]));
@@ -81,6 +96,7 @@ bool DialogBackend::RunColorDialog(TColor& color, std::vector<TColor>& custom, b
 }
 
 bool DialogBackend::RunFontDialog(TFont& font, int minSize, int maxSize) {
+  if (answeredUnattended("Font", "")) return false;
   if (!WidgetBackend::Available()) return false;
   QFontDialog dlg(QtConvert::Font(font), QApplication::activeWindow());
   dlg.setOption(QFontDialog::DontUseNativeDialog);
@@ -93,6 +109,7 @@ bool DialogBackend::RunFontDialog(TFont& font, int minSize, int maxSize) {
 }
 
 bool DialogBackend::RunFieldsDialog(const std::string& title, std::vector<TDialogField>& fields) {
+  if (answeredUnattended("Settings", title)) return false;
   if (!WidgetBackend::Available()) return false;
   QDialog dlg(QApplication::activeWindow());
   dlg.setWindowTitle(QtConvert::Str(title));

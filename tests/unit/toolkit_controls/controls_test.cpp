@@ -77,20 +77,17 @@ bool WaitFor(Pred p, int ms = 3000) {
   return p();
 }
 
-// Runs fn on the first visible top-level widget of type T once it appears (polling).
+// Runs fn on every visible top-level widget of type T, every 50 ms, until the returned timer
+// goes (a dialog that did not take the first answer gets it again).
 template <class T>
-void WhenShown(std::function<void(T*)> fn) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+std::unique_ptr<QTimer> WhileShown(std::function<void(T*)> fn) {
+  auto timer = std::make_unique<QTimer>();
+  QObject::connect(timer.get(), &QTimer::timeout, [fn] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        fn(t);
-        return;
-      }
+      if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) fn(t);
   });
-  timer->start(20);
+  timer->start(50);
+  return timer;
 }
 
 struct Counter {
@@ -344,17 +341,20 @@ TEST(Widgets, OpenDialogRunsTheRealFileDialog) {
   dlg.SetFilter("PHP Scripts|*.php|All files (*.*)|*.*");
   dlg.SetInitialDir("/tmp");
   QStringList seenFilters;
-  WhenShown<QFileDialog>([&](QFileDialog* fd) {
+  auto answer = WhileShown<QFileDialog>([&](QFileDialog* fd) {
     seenFilters = fd->nameFilters();
-    fd->selectFile(QString::fromStdString(path));
+    // Typed into the name field, as a user does (selectFile leaves a focused field alone).
+    if (auto* name = fd->findChild<QLineEdit*>("fileNameEdit")) name->setText(QString::fromStdString(path));
     QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
   });
   EXPECT_TRUE(dlg.Execute());
+  answer.reset();
   EXPECT_EQ(dlg.FileName(), path);
   EXPECT_EQ(dlg.FilterIndex(), 1);
   EXPECT_EQ(seenFilters, (QStringList{"PHP Scripts (*.php)", "All files (*.*) (*.*)"}));
-  WhenShown<QFileDialog>([](QFileDialog* fd) { QMetaObject::invokeMethod(fd, "reject", Qt::QueuedConnection); });
+  answer = WhileShown<QFileDialog>([](QFileDialog* fd) { QMetaObject::invokeMethod(fd, "reject", Qt::QueuedConnection); });
   EXPECT_FALSE(dlg.Execute());
+  answer.reset();
   unlink(path.c_str());
 }
 
