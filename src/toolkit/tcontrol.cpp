@@ -183,6 +183,12 @@ void TControl::PeerPaint(QPainter* painter) {
   canvas_->EndPaint();
 }
 
+bool TControl::InDestruction() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (c->Destroying()) return true;
+  return false;
+}
+
 TCustomForm* TControl::ParentForm() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;

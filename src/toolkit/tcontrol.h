@@ -151,6 +151,8 @@ class TControl : public TComponent, public TPeerEvents {
   TWidgetPeer* Peer() const { return peer_.get(); }
   bool PeerAllocated() const { return peer_ != nullptr; }
   TCustomForm* ParentForm() const;  // the form this control sits on (or itself)
+  // This control or one of its parents is being destroyed: window-system events are ignored.
+  bool InDestruction() const;
 
   // Raising the toolkit's events (each calls the published handler when assigned).
   virtual void Click();

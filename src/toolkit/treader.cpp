@@ -5,6 +5,7 @@
 #include "toolkit/etoolkiterror.h"
 #include "toolkit/rtti.h"
 #include "toolkit/tcontrol.h"
+#include "toolkit/tcustomform.h"
 #include "toolkit/tdefinedproperties.h"
 #include "toolkit/tidentmap.h"
 #include "toolkit/tmenu.h"
@@ -107,8 +108,11 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
     loaded_.push_back(root);
     ReadData(root);
     FixupReferences();
+    for (const ClientSize& c : clientSizes_) SetOrdProp(c.form, c.prop, c.value);
+    clientSizes_.clear();
   } catch (...) {
     fixups_.clear();
+    clientSizes_.clear();
     if (created) {
       delete root;
     } else {
@@ -236,6 +240,8 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo* prop) {
         int64_t v = 0;
         if (!TIdentMap::IdentToInt(type, in_.ReadIdent(), v)) TBinaryReader::PropValueError();
         SetOrdProp(instance, prop, v);
+      } else if (instance->Is<TCustomForm>() && (SameText(prop->Name, "ClientWidth") || SameText(prop->Name, "ClientHeight"))) {
+        clientSizes_.push_back({static_cast<TComponent*>(instance), prop, in_.ReadInteger()});
       } else {
         SetOrdProp(instance, prop, in_.ReadInteger());
       }

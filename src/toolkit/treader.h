@@ -40,6 +40,12 @@ class TReader {
     const TPropInfo* prop;
     std::string name;
   };
+  // A form's client size, applied once its menu is known.
+  struct ClientSize {
+    TComponent* form;
+    const TPropInfo* prop;
+    int64_t value;
+  };
 
   void ReadData(TComponent* instance);
   TComponent* ReadComponent();
@@ -57,6 +63,7 @@ class TReader {
   TComponent* parent_ = nullptr;
   std::vector<TComponent*> loaded_;
   std::vector<Fixup> fixups_;
+  std::vector<ClientSize> clientSizes_;
   int depth_ = 0;
 };
 

@@ -473,10 +473,13 @@ void TWinControl::DoEnter() { CallEvent<TNotifyEvent>(FOnEnter, this); }
 void TWinControl::DoExit() { CallEvent<TNotifyEvent>(FOnExit, this); }
 
 void TWinControl::PeerFocusIn() {
+  if (InDestruction()) return;
   if (TCustomForm* form = ParentForm()) form->FocusMovedTo(this);
   DoEnter();
 }
 
-void TWinControl::PeerFocusOut() { DoExit(); }
+void TWinControl::PeerFocusOut() {
+  if (!InDestruction()) DoExit();
+}
 
 }  // namespace qv

@@ -254,6 +254,49 @@ TEST(Widgets, ClicksAndKeysBecomeToolkitEvents) {
   EXPECT_EQ(clicks.n, 2);
 }
 
+TEST(Widgets, MouseAndFocusEvents) {
+  struct Log {
+    std::vector<std::string> events;
+  } log;
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetBounds(20, 30, 100, 60);
+  panel->SetOnMouseDown(MakeMethod(
+      +[](void* d, TObject*, TMouseButton b, TShiftState s, int x, int y) {
+        static_cast<Log*>(d)->events.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " +
+                                               std::to_string(x) + "," + std::to_string(y));
+      },
+      &log));
+  panel->SetOnClick(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("click"); }, &log));
+  form.SetOnClick(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("form click"); }, &log));
+  form.Show();
+  QWidget* pw = W(panel);
+  QPointF local(5, 7), global = pw->mapToGlobal(QPointF(5, 7));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(pw, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(pw, &release);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"down 0 9 5,7", "click"}));  // ssShift|ssLeft; the form heard nothing
+
+  auto* e1 = new TEdit(&form);
+  auto* e2 = new TEdit(&form);
+  e1->SetParent(&form);
+  e2->SetParent(&form);
+  e1->SetOnEnter(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("enter1"); }, &log));
+  e1->SetOnExit(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("exit1"); }, &log));
+  e2->SetOnEnter(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("enter2"); }, &log));
+  log.events.clear();
+  e1->SetFocus();
+  Pump();
+  e2->SetFocus();
+  Pump();
+  EXPECT_EQ(log.events, (std::vector<std::string>{"enter1", "exit1", "enter2"}));
+  EXPECT_TRUE(e2->Focused());
+  EXPECT_EQ(form.ActiveControl(), e2);
+}
+
 TEST(Widgets, ListsAndMemosMirrorTheirItems) {
   TForm form(nullptr);
   form.Show();
