@@ -161,19 +161,12 @@ double readFloat(const ScriptValue* v)
     }
 }
 
-// Element table: script array element to native value.
+// Element table: as an argument's value, except that arrays and objects give empty.
 Variant element(const zval* z)
 {
     ZVAL_DEREF(z);
-    switch (Z_TYPE_P(z)) {
-    case IS_LONG: return intVariant(Z_LVAL_P(z));
-    case IS_DOUBLE: return Variant::real(Z_DVAL_P(z));
-    case IS_TRUE: return Variant::boolean(true);
-    case IS_FALSE: return Variant::boolean(false);
-    case IS_STRING: return Variant::bytes(asText(Z_STR_P(z)));
-    case IS_ARRAY: case IS_OBJECT: return Variant();
-    default: return Variant::null();
-    }
+    if (Z_TYPE_P(z) == IS_ARRAY || Z_TYPE_P(z) == IS_OBJECT) return Variant();
+    return argumentValue(z);
 }
 
 std::vector<Variant> readList(const ScriptValue* v)
