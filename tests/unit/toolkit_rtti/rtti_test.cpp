@@ -33,6 +33,35 @@ TEST(ClassInfo, LookupIgnoresCaseAndKnowsAncestry) {
   EXPECT_EQ(TClassInfo::Find("TNoSuchClass"), nullptr);
 }
 
+// The classes scripts create by name (forms and dialogs, buttons, menus and simple controls,
+// timing and painting, graphics objects): each exists, component classes construct with an owner.
+TEST(ClassInfo, EveryScriptCreatableClassExists) {
+  const char* components[] = {
+      "TForm", "TCustomForm", "TFrame", "TCustomFrame", "TColorDialog", "TCommonDialog", "TDataModule", "TFontDialog",
+      "TScrollingWinControl", "TScrollBox", "TCustomActiveForm", "TScreen", "TOpenDialog", "TSaveDialog",
+      "TPrinterSetupDialog", "TPrintDialog", "TPageSetupDialog", "TFindDialog", "TReplaceDialog", "TSpeedButton",
+      "TButton", "TButtonControl", "TBitBtn", "TMainMenu", "TMenuItem", "TMenu", "TPopupMenu", "TRadioButton",
+      "TLabel", "TGroupBox", "TScrollBar", "TEdit", "TMemo", "TListBox", "TCheckBox", "TComboBox", "TPanel",
+      "TTimer", "TPaintBox", "THintWindow", "TApplication", "TControl", "TWinControl", "TCustomEdit"};
+  for (const char* name : components) {
+    const TClassInfo* c = TClassInfo::Find(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_TRUE(c->IsComponentClass()) << name;
+    if (std::string(name) == "TScreen" || std::string(name) == "TApplication") continue;
+    TComponent* obj = c->CreateComponent(nullptr);
+    ASSERT_NE(obj, nullptr) << name;
+    EXPECT_EQ(obj->ClassName(), name);
+    delete obj;
+  }
+  for (const char* name : {"TControlScrollBar", "TPadding", "TMargins", "TPNGObject", "TSizeConstraints", "TFont",
+                           "TGraphicsObject", "TPen", "TBrush", "TPicture", "TBitmap", "TIcon", "TStringList",
+                           "TMemoryStream"}) {
+    const TClassInfo* c = TClassInfo::Find(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_FALSE(c->IsComponentClass()) << name;
+  }
+}
+
 TEST(ClassInfo, VirtualConstructorsBuildTheRightClass) {
   TComponent* owner = new TComponent(nullptr);
   TComponent* b = TClassInfo::Find("TButton")->CreateComponent(owner);
