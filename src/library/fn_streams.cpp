@@ -86,7 +86,7 @@ void streamRead(DeclaredCall& c)
     TStream* s = streamArg(c, 0);
     std::string bytes = readUpTo(s, countArg(c, 1));
     int64_t n = int64_t(bytes.size());
-    c.writer.setMap({"b", "r"}, {Variant::bytes(std::move(bytes)), Variant::int64(n)});
+    c.writer.setMap({"b", "r"}, {Variant::bytes(std::move(bytes)), Variant::int32(int32_t(n))});
 }
 
 void streamReadBuffer(DeclaredCall& c) { c.writer.setString(readUpTo(streamArg(c, 0), countArg(c, 1))); }
@@ -104,7 +104,7 @@ void streamWrite(DeclaredCall& c)
 {
     TStream* s = streamArg(c, 0);
     std::string data = writeSlice(c);
-    c.result = Variant::int64(s->Write(data.data(), int64_t(data.size())));
+    c.writer.setInteger(s->Write(data.data(), int64_t(data.size())));
 }
 
 void streamWriteBuffer(DeclaredCall& c)
@@ -119,12 +119,12 @@ void streamSeek(DeclaredCall& c)
     TStream* s = streamArg(c, 0);
     int64_t origin = c[2].asInteger();
     if (origin < 0 || origin > 2) throw std::runtime_error("bad origin");
-    c.result = Variant::int64(s->Seek(c[1].asInteger(), int(origin)));
+    c.writer.setInteger(s->Seek(c[1].asInteger(), int(origin)));
 }
 
-void streamGetPosition(DeclaredCall& c) { c.result = Variant::int64(streamArg(c, 0)->Position()); }
+void streamGetPosition(DeclaredCall& c) { c.writer.setInteger(streamArg(c, 0)->Position()); }
 void streamSetPosition(DeclaredCall& c) { streamArg(c, 0)->SetPosition(c[1].asInteger()); }
-void streamGetSize(DeclaredCall& c) { c.result = Variant::int64(streamArg(c, 0)->Size()); }
+void streamGetSize(DeclaredCall& c) { c.writer.setInteger(streamArg(c, 0)->Size()); }
 void streamSetSize(DeclaredCall& c) { streamArg(c, 0)->SetSize(countArg(c, 1)); }
 
 void streamCopyFrom(DeclaredCall& c)
@@ -212,7 +212,12 @@ void guiWriteStr(DirectCall& c)
 
 void guiReadStr(DirectCall& c)
 {
-    TComponent* comp = As<TComponent>(objectArg(c, 0));
+    // 0 asks for a new component; any other handle must name a live component.
+    TComponent* comp = nullptr;
+    if (c.intArg(0) != 0) {
+        comp = As<TComponent>(objectArg(c, 0));
+        if (!comp) return;
+    }
     std::string text = c.strArg(1);
     try {
         TMemoryStream res;

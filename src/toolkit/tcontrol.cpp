@@ -119,6 +119,11 @@ TControl::~TControl() {
 
 TComponent* TControl::GetParentComponent() const { return parent_; }
 
+void TControl::Loaded() {
+  TComponent::Loaded();
+  UpdateAnchorRules();
+}
+
 void TControl::SetParent(TWinControl* parent) {
   if (parent_ == parent) return;
   if (parent == static_cast<TObject*>(this))

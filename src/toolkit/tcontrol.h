@@ -43,6 +43,8 @@ class TControl : public TComponent, public TPeerEvents {
   virtual void SetParent(TWinControl* parent);
   TComponent* GetParentComponent() const override;
   bool HasParent() const override { return true; }
+  // After streaming: the anchors take the distances of the loaded bounds.
+  void Loaded() override;
 
   // Geometry, relative to the parent's client area.
   int Left() const { return left_; }

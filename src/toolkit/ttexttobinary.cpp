@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "toolkit/classinfo.h"
 #include "toolkit/tbinarywriter.h"
 #include "toolkit/tparser.h"
 #include "toolkit/tvaluetype.h"
@@ -43,6 +44,8 @@ void TTextToBinary::ConvertHeader(bool isInherited, bool isInline) {
     className = parser_.TokenString();
     parser_.NextToken();
   }
+  // A class name's length byte must not read as a header prefix (0xF0 and above).
+  if (className.size() >= 0xF0) parser_.Error("Invalid stream format");
   uint8_t flags = 0;
   int position = ConvertOrderModifier();
   if (isInherited) flags |= ffInherited;
@@ -53,7 +56,7 @@ void TTextToBinary::ConvertHeader(bool isInherited, bool isInline) {
   writer_.WriteStr(objectName);
 }
 
-void TTextToBinary::ConvertValue(int depth) {
+void TTextToBinary::ConvertValue(int depth, bool inList) {
   CheckDepth(depth);
   int token = parser_.Token();
   if (token == TParser::toString || token == TParser::toWString) {
@@ -72,7 +75,17 @@ void TTextToBinary::ConvertValue(int depth) {
     return;
   }
   switch (token) {
-    case TParser::toSymbol: writer_.WriteIdent(parser_.TokenComponentIdent()); break;
+    case TParser::toSymbol: {
+      std::string ident = parser_.TokenComponentIdent();
+      // Inside a list a Null value would read as the list's end: it stays an identifier there.
+      if (inList && SameText(ident, "Null")) {
+        writer_.WriteValue(vaIdent);
+        writer_.WriteStr(ident);
+      } else {
+        writer_.WriteIdent(ident);
+      }
+      break;
+    }
     case TParser::toInteger: writer_.WriteInteger(parser_.TokenInt()); break;
     case TParser::toFloat: {
       double v = parser_.TokenFloat();
@@ -108,7 +121,7 @@ void TTextToBinary::ConvertValue(int depth) {
       writer_.WriteListBegin();
       while (parser_.Token() != ')') {
         if (parser_.Token() == TParser::toEOF) parser_.CheckToken(')');
-        ConvertValue(depth + 1);
+        ConvertValue(depth + 1, true);
       }
       writer_.WriteListEnd();
       break;

@@ -18,7 +18,7 @@ class TTextToBinary {
   TTextToBinary(TParser& parser, TBinaryWriter& writer) : parser_(parser), writer_(writer) {}
   int ConvertOrderModifier();
   void ConvertHeader(bool isInherited, bool isInline);
-  void ConvertValue(int depth);
+  void ConvertValue(int depth, bool inList = false);
   void ConvertProperty(int depth);
   void ConvertObject(int depth);
   void CheckDepth(int depth) const;

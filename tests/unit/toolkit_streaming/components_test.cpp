@@ -254,3 +254,15 @@ TEST(ComponentReader, ReferencesResolveAfterLoadingAndUnknownOnesStayUnset) {
   EXPECT_EQ(static_cast<TListBox*>(form.FindComponent("L"))->PopupMenu(), form.FindComponent("Pop"));
   EXPECT_EQ(static_cast<TEdit*>(form.FindComponent("E"))->PopupMenu(), nullptr);
 }
+
+TEST(ComponentReader, AnchorsKeepTheLoadedDistances) {
+  TForm form(nullptr);
+  Load("object F: TForm\n ClientWidth = 300\n ClientHeight = 200\n"
+       " object B: TButton\n Left = 220\n Top = 160\n Width = 70\n Height = 30\n Anchors = [akRight, akBottom]\n end\nend",
+       &form);
+  auto* b = static_cast<TButton*>(form.FindComponent("B"));
+  form.SetClientWidth(400);
+  form.SetClientHeight(250);
+  EXPECT_EQ(b->Left(), 320);
+  EXPECT_EQ(b->Top(), 210);
+}
