@@ -1,5 +1,6 @@
 #include "bridge/classregistry.h"
 
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -67,6 +68,15 @@ const char* const kHostOrder[] = {
     "TSynHighlighterAttributes", "TButtonCategory", "TButtonCategories", "TButtonItem", "TCategoryButtons",
 };
 
+// The host's extension of a standard class: a class bearing the standard name whose parent
+// bears it too; null when there is none.
+const TClassInfo* extendedClass(std::string_view name)
+{
+    for (const TClassInfo* c : TClassInfo::All())
+        if (SameText(c->Name(), name) && c->Parent() && SameText(c->Parent()->Name(), name)) return c;
+    return nullptr;
+}
+
 }  // namespace
 
 void registerClass(const TClassInfo* cls)
@@ -81,6 +91,8 @@ void registerClass(const TClassInfo* cls)
     // Ancestors first, so that a class never stands before its parent.
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const TClassInfo* c = *it;
+        // A host control standing under its base's name shadows that base.
+        if (std::next(it) != chain.rend() && SameText((*std::next(it))->Name(), c->Name())) continue;
         const TClassInfo* same = registeredNamed(c->Name());
         if (same == c) continue;
         if (same) throw ClassRegistryError("A class named " + c->Name() + " already exists");
@@ -117,8 +129,18 @@ void registerHostClasses()
     std::lock_guard<std::recursive_mutex> g(reg().lock);
     if (reg().filled) return;
     reg().filled = true;
-    for (const char* name : kHostOrder)
-        if (const TClassInfo* c = TClassInfo::Find(name)) registerClass(c);
+    for (const char* name : kHostOrder) {
+        const TClassInfo* c = TClassInfo::Find(name);
+        if (!c) continue;
+        if (const TClassInfo* ext = extendedClass(name)) {
+            // The host's control replaces the standard one under the standard name.
+            registerClass(ext->Parent());
+            unregisterClass(ext->Parent());
+            registerAlias(name, ext);
+        } else {
+            registerClass(c);
+        }
+    }
 }
 
 }  // namespace qv::bridge

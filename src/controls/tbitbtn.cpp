@@ -1,0 +1,25 @@
+#include "controls/tbitbtn.h"
+
+#include "toolkit/publish.h"
+
+namespace qv::controls {
+
+using C = TBitBtn;
+QV_DEFINE_CLASS(TBitBtn, ::qv::TBitBtn,
+                PublishList({Event<&C::FOnFocus>("OnFocus", "TNotifyEvent"),
+                             Event<&C::FOnBlur>("OnBlur", "TNotifyEvent")},
+                            "OnFocus OnBlur", &::qv::TBitBtn::CatalogProp))
+
+void TBitBtn::DoEnter()
+{
+    CallEvent<TNotifyEvent>(FOnFocus, this);
+    ::qv::TBitBtn::DoEnter();
+}
+
+void TBitBtn::DoExit()
+{
+    CallEvent<TNotifyEvent>(FOnBlur, this);
+    ::qv::TBitBtn::DoExit();
+}
+
+}  // namespace qv::controls

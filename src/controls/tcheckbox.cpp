@@ -1,0 +1,25 @@
+#include "controls/tcheckbox.h"
+
+#include "toolkit/publish.h"
+
+namespace qv::controls {
+
+using C = TCheckBox;
+QV_DEFINE_CLASS(TCheckBox, ::qv::TCheckBox,
+                PublishList({Event<&C::FOnFocus>("OnFocus", "TNotifyEvent"),
+                             Event<&C::FOnBlur>("OnBlur", "TNotifyEvent")},
+                            "OnFocus OnBlur", &::qv::TCheckBox::CatalogProp))
+
+void TCheckBox::DoEnter()
+{
+    CallEvent<TNotifyEvent>(FOnFocus, this);
+    ::qv::TCheckBox::DoEnter();
+}
+
+void TCheckBox::DoExit()
+{
+    CallEvent<TNotifyEvent>(FOnBlur, this);
+    ::qv::TCheckBox::DoExit();
+}
+
+}  // namespace qv::controls
