@@ -1,6 +1,7 @@
 // Everyday control functions: geometry, visibility, text, hint, focus, z-order, painting,
 // scrolling and scroll boxes.
 #include "bridge/propertyengine.h"
+#include "controls/tlistbox.h"
 #include "library/libraries.h"
 #include "library/objectargs.h"
 #include "toolkit/tbuttoncontrol.h"
@@ -239,6 +240,29 @@ void guiDoubleBuffer(DirectCall& c)
     else w->SetDoubleBuffered(c.boolArg(1));
 }
 
+// The list functions act on the host's list box only.
+controls::TListBox* listOf(DirectCall& c) { return As<controls::TListBox>(objectArg(c, 0)); }
+
+void guiListGetFont(DirectCall& c)
+{
+    if (auto* l = listOf(c)) c.returnInt(bridge::handleOf(l->GetItemFont(int(c.intArg(1)))));
+}
+
+void guiListClearFont(DirectCall& c)
+{
+    if (auto* l = listOf(c)) l->ClearItemFont(int(c.intArg(1)));
+}
+
+void guiListSetColor(DirectCall& c)
+{
+    if (auto* l = listOf(c)) l->SetItemColor(int(c.intArg(1)), TColor(c.intArg(2)));
+}
+
+void guiListGetColor(DirectCall& c)
+{
+    if (auto* l = listOf(c)) c.returnInt(uint32_t(l->GetItemColor(int(c.intArg(1)))));
+}
+
 }  // namespace
 
 void declareControlFunctions()
@@ -281,6 +305,10 @@ const std::vector<DirectEntry>& controlDirectFunctions()
         {DirectGroup::Objects, "gui_toFront", guiToFront, 1},
         {DirectGroup::Objects, "gui_toBack", guiToBack, 1},
         {DirectGroup::Objects, "gui_doubleBuffer", guiDoubleBuffer, 1},
+        {DirectGroup::Objects, "gui_listGetFont", guiListGetFont, 2},
+        {DirectGroup::Objects, "gui_listClearFont", guiListClearFont, 2},
+        {DirectGroup::Objects, "gui_listSetColor", guiListSetColor, 3},
+        {DirectGroup::Objects, "gui_listGetColor", guiListGetColor, 2},
     };
     return entries;
 }

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A two-colour list box paints every second row in its colour and a row with a colour of its
+# own in that colour: the colours down one column of a screenshot, runs merged, must read
+# white, red, white, red, blue, red, then white below the last row.
+set -u
+exe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work
+runner=()
+[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+cat > "$work/drive.sh" <<DRIVE
+#!/usr/bin/env bash
+"$exe" -run "$here/scripts/two_color_list.php" 2>"$work/err" &
+pid=\$!
+for i in \$(seq 50); do grep -q SHOWN "$work/err" 2>/dev/null && break; sleep 0.2; done
+sleep 0.5
+import -window root "$work/shot.png"
+kill \$pid
+DRIVE
+chmod +x "$work/drive.sh"
+timeout 60 "${runner[@]}" "$work/drive.sh"
+# The list's inside spans x 120..320, y 120..370 on the screen; column x = 300, inside the frame.
+runs=$(convert "$work/shot.png" -crop 1x240+300+125 +repage txt:- | tail -n +2 |
+  sed -E 's/.*#([0-9A-F]{6}).*/\1/' |
+  awk '{ c = ($1 == "FFFFFF") ? "white" : ($1 == "FF0000") ? "red" : ($1 == "0000FF") ? "blue" : "other";
+         if (c != "other" && c != last) { printf "%s ", c; last = c } }')
+status=0
+[ "$runs" = "white red white red blue red white " ] || { echo "colours down the list: $runs"; status=1; }
+[ $status = 0 ] && echo "1 passed, 0 failed" || { cat "$work/err"; echo "0 passed, 1 failed"; }
+exit $status
