@@ -1,7 +1,10 @@
 #include "controls/tedit.h"
 
 #include "controls/tabnavigator.h"
+#include <QLineEdit>
+
 #include "toolkit/publish.h"
+#include "toolkit/qteditpeer.h"
 #include "toolkit/tfont.h"
 #include "toolkit/virtualkeys.h"
 
@@ -14,9 +17,11 @@ QV_DEFINE_CLASS(TEdit, ::qv::TEdit,
                              Prop<&C::ColorOnEnter, &C::SetColorOnEnter>("ColorOnEnter", tiColor(), clNone),
                              Prop<&C::FontColorOnEnter, &C::SetFontColorOnEnter>("FontColorOnEnter", tiColor(), clNone),
                              Prop<&C::TabOnEnter, &C::SetTabOnEnter>("TabOnEnter", tiBoolean(), 0),
+                             Prop<&C::MarginLeft, &C::SetMarginLeft>("MarginLeft", tiInteger(), 0),
+                             Prop<&C::MarginRight, &C::SetMarginRight>("MarginRight", tiInteger(), 0),
                              Event<&C::FOnFocus>("OnFocus", "TNotifyEvent"),
                              Event<&C::FOnBlur>("OnBlur", "TNotifyEvent")},
-                            "TextHint Alignment ColorOnEnter FontColorOnEnter TabOnEnter OnFocus OnBlur",
+                            "TextHint Alignment ColorOnEnter FontColorOnEnter TabOnEnter MarginLeft MarginRight OnFocus OnBlur",
                             &TCustomEdit::CatalogProp))
 
 void TEdit::SetTextHint(const std::string& v)
@@ -31,6 +36,17 @@ void TEdit::SetAlignment(TAlignment v)
 {
     alignment_ = v;
     if (Peer()) Peer()->SetInt(TPeerProp::Alignment, v);
+    ApplyMargins();
+}
+
+// Inner margins in pixels, left and right of the text.
+void TEdit::ApplyMargins()
+{
+    auto* p = dynamic_cast<QtEditPeer*>(Peer());
+    if (auto* edit = p ? qobject_cast<QLineEdit*>(p->Widget()) : nullptr) {
+        QMargins m = edit->textMargins();
+        edit->setTextMargins(marginLeft_, m.top(), marginRight_, m.bottom());
+    }
 }
 
 // While unfocused and empty, the edit shows its hint as its text.
@@ -43,6 +59,7 @@ void TEdit::InitPeer()
 {
     ::qv::TEdit::InitPeer();
     Peer()->SetInt(TPeerProp::Alignment, alignment_);
+    ApplyMargins();
     ShowHintText();
 }
 

@@ -18,6 +18,10 @@ class TEdit : public ::qv::TEdit {
   void SetColorOnEnter(TColor v) { colorOnEnter_ = v; }
   TColor FontColorOnEnter() const { return fontColorOnEnter_; }
   void SetFontColorOnEnter(TColor v) { fontColorOnEnter_ = v; }
+  int MarginLeft() const { return marginLeft_; }
+  void SetMarginLeft(int v) { marginLeft_ = v; ApplyMargins(); }
+  int MarginRight() const { return marginRight_; }
+  void SetMarginRight(int v) { marginRight_ = v; ApplyMargins(); }
   bool TabOnEnter() const { return tabOnEnter_; }
   void SetTabOnEnter(bool v) { tabOnEnter_ = v; }
 
@@ -32,11 +36,13 @@ class TEdit : public ::qv::TEdit {
 
  private:
   void ShowHintText();
+  void ApplyMargins();
   std::string textHint_;
   TAlignment alignment_ = taLeftJustify;
   TColor colorOnEnter_ = clNone, fontColorOnEnter_ = clNone;
   TColor savedColor_ = clNone, savedFontColor_ = clNone;
-  bool tabOnEnter_ = false, showingHint_ = false;
+  int marginLeft_ = 0, marginRight_ = 0;
+  bool tabOnEnter_ = false;
 };
 
 }  // namespace qv::controls

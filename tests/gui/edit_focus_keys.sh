@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Extended edits driven by real clicks and keys: the text hint shows, goes on focus and comes
-# back on blur; the colour on enter applies and is restored (screenshot pixels); Enter moves
-# the focus forward and Shift+Enter back.
+# back on blur; the colour on enter applies and is restored and a left margin keeps the text
+# in (screenshot pixels); Enter moves the focus forward and Shift+Enter back.
 set -u
 exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -52,6 +52,10 @@ check() {
 check before 300 132 255,255,255
 check focused 300 132 255,0,0
 check left 300 132 255,255,255
+# e3's text (top at 220) keeps out of its 60-pixel left margin
+dark() { convert "$work/before.png" -crop "$1x12+$2+226" +repage -threshold 50% -negate -format '%[fx:int(mean*w*h)]' info:; }
+[ "$(dark 46 124)" = 0 ] || { echo "text inside the left margin"; status=1; }
+[ "$(dark 60 180)" -gt 0 ] || { echo "no text after the margin"; status=1; }
 expect() { grep -qxF -- "$1" "$work/err" || { echo "missing: $1"; status=1; }; }
 expect "SHOWN hint=Name"
 expect "FOCUS e1 text="

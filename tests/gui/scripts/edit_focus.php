@@ -1,7 +1,7 @@
 <?php
 // Three extended edits at known places for real input: a text hint on the first, red while
 // focused; Enter moves on from every edit. Each focus change is reported with the state
-// the driver checks; typing "q" ends the program.
+// the driver checks; the third edit's text starts 60 pixels in; typing "q" ends the program.
 $err = fopen('php://stderr', 'w');
 $form = gui_create('TForm', 0);
 foreach (['Left' => 100, 'Top' => 100, 'ClientWidth' => 300, 'ClientHeight' => 200, 'Caption' => 'EditFocus',
@@ -25,6 +25,8 @@ foreach ([1, 2, 3] as $i) {
 }
 gui_propSet($edits[1], 'TextHint', 'Name');
 gui_propSet($edits[1], 'ColorOnEnter', clRed);
+gui_propSet($edits[3], 'MarginLeft', 60);
+gui_propSet($edits[3], 'Text', 'WWWW');
 gui_propSet($form, 'Visible', true);
 gui_setFocus($edits[3]);
 $t = gui_create('TTimer', $form);

@@ -4,7 +4,8 @@ require '../lib/check.php';
 
 $form = gui_create('TForm', 0);
 $added = [
-    'TEdit' => ['TextHint', 'Alignment', 'ColorOnEnter', 'FontColorOnEnter', 'TabOnEnter', 'OnFocus', 'OnBlur'],
+    'TEdit' => ['TextHint', 'Alignment', 'ColorOnEnter', 'FontColorOnEnter', 'TabOnEnter', 'MarginLeft', 'MarginRight',
+              'OnFocus', 'OnBlur'],
     'TMemo' => ['Alignment', 'TabOnEnter', 'OnFocus', 'OnBlur'],
     'TBitBtn' => ['OnFocus', 'OnBlur'],
     'TCheckBox' => ['OnFocus', 'OnBlur'],
