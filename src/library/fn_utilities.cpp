@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <thread>
 
+#include "controls/tnovisual.h"
 #include "engine/tphpmod.h"
 #include "library/libraries.h"
 #include "library/objectargs.h"
 #include "os/datetimetext.h"
 #include "toolkit/tapplication.h"
+#include "toolkit/tbitmap.h"
+#include "toolkit/tcanvas.h"
 #include "toolkit/tgraphic.h"
+#include "toolkit/tpicture.h"
 #include "toolkit/thintwindow.h"
 #include "toolkit/tstream.h"
 
@@ -73,11 +77,43 @@ void showHint(DeclaredCall& c)
     app->SetShowHint(true);
 }
 
+controls::TNoVisual* placeholderOf(FunctionParam& p)
+{
+    auto* n = objectArgAs<controls::TNoVisual>(p);
+    if (!n) throw std::runtime_error("no placeholder");
+    return n;
+}
+
+void novisualLoadFile(DeclaredCall& c)
+{
+    controls::TNoVisual* n = placeholderOf(c[0]);
+    n->LoadIcon(c[1].value.toString());
+}
+
+void novisualClear(DeclaredCall& c) { placeholderOf(c[0])->ClearIcon(); }
+
+void convertFileToBmp(DeclaredCall& c)
+{
+    auto* bmp = objectArgAs<TBitmap>(c[1]);
+    if (!bmp) return;
+    bmp->SetTransparent(true);
+    try {
+        TPicture pic;
+        pic.LoadFromFile(c[0].value.toString());
+        bmp->SetSize(pic.Width(), pic.Height());
+        bmp->Canvas()->Draw(0, 0, pic.Graphic());
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 void declareUtilityFunctions()
 {
     TPHPLibrary& lib = library("PHPLibrary");
+    lib.add({"novisual_loadfile", {P::tpUnknown, P::tpUnknown}, novisualLoadFile});
+    lib.add({"novisual_clear", {P::tpUnknown}, novisualClear});
+    lib.add({"convert_file_to_bmp", {P::tpUnknown, P::tpUnknown}, convertFileToBmp});
     lib.add({"bitmap_empty", {P::tpUnknown}, bitmapEmpty});
     lib.add({"string2stream", {P::tpUnknown, P::tpUnknown}, string2stream});
     lib.add({"show_hint", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, showHint});
