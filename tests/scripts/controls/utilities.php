@@ -1,5 +1,5 @@
 <?php
-// Dates as text, delays, file tests and the idle flag.
+// Dates as text, delays, file tests, the idle flag, text into streams, hints.
 require '../lib/check.php';
 
 $d = 45000.75;
@@ -23,4 +23,12 @@ check_same(fileexists('utilities.php'), true, 'file exists');
 check_same(fileexists('../lib'), false, 'a folder is no file');
 check_same(fileexists('missing.txt'), false, 'missing file');
 check_same(idle_enable(true), null, 'idle flag stored');
+$s = tstream_create();
+tstream_writestr($s, 'abcdefgh');
+tstream_set_position($s, 5);
+check_same(string2stream($s, 'XYZ'), null, 'string2stream');
+check_same(tstream_get_position($s), 0, 'back at the start');
+check_same(tstream_readstr($s), 'XYZdefgh', 'written at the start, tail kept');
+check_same(bitmap_empty($s), null, 'a stream is no graphic');
+check_same(show_hint('tip', 10, 10), null, 'hint shown');
 done();
