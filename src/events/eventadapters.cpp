@@ -6,6 +6,7 @@
 #include "events/tphpscriptevents.h"
 #include "toolkit/events.h"
 #include "toolkit/tobject.h"
+#include "toolkit/tstrings.h"
 
 namespace qv::events {
 namespace {
@@ -163,6 +164,14 @@ void overEvent(TObject* s, const char* name, TObject* source, int x, int y, TDra
 void onDockOver(void*, TObject* s, TObject* src, int x, int y, TDragState st, bool* a) { overEvent(s, "OnDockOver", src, x, y, st, a); }
 void onDragOver(void*, TObject* s, TObject* src, int x, int y, TDragState st, bool* a) { overEvent(s, "OnDragOver", src, x, y, st, a); }
 
+// The dropped names as one string, a line break between two names.
+void onDropFiles(void*, TObject* s, TStrings* files, int x, int y)
+{
+    std::string names;
+    for (int i = 0; files && i < files->Count(); ++i) names += (i ? "\r\n" : "") + files->Strings(i);
+    FireEvent(s, "OnDropFiles", {A::string(names), A::integer(x), A::integer(y)});
+}
+
 template <class F>
 void* code(F f)
 {
@@ -219,7 +228,7 @@ void RegisterHostEvents()
         {"OnDockOver", code(onDockOver), ""},
         {"OnDragDrop", code(onDragDrop), ""},
         {"OnDragOver", code(onDragOver), ""},
-        {"OnDropFiles", nullptr, ""},
+        {"OnDropFiles", code(onDropFiles), ""},
         {"onDuringSizeMove", nullptr, "TSizeCtrl"},
         {"onStartSizeMove", nullptr, "TSizeCtrl"},
         {"onEndSizeMove", nullptr, "TSizeCtrl"},

@@ -1,0 +1,85 @@
+#include "controls/tdropfilestarget.h"
+
+#include <QWidget>
+
+#include "controls/dropfilter.h"
+#include "toolkit/publish.h"
+#include "toolkit/qtwidgetpeer.h"
+#include "toolkit/tstringlist.h"
+#include "toolkit/twincontrol.h"
+
+namespace qv::controls {
+
+using C = TDropFilesTarget;
+QV_DEFINE_CLASS(TDropFilesTarget, TComponent,
+                {Prop<&C::Enabled, &C::SetEnabled>("Enabled", tiBoolean(), 1),
+                 Prop<&C::TargetControl, &C::SetTargetControl>("TargetControl",
+                                                               ClassType<TWinControl>("TWinControl")),
+                 Event<&C::FOnDropFiles>("OnDropFiles", "TDropFilesEvent")})
+
+TDropFilesTarget::TDropFilesTarget(TComponent* owner) : TComponent(owner)
+{
+    if (auto* w = As<TWinControl>(owner)) SetTargetControl(w);
+}
+
+TDropFilesTarget::~TDropFilesTarget() { Unhook(); }
+
+void TDropFilesTarget::SetEnabled(bool v)
+{
+    Unhook();
+    enabled_ = v;
+    Hook();
+}
+
+void TDropFilesTarget::SetTargetControl(TWinControl* v)
+{
+    Unhook();
+    if (target_) target_->RemoveFreeNotification(this);
+    target_ = v;
+    if (target_) target_->FreeNotification(this);
+    Hook();
+}
+
+void TDropFilesTarget::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == target_) {
+        Unhook();
+        target_ = nullptr;
+    }
+}
+
+void TDropFilesTarget::Hook()
+{
+    if (!enabled_ || !target_ || Destroying() || target_->Destroying()) return;
+    target_->HandleNeeded();
+    auto* peer = dynamic_cast<QtWidgetPeer*>(target_->Peer());
+    if (!peer) return;
+    widget_ = peer->Widget();
+    widget_->setAcceptDrops(true);
+    filter_ = new DropFilter(widget_, [this](const std::vector<std::string>& f, int x, int y) { Dropped(f, x, y); });
+    widget_->installEventFilter(filter_);
+}
+
+void TDropFilesTarget::Unhook()
+{
+    if (widget_) {
+        widget_->setAcceptDrops(false);
+        if (filter_) widget_->removeEventFilter(filter_);
+    }
+    delete filter_.data();
+    widget_ = nullptr;
+}
+
+void TDropFilesTarget::Dropped(const std::vector<std::string>& files, int x, int y)
+{
+    if (!FOnDropFiles.Code) return;
+    TStringList names;
+    for (const std::string& f : files) names.Add(f);
+    try {
+        CallEvent<TDropFilesEvent>(FOnDropFiles, this, static_cast<TStrings*>(&names), x, y);
+    } catch (...) {
+    }
+}
+
+}  // namespace qv::controls

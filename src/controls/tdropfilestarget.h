@@ -1,0 +1,48 @@
+// A component that lets a windowed control accept files dropped from other programs (the
+// desktop's drag and drop) and reports them through OnDropFiles.
+#pragma once
+#include <QPointer>
+
+#include "toolkit/tcomponent.h"
+
+class QWidget;
+
+namespace qv {
+class TWinControl;
+class TStrings;
+}
+
+namespace qv::controls {
+
+class DropFilter;
+
+// OnDropFiles(Sender, Files, X, Y): the dropped names, the drop point in the target's client area.
+using TDropFilesEvent = void (*)(void* data, TObject* sender, TStrings* files, int x, int y);
+
+class TDropFilesTarget : public TComponent {
+  QV_CLASS(TDropFilesTarget)
+ public:
+  explicit TDropFilesTarget(TComponent* owner);
+  ~TDropFilesTarget() override;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v);
+  TWinControl* TargetControl() const { return target_; }
+  void SetTargetControl(TWinControl* v);
+
+  TMethod FOnDropFiles;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  void Hook();
+  void Unhook();
+  void Dropped(const std::vector<std::string>& files, int x, int y);
+  bool enabled_ = true;
+  TWinControl* target_ = nullptr;
+  QPointer<QWidget> widget_;
+  QPointer<DropFilter> filter_;
+};
+
+}  // namespace qv::controls

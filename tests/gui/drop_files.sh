@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Files dragged from another program (a Qt drag source, over the X11 drag-and-drop protocol)
+# onto a panel with a drop target reach OnDropFiles with their names and the drop point.
+set -u
+exe=$1
+source=$(dirname "$exe")/tests/dragsource
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work
+[ -x "$source" ] || { echo "no drag source at $source"; exit 1; }
+touch "$work/a.txt" "$work/b c.txt"
+runner=()
+[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+cat > "$work/drive.sh" <<DRIVE
+#!/usr/bin/env bash
+"$exe" -run "$here/scripts/drop_files.php" 2>"$work/err" &
+pid=\$!
+for i in \$(seq 50); do grep -q SHOWN "$work/err" 2>/dev/null && break; sleep 0.2; done
+drag() {  # drag the named files from the source onto screen point x y
+  local x=\$1 y=\$2; shift 2
+  "$source" "\$@" >>"$work/out" &
+  local spid=\$!
+  sleep 1
+  xdotool mousemove 660 160 mousedown 1
+  sleep 0.3
+  for s in 1 2 3 4 5 6 7 8; do xdotool mousemove \$((660 + (x - 660) * s / 8)) \$((160 + (y - 160) * s / 8)); sleep 0.1; done
+  sleep 0.3
+  xdotool mouseup 1
+  for i in \$(seq 25); do kill -0 \$spid 2>/dev/null || break; sleep 0.2; done
+  kill \$spid 2>/dev/null
+}
+drag 200 210 "$work/a.txt" "$work/b c.txt"
+for i in \$(seq 25); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
+kill -0 \$pid 2>/dev/null && { echo "the drop did not end the program"; kill \$pid; }
+exit 0
+DRIVE
+chmod +x "$work/drive.sh"
+timeout 90 "${runner[@]}" "$work/drive.sh"
+status=0
+expect() { grep -qxF -- "$1" "$work/err" || { echo "missing: $1"; status=1; }; }
+expect "TARGET panel"
+# panel at 150,150 on the screen: the drop at 200,210 is at 50,60 inside it
+expect "DROP $work/a.txt|$work/b c.txt at 50,60"
+grep -qx 'DRAG copied' "$work/out" 2>/dev/null || { echo "the source saw no accepted drop"; status=1; }
+[ $status = 0 ] && echo "1 passed, 0 failed" || { cat "$work/err" "$work/out" 2>/dev/null; echo "0 passed, 1 failed"; }
+exit $status
