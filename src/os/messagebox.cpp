@@ -96,6 +96,7 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
     default: break;
     }
     ButtonSet set = buttonsOf(flags);
+    if (set.ids.empty()) box.setStandardButtons(QMessageBox::NoButton);  // keeps Qt from adding OK
     int def = defaultButton(flags);
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (int id : set.ids) {
