@@ -5,13 +5,9 @@
 # script, ends the program.
 set -u
 exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
 cd "$work"
 printf 'fwrite(fopen("php://stderr","w"), "RUN ".(isset($GLOBALS["seen"]) ? "old" : "fresh")."\\n");\n$seen = 1;\nfunction hello() {}\n' > _code.php
-export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work
-runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
 cat > drive.sh <<DRIVE
 #!/usr/bin/env bash
 "$exe" 2>"$work/err" &

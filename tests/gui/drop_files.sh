@@ -4,14 +4,9 @@
 set -u
 exe=$1
 source=$(dirname "$exe")/tests/dragsource
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work
+source "$(dirname "$0")/lib.sh"
 [ -x "$source" ] || { echo "no drag source at $source"; exit 1; }
 touch "$work/a.txt" "$work/b c.txt"
-runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 "$exe" -run "$here/scripts/drop_files.php" 2>"$work/err" &

@@ -4,12 +4,7 @@
 # white, red, white, red, blue, red, then white below the last row.
 set -u
 exe=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work
-runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+source "$(dirname "$0")/lib.sh"
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 "$exe" -run "$here/scripts/two_color_list.php" 2>"$work/err" &

@@ -3,13 +3,9 @@
 # and its name label under it (screenshot pixels).
 set -u
 exe=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work ICON=$work/icon.png
+source "$(dirname "$0")/lib.sh"
+export ICON=$work/icon.png
 convert -size 10x10 xc:red "$ICON"
-runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 "$exe" -run "$here/scripts/novisual_icon.php" 2>"$work/err" &

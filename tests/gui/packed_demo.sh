@@ -6,9 +6,8 @@ set -u
 exe=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$(dirname "$exe")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work QUORVALE=$exe QUORVALE_BUILD_DIR=$build
+source "$(dirname "$0")/lib.sh"
+export QUORVALE=$exe QUORVALE_BUILD_DIR=$build
 printf 'memory_limit=96M\n' > "$work/php.ini"
 mkdir -p "$work/dist"
 bash "$root/tools/qvpack.sh" "$root/examples/demo/main.php" "$work/dist/demo" --ini "$work/php.ini" \
@@ -28,8 +27,6 @@ for name, marker in (("demo-launcher", "SO!#LAUNCHER"), ("demo-config", "SO!#PHP
     open(d + "/" + name, "wb").write(flipped(marker))
 PY
 chmod +x "$work/dist/demo-launcher" "$work/dist/demo-config"
-runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp")
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 cd /
