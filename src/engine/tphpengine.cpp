@@ -104,16 +104,26 @@ void TPHPEngine::ShutdownEngine()
 {
     if (!active()) throw EngineError("Only active engine can be stopped");
     try {
-        for (TpsvPHP* e : executors_) e->releaseEngineState();
+        std::vector<TpsvPHP*> executors;
+        {
+            std::lock_guard<std::mutex> lock(executorsLock_);
+            executors = executors_;
+        }
+        for (TpsvPHP* e : executors) e->releaseEngineState();
         binding_->shutdown();
     } catch (...) {
     }
 }
 
-void TPHPEngine::registerExecutor(TpsvPHP* e) { executors_.push_back(e); }
+void TPHPEngine::registerExecutor(TpsvPHP* e)
+{
+    std::lock_guard<std::mutex> lock(executorsLock_);
+    executors_.push_back(e);
+}
 
 void TPHPEngine::unregisterExecutor(TpsvPHP* e)
 {
+    std::lock_guard<std::mutex> lock(executorsLock_);
     executors_.erase(std::remove(executors_.begin(), executors_.end(), e), executors_.end());
 }
 

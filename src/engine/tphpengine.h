@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@ private:
     std::vector<DirectFunction> direct_;
     std::vector<std::pair<std::string, int32_t>> constants_;
     EngineStartup startup_;
+    std::mutex executorsLock_;  // executors are made and freed on worker threads too
     std::vector<TpsvPHP*> executors_;
 };
 

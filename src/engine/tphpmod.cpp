@@ -176,19 +176,30 @@ void TphpMOD::flushReports(TpsvPHP* executor)
 void TphpMOD::report(const Report& r)
 {
     TpsvPHP* target = r.executor && r.executor->scriptThread ? r.executor : &psvPHP;
-    bool busy = std::find(inHandler_.begin(), inHandler_.end(), target) != inHandler_.end();
+    std::string handler;
+    bool busy;
+    {
+        // Errors may be reported by several threads at once; no code runs under this lock.
+        std::lock_guard<std::mutex> lock(stateLock_);
+        handler = fatalHandler;
+        busy = std::find(inHandler_.begin(), inHandler_.end(), target) != inHandler_.end();
+        if (!handler.empty() && !busy) inHandler_.push_back(target);
+    }
     // An error raised by the fatal handler itself goes to the box, so it cannot loop.
-    if (fatalHandler.empty() || busy) {
+    if (handler.empty() || busy) {
         std::string text = r.file + ": line " + std::to_string(r.line) + "\r" + r.message;
-        lastError = text;
+        {
+            std::lock_guard<std::mutex> lock(stateLock_);
+            lastError = text;
+        }
         os::messageBox(text, messageCaption, os::MB_ICONHAND);
         return;
     }
-    std::string code = fatalHandler + "(" + std::to_string(r.type) + ",'" + quote(r.message) + "', '" +
+    std::string code = handler + "(" + std::to_string(r.type) + ",'" + quote(r.message) + "', '" +
                        quote(r.file) + "', " + std::to_string(r.line) + ");";
-    inHandler_.push_back(target);
     if (target == &psvPHP) runCode(code);
     else target->RunCode(code);
+    std::lock_guard<std::mutex> lock(stateLock_);
     inHandler_.erase(std::find(inHandler_.begin(), inHandler_.end(), target));
 }
 

@@ -75,6 +75,7 @@ private:
 
     std::recursive_mutex reportsLock_;
     std::vector<Report> deferred_;
+    std::mutex stateLock_;  // inHandler_, lastError and reading fatalHandler across threads
     std::vector<TpsvPHP*> inHandler_;
 };
 
