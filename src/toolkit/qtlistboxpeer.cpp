@@ -1,5 +1,7 @@
 #include "toolkit/qtlistboxpeer.h"
 
+#include <QScrollBar>
+
 #include <QListWidget>
 #include "toolkit/qtconvert.h"
 
@@ -32,6 +34,8 @@ int64_t QtListBoxPeer::GetInt(TPeerProp prop) const {
       return it ? List()->row(it) : 0;
     }
     case TPeerProp::SelCount: return List()->selectedItems().size();
+    case TPeerProp::HorzPos: return List()->horizontalScrollBar()->value();
+    case TPeerProp::VertPos: return List()->verticalScrollBar()->value();
     default: return 0;
   }
 }
@@ -56,6 +60,8 @@ void QtListBoxPeer::SetInt(TPeerProp prop, int64_t v) {
       List()->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
       break;
     case TPeerProp::ItemHeight: break;
+    case TPeerProp::HorzPos: List()->horizontalScrollBar()->setValue(int(v)); break;
+    case TPeerProp::VertPos: List()->verticalScrollBar()->setValue(int(v)); break;
     case TPeerProp::BorderStyle: List()->setFrameShape(v ? QFrame::StyledPanel : QFrame::NoFrame); break;
     default: break;
   }

@@ -47,6 +47,8 @@ int64_t QtMemoPeer::GetInt(TPeerProp prop) const {
     case TPeerProp::SelStart: return Memo()->textCursor().selectionStart();
     case TPeerProp::SelLength: return Memo()->textCursor().selectionEnd() - Memo()->textCursor().selectionStart();
     case TPeerProp::Modified: return Memo()->document()->isModified();
+    case TPeerProp::HorzPos: return Memo()->horizontalScrollBar()->value();
+    case TPeerProp::VertPos: return Memo()->verticalScrollBar()->value();
     default: return 0;
   }
 }
@@ -61,6 +63,8 @@ void QtMemoPeer::SetInt(TPeerProp prop, int64_t v) {
       Memo()->setVerticalScrollBarPolicy(v == 2 || v == 3 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
       break;
     case TPeerProp::MaxLength: break;
+    case TPeerProp::HorzPos: Memo()->horizontalScrollBar()->setValue(int(v)); break;
+    case TPeerProp::VertPos: Memo()->verticalScrollBar()->setValue(int(v)); break;
     case TPeerProp::BorderStyle: Memo()->setFrameShape(v ? QFrame::StyledPanel : QFrame::NoFrame); break;
     case TPeerProp::SelStart: {
       QTextCursor c = Memo()->textCursor();
