@@ -23,39 +23,25 @@ namespace qv::lib {
 namespace {
 using P = ParamType;
 
-TControl* controlOf(FunctionParam& p)
-{
-    auto* c = objectArgAs<TControl>(p);
-    if (!c) throw std::runtime_error("no control");
-    return c;
-}
-
-TWinControl* winControlOf(FunctionParam& p)
-{
-    auto* c = objectArgAs<TWinControl>(p);
-    if (!c) throw std::runtime_error("no windowed control");
-    return c;
-}
-
 // Get-or-set of one integer side of the bounds.
 template <int (TControl::*Get)() const, void (TControl::*Set)(int)>
 void geometry(DeclaredCall& c)
 {
-    TControl* ctl = controlOf(c[0]);
+    TControl* ctl = requiredArg<TControl>(c[0]);
     if (c[1].value.isNull()) c.result = Variant::int32((ctl->*Get)());
     else (ctl->*Set)(int(c[1].value.toInt()));
 }
 
 void controlVisible(DeclaredCall& c)
 {
-    TControl* ctl = controlOf(c[0]);
+    TControl* ctl = requiredArg<TControl>(c[0]);
     if (c[1].value.isNull()) c.result = Variant::boolean(ctl->Visible());
     else ctl->SetVisible(c[1].value.toBool());
 }
 
 void controlHint(DeclaredCall& c)
 {
-    TControl* ctl = controlOf(c[0]);
+    TControl* ctl = requiredArg<TControl>(c[0]);
     if (c[1].value.isNull()) c.result = Variant::bytes(ctl->Hint());
     else ctl->SetHint(c[1].value.toString());
 }
@@ -112,28 +98,28 @@ void controlText(DeclaredCall& c)
 
 void controlDoubleBuffer(DeclaredCall& c)
 {
-    TWinControl* w = winControlOf(c[0]);
+    TWinControl* w = requiredArg<TWinControl>(c[0]);
     if (c[1].value.isNull()) c.result = Variant::boolean(w->DoubleBuffered());
     else w->SetDoubleBuffered(c[1].value.toBool());
 }
 
 void controlRepaint(DeclaredCall& c)
 {
-    TControl* ctl = controlOf(c[0]);
+    TControl* ctl = requiredArg<TControl>(c[0]);
     ctl->Repaint();
     ctl->Refresh();
 }
 
-void controlInvalidate(DeclaredCall& c) { controlOf(c[0])->Invalidate(); }
-void controlToFront(DeclaredCall& c) { controlOf(c[0])->BringToFront(); }
-void controlToBack(DeclaredCall& c) { controlOf(c[0])->SendToBack(); }
-void controlFocused(DeclaredCall& c) { c.result = Variant::boolean(winControlOf(c[0])->Focused()); }
+void controlInvalidate(DeclaredCall& c) { requiredArg<TControl>(c[0])->Invalidate(); }
+void controlToFront(DeclaredCall& c) { requiredArg<TControl>(c[0])->BringToFront(); }
+void controlToBack(DeclaredCall& c) { requiredArg<TControl>(c[0])->SendToBack(); }
+void controlFocused(DeclaredCall& c) { c.result = Variant::boolean(requiredArg<TWinControl>(c[0])->Focused()); }
 
 // Sum of one edge up the parent chain, stopping below relative (see getabsolutex).
 template <int (TControl::*Edge)() const>
 void absolute(DeclaredCall& c)
 {
-    TControl* ctl = controlOf(c[0]);
+    TControl* ctl = requiredArg<TControl>(c[0]);
     TObject* relative = objectArg(c[1]);
     int64_t sum = (ctl->*Edge)();
     for (TControl* p = ctl->Parent(); p != relative; p = p->Parent()) {
@@ -146,16 +132,9 @@ void absolute(DeclaredCall& c)
     c.result = Variant::int32(int32_t(sum));
 }
 
-TScrollingWinControl* scrollingOf(FunctionParam& p)
-{
-    auto* s = objectArgAs<TScrollingWinControl>(p);
-    if (!s) throw std::runtime_error("no scrolling control");
-    return s;
-}
-
-void scrollboxVsShowing(DeclaredCall& c) { c.result = Variant::boolean(scrollingOf(c[0])->VertScrollBar()->IsScrollBarVisible()); }
-void scrollboxHsShowing(DeclaredCall& c) { c.result = Variant::boolean(scrollingOf(c[0])->HorzScrollBar()->IsScrollBarVisible()); }
-void scrollboxSbSize(DeclaredCall& c) { c.result = Variant::int32(scrollingOf(c[0])->VertScrollBar()->Size()); }
+void scrollboxVsShowing(DeclaredCall& c) { c.result = Variant::boolean(requiredArg<TScrollingWinControl>(c[0])->VertScrollBar()->IsScrollBarVisible()); }
+void scrollboxHsShowing(DeclaredCall& c) { c.result = Variant::boolean(requiredArg<TScrollingWinControl>(c[0])->HorzScrollBar()->IsScrollBarVisible()); }
+void scrollboxSbSize(DeclaredCall& c) { c.result = Variant::int32(requiredArg<TScrollingWinControl>(c[0])->VertScrollBar()->Size()); }
 
 // ---- gui library ----------------------------------------------------------------------
 
@@ -190,13 +169,13 @@ void setScrollPos(TWinControl* w, int bar, int pos, bool redraw)
 
 void guiGetScrollPos(DeclaredCall& c)
 {
-    TWinControl* w = winControlOf(c[0]);
+    TWinControl* w = requiredArg<TWinControl>(c[0]);
     c.result = Variant::int32(scrollPos(w, int(c[1].value.toInt())));
 }
 
 void guiSetScrollPos(DeclaredCall& c)
 {
-    TWinControl* w = winControlOf(c[0]);
+    TWinControl* w = requiredArg<TWinControl>(c[0]);
     setScrollPos(w, int(c[1].value.toInt()), int(c[2].value.toInt()), c[3].value.toBool());
 }
 

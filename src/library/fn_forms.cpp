@@ -10,14 +10,7 @@ namespace qv::lib {
 namespace {
 using P = ParamType;
 
-TCustomForm* formOf(FunctionParam& p)
-{
-    auto* form = objectArgAs<TCustomForm>(p);
-    if (!form) throw std::runtime_error("no form");
-    return form;
-}
-
-void formClose(DeclaredCall& c) { formOf(c[0])->Close(); }
+void formClose(DeclaredCall& c) { requiredArg<TCustomForm>(c[0])->Close(); }
 
 void formShowModal(DeclaredCall& c)
 {
@@ -35,7 +28,7 @@ void formShowModal(DeclaredCall& c)
 
 void formModalResult(DeclaredCall& c)
 {
-    TCustomForm* form = formOf(c[0]);
+    TCustomForm* form = requiredArg<TCustomForm>(c[0]);
     if (c[1].value.isNull()) c.result = Variant::int32(form->ModalResult());
     else form->SetModalResult(int(c[1].value.toInt()));
 }
@@ -60,7 +53,7 @@ void formScrollBy(DeclaredCall& c)
 
 void formParent(DeclaredCall& c)
 {
-    TCustomForm* form = formOf(c[0]);
+    TCustomForm* form = requiredArg<TCustomForm>(c[0]);
     TObject* parent = objectArg(c[1]);
     if (parent && !parent->Is<TWinControl>()) throw std::runtime_error("not a windowed control");
     form->SetParent(static_cast<TWinControl*>(parent));

@@ -9,18 +9,11 @@ namespace qv::lib {
 namespace {
 using P = ParamType;
 
-TStrings& listArg(const FunctionParam& p)
-{
-    auto* list = objectArgAs<TStrings>(p);
-    if (!list) throw std::runtime_error("no string list");
-    return *list;
-}
-
-void setText(DeclaredCall& c) { listArg(c[0]).SetText(c[1].asString()); }
+void setText(DeclaredCall& c) { requiredArg<TStrings>(c[0])->SetText(c[1].asString()); }
 
 void getText(DeclaredCall& c)
 {
-    TStrings& list = listArg(c[0]);
+    TStrings& list = *requiredArg<TStrings>(c[0]);
     std::string text;
     for (int i = 0; i < list.Count(); ++i) text += list.Strings(i) + "\r\n";
     c.result = Variant::bytes(text);
@@ -42,9 +35,9 @@ void itemIndex(DeclaredCall& c)
     else if (combo) combo->SetItemIndex(index);
 }
 
-void clear(DeclaredCall& c) { listArg(c[0]).Clear(); }
-void loadFile(DeclaredCall& c) { listArg(c[0]).LoadFromFile(c[1].value.toString()); }
-void setLine(DeclaredCall& c) { listArg(c[0]).Put(c[1].value.toInt(), c[2].value.toString()); }
+void clear(DeclaredCall& c) { requiredArg<TStrings>(c[0])->Clear(); }
+void loadFile(DeclaredCall& c) { requiredArg<TStrings>(c[0])->LoadFromFile(c[1].value.toString()); }
+void setLine(DeclaredCall& c) { requiredArg<TStrings>(c[0])->Put(c[1].value.toInt(), c[2].value.toString()); }
 
 }  // namespace
 

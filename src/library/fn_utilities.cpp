@@ -77,20 +77,13 @@ void showHint(DeclaredCall& c)
     app->SetShowHint(true);
 }
 
-controls::TNoVisual* placeholderOf(FunctionParam& p)
-{
-    auto* n = objectArgAs<controls::TNoVisual>(p);
-    if (!n) throw std::runtime_error("no placeholder");
-    return n;
-}
-
 void novisualLoadFile(DeclaredCall& c)
 {
-    controls::TNoVisual* n = placeholderOf(c[0]);
+    controls::TNoVisual* n = requiredArg<controls::TNoVisual>(c[0]);
     n->LoadIcon(c[1].value.toString());
 }
 
-void novisualClear(DeclaredCall& c) { placeholderOf(c[0])->ClearIcon(); }
+void novisualClear(DeclaredCall& c) { requiredArg<controls::TNoVisual>(c[0])->ClearIcon(); }
 
 void convertFileToBmp(DeclaredCall& c)
 {

@@ -1,6 +1,8 @@
 // Reading object handles from native-function arguments.
 #pragma once
 
+#include <stdexcept>
+
 #include "bridge/objecthandles.h"
 #include "engine/nativecall.h"
 
@@ -18,6 +20,15 @@ template <class T>
 T* objectArgAs(const FunctionParam& p)
 {
     return As<T>(objectArg(p));
+}
+
+// An object argument that must be a T (or descend from it); anything else fails the call.
+template <class T>
+T* requiredArg(const FunctionParam& p)
+{
+    T* obj = objectArgAs<T>(p);
+    if (!obj) throw std::runtime_error("not a " + T::StaticClassInfo().Name());
+    return obj;
 }
 
 // A direct function's object argument, read with the integer reader.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace qv {
 
@@ -87,6 +88,24 @@ bool FileSys::makeFolders(const std::string& path, std::string* error) {
   if (isDirectory(path)) return true;
   if (error) *error = "Unable to create directory \"" + path + "\". " + std::strerror(ENOTDIR);
   return false;
+}
+
+std::string FileSys::folderPart(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileSys::absoluteFolder(const std::string& path) {
+  std::string folder = folderPart(path);
+  if (!folder.empty() && folder[0] == '/') return folder;
+  std::vector<char> cwd(4096);
+  while (!::getcwd(cwd.data(), cwd.size())) {
+    if (errno != ERANGE) return folder;
+    cwd.resize(cwd.size() * 2);
+  }
+  std::string base = cwd.data();
+  if (base.back() != '/') base += '/';
+  return base + folder;
 }
 
 }  // namespace qv

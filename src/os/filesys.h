@@ -17,6 +17,10 @@ class FileSys {
   static int permissions(const std::string& path);
   // Creates the folder and its missing parents (following links as any user path does).
   static bool makeFolders(const std::string& path, std::string* error = nullptr);
+  // The folder part of a path, with its "/" ("" when the path has none).
+  static std::string folderPart(const std::string& path);
+  // The folder of a path made absolute against the current directory, with its "/".
+  static std::string absoluteFolder(const std::string& path);
 };
 
 }  // namespace qv

@@ -107,20 +107,6 @@ void forEachEntry(std::string_view bytes, Visit visit) {
   }
 }
 
-std::string folderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  if (!folder.empty() && folder[0] == '/') return folder;
-  std::vector<char> cwd(4096);
-  while (!::getcwd(cwd.data(), cwd.size())) {
-    if (errno != ERANGE) return folder;
-    cwd.resize(cwd.size() * 2);
-  }
-  std::string base = cwd.data();
-  if (base.back() != '/') base += '/';
-  return base + folder;
-}
-
 std::string resolved(const Image& img, const std::string& path) {
   if (img.folder.empty() || (!path.empty() && path[0] == '/')) return path;
   return img.folder + path;
@@ -148,7 +134,7 @@ bool outOfMemory(std::string* error) {
 bool TExeStream::open(const std::string& path, std::string* error) {
   std::string bytes;
   if (!FileSys::read(path, bytes, error)) return false;
-  std::string folder = folderOf(path);
+  std::string folder = FileSys::absoluteFolder(path);
   int mode = FileSys::permissions(path);
   Image& img = image();
   {
@@ -163,7 +149,7 @@ bool TExeStream::open(const std::string& path, std::string* error) {
 }
 
 void TExeStream::loadImage(std::string bytes, const std::string& originPath) {
-  std::string folder = originPath.empty() ? std::string() : folderOf(originPath);
+  std::string folder = originPath.empty() ? std::string() : FileSys::absoluteFolder(originPath);
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
   img.bytes.swap(bytes);

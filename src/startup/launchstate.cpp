@@ -26,10 +26,6 @@ constexpr char kConfig[] = "phpini";
 constexpr char kConfigHash[] = "phpini.hash";
 constexpr char kProjectExt[] = ".dqz";
 
-std::string folderPart(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // The extension: from the last "." that comes after the last "/".
 std::string extension(const std::string& path) {
@@ -39,18 +35,6 @@ std::string extension(const std::string& path) {
   return path.substr(dot);
 }
 
-std::string absoluteFolder(const std::string& exePath) {
-  std::string folder = folderPart(exePath);
-  if (!folder.empty() && folder[0] == '/') return folder;
-  std::vector<char> cwd(4096);
-  while (!::getcwd(cwd.data(), cwd.size())) {
-    if (errno != ERANGE) return folder;
-    cwd.resize(cwd.size() * 2);
-  }
-  std::string base = cwd.data();
-  if (base.back() != '/') base += '/';
-  return base + folder;
-}
 
 std::optional<std::int64_t> parseDecimal(std::string_view text) {
   auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -88,7 +72,7 @@ LaunchState LaunchState::fromImage(const std::string& exePath, std::vector<std::
 }
 
 void LaunchState::setFolders(const std::string& exePath) {
-  exeDir = absoluteFolder(exePath);
+  exeDir = FileSys::absoluteFolder(exePath);
   progDir = exeDir;
   moduleDir = exeDir + "ext/";
   engineDir = exeDir + (FileSys::isDirectory(exeDir + "core") ? "core/" : "engine/");
@@ -145,9 +129,9 @@ void LaunchState::adjustProgDir() {
   if (packed) {
     progDir = exeDir;
   } else if (extension(first) == kProjectExt) {
-    progDir = first[0] == '/' ? folderPart(first) : exeDir + folderPart(first);
+    progDir = first[0] == '/' ? FileSys::folderPart(first) : exeDir + FileSys::folderPart(first);
   } else if (!first.empty()) {
-    progDir = folderPart(first);
+    progDir = FileSys::folderPart(first);
   }
 }
 
