@@ -5,17 +5,7 @@
 set -u
 exe=$1
 source "$(dirname "$0")/lib.sh"
-cat > "$work/drive.sh" <<DRIVE
-#!/usr/bin/env bash
-"$exe" -run "$here/scripts/red_panel.php" 2>"$work/err" &
-pid=\$!
-for i in \$(seq 50); do grep -q SHOWN "$work/err" 2>/dev/null && break; sleep 0.2; done
-sleep 1
-import -window root "$work/shot.png"
-kill \$pid
-DRIVE
-chmod +x "$work/drive.sh"
-timeout 60 "${runner[@]}" "$work/drive.sh"
+screenshot_of "$here/scripts/red_panel.php"
 pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
 status=0
 check() {

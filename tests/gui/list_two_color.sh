@@ -5,17 +5,7 @@
 set -u
 exe=$1
 source "$(dirname "$0")/lib.sh"
-cat > "$work/drive.sh" <<DRIVE
-#!/usr/bin/env bash
-"$exe" -run "$here/scripts/two_color_list.php" 2>"$work/err" &
-pid=\$!
-for i in \$(seq 50); do grep -q SHOWN "$work/err" 2>/dev/null && break; sleep 0.2; done
-sleep 0.5
-import -window root "$work/shot.png"
-kill \$pid
-DRIVE
-chmod +x "$work/drive.sh"
-timeout 60 "${runner[@]}" "$work/drive.sh"
+screenshot_of "$here/scripts/two_color_list.php"
 # The list's inside spans x 120..320, y 120..370 on the screen; column x = 300, inside the frame.
 runs=$(convert "$work/shot.png" -crop 1x240+300+125 +repage txt:- | tail -n +2 |
   sed -E 's/.*#([0-9A-F]{6}).*/\1/' |
