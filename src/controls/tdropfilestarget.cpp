@@ -22,7 +22,11 @@ TDropFilesTarget::TDropFilesTarget(TComponent* owner) : TComponent(owner)
     if (auto* w = As<TWinControl>(owner)) SetTargetControl(w);
 }
 
-TDropFilesTarget::~TDropFilesTarget() { Unhook(); }
+TDropFilesTarget::~TDropFilesTarget()
+{
+    Unhook();
+    if (target_) target_->RemoveWindowObserver(this);
+}
 
 void TDropFilesTarget::SetEnabled(bool v)
 {
@@ -34,15 +38,22 @@ void TDropFilesTarget::SetEnabled(bool v)
 void TDropFilesTarget::SetTargetControl(TWinControl* v)
 {
     Unhook();
-    if (target_) target_->RemoveFreeNotification(this);
+    if (target_) {
+        target_->RemoveWindowObserver(this);
+        target_->RemoveFreeNotification(this);
+    }
     target_ = v;
-    if (target_) target_->FreeNotification(this);
+    if (target_) {
+        target_->FreeNotification(this);
+        target_->AddWindowObserver(this);
+    }
     Hook();
 }
 
 void TDropFilesTarget::Notification(TComponent* component, TOperation operation)
 {
     TComponent::Notification(component, operation);
+    // The control part of the target is gone by now, and its observer list with it.
     if (operation == opRemove && component == target_) {
         Unhook();
         target_ = nullptr;
@@ -51,8 +62,7 @@ void TDropFilesTarget::Notification(TComponent* component, TOperation operation)
 
 void TDropFilesTarget::Hook()
 {
-    if (!enabled_ || !target_ || Destroying() || target_->Destroying()) return;
-    target_->HandleNeeded();
+    if (!enabled_ || !target_ || widget_ || Destroying() || target_->Destroying()) return;
     auto* peer = dynamic_cast<QtWidgetPeer*>(target_->Peer());
     if (!peer) return;
     widget_ = peer->Widget();

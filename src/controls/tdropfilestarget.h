@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "toolkit/tcomponent.h"
+#include "toolkit/tcontrol.h"
 
 class QWidget;
 
@@ -19,7 +20,7 @@ class DropFilter;
 // OnDropFiles(Sender, Files, X, Y): the dropped names, the drop point in the target's client area.
 using TDropFilesEvent = void (*)(void* data, TObject* sender, TStrings* files, int x, int y);
 
-class TDropFilesTarget : public TComponent {
+class TDropFilesTarget : public TComponent, private TWindowObserver {
   QV_CLASS(TDropFilesTarget)
  public:
   explicit TDropFilesTarget(TComponent* owner);
@@ -36,6 +37,9 @@ class TDropFilesTarget : public TComponent {
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
+  // The target's window may be re-created (re-parenting does that): hook each new one.
+  void WindowCreated(TControl*) override { Hook(); }
+  void WindowDestroying(TControl*) override { Unhook(); }
   void Hook();
   void Unhook();
   void Dropped(const std::vector<std::string>& files, int x, int y);

@@ -1,5 +1,7 @@
 #include "toolkit/tcontrol.h"
 
+#include <algorithm>
+
 #include <unordered_map>
 #include "toolkit/etoolkiterror.h"
 #include "toolkit/publish.h"
@@ -148,6 +150,17 @@ void TControl::CreatePeerNow() {
   if (parent_ && parent_->peer_) peer_->SetParent(parent_->peer_.get());
   InitPeer();
   peer_->SetVisible(visible_);
+  for (TWindowObserver* o : std::vector<TWindowObserver*>(windowObservers_)) o->WindowCreated(this);
+}
+
+void TControl::AddWindowObserver(TWindowObserver* observer) {
+  if (std::find(windowObservers_.begin(), windowObservers_.end(), observer) == windowObservers_.end())
+    windowObservers_.push_back(observer);
+}
+
+void TControl::RemoveWindowObserver(TWindowObserver* observer) {
+  windowObservers_.erase(std::remove(windowObservers_.begin(), windowObservers_.end(), observer),
+                         windowObservers_.end());
 }
 
 void TControl::InitPeer() {
@@ -164,6 +177,7 @@ void TControl::InitPeer() {
 
 void TControl::DestroyPeer() {
   if (!peer_) return;
+  for (TWindowObserver* o : std::vector<TWindowObserver*>(windowObservers_)) o->WindowDestroying(this);
   SavePeerState();
   peer_.reset();
 }

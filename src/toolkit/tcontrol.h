@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 #include "toolkit/events.h"
 #include "toolkit/tcomponent.h"
 #include "toolkit/toolkittypes.h"
@@ -10,6 +11,7 @@
 
 namespace qv {
 
+class TControl;
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
@@ -26,6 +28,15 @@ enum : uint32_t {
   csFixedWidth = 1u << 8, csFixedHeight = 1u << 9, csNoDesignVisible = 1u << 10, csReplicatable = 1u << 11,
   csNoStdEvents = 1u << 12, csDisplayDragImage = 1u << 13, csReflector = 1u << 14, csActionClient = 1u << 15,
   csMenuEvents = 1u << 16, csNeedsBorderPaint = 1u << 17, csParentBackground = 1u << 18
+};
+
+// Told when a control's window is made and just before it goes (components that hook a
+// control's window re-hook after the window is re-created).
+class TWindowObserver {
+ public:
+  virtual ~TWindowObserver() = default;
+  virtual void WindowCreated(TControl* control) {}
+  virtual void WindowDestroying(TControl* control) {}
 };
 
 #define QV_EVENT_ACCESSORS(Name)                          \
@@ -152,6 +163,8 @@ class TControl : public TComponent, public TPeerEvents {
   // The window behind the control (null while none exists).
   TWidgetPeer* Peer() const { return peer_.get(); }
   bool PeerAllocated() const { return peer_ != nullptr; }
+  void AddWindowObserver(TWindowObserver* observer);
+  void RemoveWindowObserver(TWindowObserver* observer);
   TCustomForm* ParentForm() const;  // the form this control sits on (or itself)
   // This control or one of its parents is being destroyed: window-system events are ignored.
   bool InDestruction() const;
@@ -310,6 +323,7 @@ class TControl : public TComponent, public TPeerEvents {
   TBiDiMode biDiMode_ = bdLeftToRight;
   bool parentBiDiMode_ = true;
   std::unique_ptr<TWidgetPeer> peer_;
+  std::vector<TWindowObserver*> windowObservers_;
   std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Files dragged from another program (a Qt drag source, over the X11 drag-and-drop protocol)
-# onto a panel with a drop target reach OnDropFiles with their names and the drop point.
+# onto a panel with a drop target reach OnDropFiles with their names and the drop point, also
+# after the panel's window was re-created by moving it to another parent.
 set -u
 exe=$1
 source=$(dirname "$exe")/tests/dragsource
@@ -26,6 +27,8 @@ drag() {  # drag the named files from the source onto screen point x y
   kill \$spid 2>/dev/null
 }
 drag 200 210 "$work/a.txt" "$work/b c.txt"
+for i in \$(seq 25); do grep -q REPARENTED "$work/err" 2>/dev/null && break; sleep 0.2; done
+drag 210 200 "$work/a.txt"
 for i in \$(seq 25); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
 kill -0 \$pid 2>/dev/null && { echo "the drop did not end the program"; kill \$pid; }
 exit 0
@@ -37,6 +40,8 @@ expect() { grep -qxF -- "$1" "$work/err" || { echo "missing: $1"; status=1; }; }
 expect "TARGET panel"
 # panel at 150,150 on the screen: the drop at 200,210 is at 50,60 inside it
 expect "DROP $work/a.txt|$work/b c.txt at 50,60"
+expect "REPARENTED"
+expect "DROP $work/a.txt at 60,50"
 grep -qx 'DRAG copied' "$work/out" 2>/dev/null || { echo "the source saw no accepted drop"; status=1; }
 [ $status = 0 ] && echo "1 passed, 0 failed" || { cat "$work/err" "$work/out" 2>/dev/null; echo "0 passed, 1 failed"; }
 exit $status
