@@ -48,6 +48,7 @@ void createLibraries()
     declareFormFunctions();
     declareStringsFunctions();
     declareControlFunctions();
+    declarePageFunctions();
     declareScreenFunctions();
     declareDialogFunctions();
     declareUtilityFunctions();

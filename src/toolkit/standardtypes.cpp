@@ -92,6 +92,8 @@ QV_ENUM(tiTrackButton, "TTrackButton", "tbRightButton", "tbLeftButton")
 QV_ENUM(tiMenuAutoFlag, "TMenuAutoFlag", "maAutomatic", "maManual", "maParent")
 QV_TYPE(tiMenuItemAutoFlag, TTypeInfo::Subrange("TMenuItemAutoFlag", tiMenuAutoFlag(), 0, 2))
 QV_ENUM(tiMenuBreak, "TMenuBreak", "mbNone", "mbBreak", "mbBarBreak")
+QV_ENUM(tiTabPosition, "TTabPosition", "tpTop", "tpBottom", "tpLeft", "tpRight")
+QV_ENUM(tiTabStyle, "TTabStyle", "tsTabs", "tsButtons", "tsFlatButtons")
 QV_ENUM(tiPenStyle, "TPenStyle", "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear",
         "psInsideFrame", "psUserStyle", "psAlternate")
 QV_ENUM(tiPenMode, "TPenMode", "pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot",

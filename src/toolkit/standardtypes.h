@@ -78,6 +78,8 @@ const TTypeInfo* tiTrackButton();
 const TTypeInfo* tiMenuAutoFlag();
 const TTypeInfo* tiMenuItemAutoFlag();
 const TTypeInfo* tiMenuBreak();
+const TTypeInfo* tiTabPosition();
+const TTypeInfo* tiTabStyle();
 const TTypeInfo* tiPenStyle();
 const TTypeInfo* tiPenMode();
 const TTypeInfo* tiBrushStyle();

@@ -16,7 +16,8 @@ class TGraphic;
 class TMenuItemPeer;
 
 enum class TPeerKind { Custom, Form, Panel, GroupBox, ScrollBox, Button, CheckBox, RadioButton, Edit, Memo,
-                       ListBox, ComboBox, ScrollBar, Label, PaintBox, SpeedButton, HintWindow };
+                       ListBox, ComboBox, ScrollBar, Label, PaintBox, SpeedButton, HintWindow, TabControl,
+                       TabSheet };
 
 // Kind-specific state set and read by number.
 enum class TPeerProp {
@@ -26,7 +27,8 @@ enum class TPeerProp {
   BorderStyle, BevelOuter, BevelInner, BevelWidth, BorderWidth, Transparent, ShowAccelChar,
   ScrollKind, ScrollMin, ScrollMax, ScrollPos, SmallChange, LargeChange, PageSize,
   HorzRange, VertRange, HorzPos, VertPos, HorzVisible, VertVisible, HorzIncrement, VertIncrement,
-  FormBorderStyle, BorderIcons, WindowState, FormStyle, Modal, AlphaBlend, Active
+  FormBorderStyle, BorderIcons, WindowState, FormStyle, Modal, AlphaBlend, Active,
+  TabPosition, TabStripSize, TabStyle
 };
 
 // Input and window-system notifications a peer passes to its control.
@@ -58,6 +60,8 @@ class TPeerEvents {
   virtual void PeerActivated(bool active) {}
   virtual void PeerWindowStateChanged(int state) {}
   virtual void PeerScrolled(int code, int& pos) {}
+  // The user picked a tab; false keeps the tab that was current.
+  virtual bool PeerTabSelected(int index) { return true; }
 };
 
 class TWidgetPeer {
@@ -102,6 +106,8 @@ class TWidgetPeer {
   virtual void ItemsMove(int from, int to) {}
   virtual bool ItemSelected(int index) const { return false; }
   virtual void SetItemSelected(int index, bool selected) {}
+  // The item (tab) at a client point; -1 when none.
+  virtual int ItemAt(TPoint p) const { return -1; }
 
   // Top-level windows.
   virtual void SetMenu(TMenuItemPeer* menuBar) {}

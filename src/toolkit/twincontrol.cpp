@@ -105,6 +105,7 @@ void TWinControl::InsertControl(TControl* control) {
   if (!win && control->peer_ && !winControls_.empty() && winControls_.front()->peer_)
     control->peer_->StackUnder(winControls_.front()->peer_.get());
   if (win) ApplyTabChain();
+  ChildAdded(control);
   AlignControl(control);
 }
 
@@ -121,6 +122,7 @@ void TWinControl::RemoveControl(TControl* control) {
   }
   control->DestroyPeer();
   control->parent_ = nullptr;
+  ChildRemoved(control);
   if (!Destroying()) Realign();
 }
 

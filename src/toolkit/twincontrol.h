@@ -102,6 +102,9 @@ class TWinControl : public TControl {
   void ParentShowHintChanged() override;
   void ApplyTabChain();
   bool AlignWork() const;
+  // A child joined or left; on removal the child may be half destroyed (compare pointers only).
+  virtual void ChildAdded(TControl* control) {}
+  virtual void ChildRemoved(TControl* control) {}
 
   bool PeerKeyDown(uint16_t& key, TShiftState shift) override;
   bool PeerKeyPress(char16_t& ch) override;

@@ -20,6 +20,7 @@
 #include "toolkit/qtpanelpeer.h"
 #include "toolkit/qtscrollbarpeer.h"
 #include "toolkit/qtscrollboxpeer.h"
+#include "toolkit/qttabpeer.h"
 #include "toolkit/qttimerpeer.h"
 #include "toolkit/tfont.h"
 
@@ -40,6 +41,7 @@ std::unique_ptr<TWidgetPeer> WidgetBackend::CreatePeer(TPeerKind kind, TPeerEven
     case TPeerKind::Label: case TPeerKind::HintWindow: return std::make_unique<QtLabelPeer>(kind, sink);
     case TPeerKind::ScrollBar: return std::make_unique<QtScrollBarPeer>(kind, sink);
     case TPeerKind::ScrollBox: return std::make_unique<QtScrollBoxPeer>(kind, sink);
+    case TPeerKind::TabControl: return std::make_unique<QtTabPeer>(kind, sink);
     default: return std::make_unique<QtPanelPeer>(kind, sink);
   }
 }
