@@ -10,8 +10,10 @@
 #include "toolkit/tmemo.h"
 #include "toolkit/tmenuitem.h"
 #include "toolkit/tpadding.h"
+#include "toolkit/tpagecontrol.h"
 #include "toolkit/tpanel.h"
 #include "toolkit/tsizeconstraints.h"
+#include "toolkit/ttabsheet.h"
 #include "toolkit/widgetbackend.h"
 
 using namespace qv;
@@ -194,6 +196,31 @@ TEST(Layout, PaddingBordersAndBevelsShrinkTheAlignArea) {
   EXPECT_EQ(B(inner), (TRect{6, 7, 192, 91}));
   panel->SetBevelInner(bvLowered);
   EXPECT_EQ(B(inner), (TRect{7, 8, 191, 90}));
+}
+
+// Every sheet, shown or not, fills the display area: the client area less the tab strip on
+// the tabs' side and a 4-pixel frame.
+TEST(Layout, PageControlSheetsFillTheDisplayArea) {
+  struct Case {
+    TTabPosition position;
+    TRect sheet;
+  } cases[] = {{tpTop, {4, 24, 285, 189}}, {tpBottom, {4, 4, 285, 169}},
+               {tpLeft, {24, 4, 285, 189}}, {tpRight, {4, 4, 265, 189}}};
+  for (const Case& c : cases) {
+    TForm f(nullptr);
+    f.SetBounds(0, 0, 400, 300);
+    auto* pc = Make<TPageControl>(&f, 0, 0, 289, 193);
+    pc->SetTabHeight(20);
+    pc->SetTabPosition(c.position);
+    auto* first = new TTabSheet(&f);
+    first->SetPageControl(pc);
+    auto* second = new TTabSheet(&f);
+    second->SetPageControl(pc);
+    EXPECT_EQ(pc->ActivePage(), first);
+    EXPECT_FALSE(second->Visible());
+    EXPECT_EQ(B(first), c.sheet) << "position " << c.position;
+    EXPECT_EQ(B(second), c.sheet) << "position " << c.position;
+  }
 }
 
 TEST(Layout, MarginsWithAlignWithMargins) {
