@@ -3,6 +3,8 @@
 // the packed executable without the sources, and shows that a changed launcher byte fails.
 require '../lib/check.php';
 require getenv('QUORVALE_BUILD_DIR') . '/generated/buildsettings.php';
+// Packed executables are read whole into strings here; a build with debug information is large.
+ini_set('memory_limit', '1G');
 
 $build = realpath(getenv('QUORVALE_BUILD_DIR'));
 $host = "$build/quorvale";
