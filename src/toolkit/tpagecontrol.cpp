@@ -75,6 +75,19 @@ TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool forward) const {
   return nullptr;
 }
 
+void TPageControl::SelectNextPage(bool forward) {
+  TTabSheet* page = FindNextPage(activePage_, forward);
+  if (!page || page == activePage_ || !CanChange()) return;
+  SetActivePage(page);
+  Change();
+}
+
+bool TPageControl::CtrlTab(bool forward) {
+  if (PageCount() == 0) return false;
+  SelectNextPage(forward);
+  return true;
+}
+
 TTabSheet* TPageControl::PageOfTab(int tab) const {
   for (TTabSheet* p : pages_)
     if (p->TabVisible() && tab-- == 0) return p;

@@ -24,7 +24,9 @@ class TPageControl : public TCustomTabControl {
   void SetActivePageIndex(int index) { SetActivePage(Pages(index)); }
   // The next (or previous) sheet with a visible tab after current, wrapping around.
   TTabSheet* FindNextPage(TTabSheet* current, bool forward) const;
+  // The user's move to the next (previous) page, through OnChanging and OnChange.
   void SelectNextPage(bool forward);
+  bool CtrlTab(bool forward) override;
 
   static const TPropInfo* CatalogProp(std::string_view name);
 

@@ -462,6 +462,9 @@ void TWinControl::KeyUp(uint16_t& key, TShiftState shift) { CallEvent<TKeyEvent>
 bool TWinControl::PeerKeyDown(uint16_t& key, TShiftState shift) {
   if (TCustomForm* form = ParentForm(); form && form->IsShortCut(key, shift)) return true;
   if (DoKeyDown(key, shift)) return true;
+  if (key == VK_TAB && (shift & ssCtrl))
+    for (TWinControl* p = this; p; p = p->Parent())
+      if (p->CtrlTab(!(shift & ssShift))) return true;
   if ((key == VK_RETURN || key == VK_ESCAPE) && !WantsKey(key))
     if (TCustomForm* form = ParentForm())
       if (form->DialogKey(key, shift)) return true;

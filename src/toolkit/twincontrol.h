@@ -78,6 +78,8 @@ class TWinControl : public TControl {
   virtual void DoExit();
   // Whether the control consumes Return/Escape/Tab itself instead of the form's dialog keys.
   virtual bool WantsKey(uint16_t key) const { return false; }
+  // Ctrl+Tab (forward) or Ctrl+Shift+Tab inside this control; true when it took the key.
+  virtual bool CtrlTab(bool forward) { return false; }
 
   QV_EVENT_ACCESSORS(OnEnter)
   QV_EVENT_ACCESSORS(OnExit)

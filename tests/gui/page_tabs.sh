@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Real clicks on the tabs of a page control: the click changes the page through OnChanging
-# and OnChange; a refusal in OnChanging keeps the page; a button on the kept page answers.
+# Real input on a page control: a click on a tab changes the page through OnChanging and
+# OnChange; a refusal in OnChanging keeps the page; Ctrl+Shift+Tab in an edit on the page
+# moves to the previous page through the same events.
 set -u
 exe=$1
 source "$(dirname "$0")/lib.sh"
@@ -17,6 +18,8 @@ for i in \$(seq 25); do
 done
 xdotool mousemove \$(point 'TAB 1 ' 3) click 1; sleep 0.5
 xdotool mousemove \$(point 'TAB 2 ' 3) click 1; sleep 0.5
+xdotool mousemove \$(point 'EDIT ' 2) click 1; sleep 0.3
+xdotool key ctrl+shift+Tab; sleep 0.5
 xdotool mousemove \$(point 'DONE ' 2) click 1
 for i in \$(seq 25); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
 kill \$pid 2>/dev/null
@@ -25,7 +28,7 @@ DRIVE
 chmod +x "$work/drive.sh"
 timeout 60 "${runner[@]}" "$work/drive.sh"
 got=$(grep -E '^(CHANGING|CHANGE|ACTIVE) ' "$work/err" | tr '\n' '|')
-want='CHANGING One|CHANGE Two|CHANGING Two|ACTIVE Two|'
+want='CHANGING One|CHANGE Two|CHANGING Two|CHANGING Two|CHANGE One|ACTIVE One|'
 if [ "$got" = "$want" ]; then
   echo "1 passed, 0 failed"
 else

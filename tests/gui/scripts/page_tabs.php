@@ -1,6 +1,7 @@
 <?php
-// A page control driven by real clicks on its tabs. OnChanging sees the page being left and
-// refuses once the second page is active; the Done button on that page reports and ends.
+// A page control driven by real clicks on its tabs and Ctrl+Shift+Tab from an edit on a page.
+// OnChanging sees the page being left and refuses the first time the second page is left;
+// the Done button below the pages reports the active page and ends.
 $err = fopen('php://stderr', 'w');
 function say($s) { fwrite($GLOBALS['err'], $s . "\n"); }
 $form = gui_create('TForm', 0);
@@ -8,20 +9,25 @@ foreach (['Left' => 100, 'Top' => 100, 'ClientWidth' => 300, 'ClientHeight' => 2
           'Position' => 'poDesigned'] as $k => $v) gui_propSet($form, $k, $v);
 $pc = gui_create('TPageControl', $form);
 gui_parent($pc, $form);
-gui_propSet($pc, 'Align', 'alClient');
+foreach (['Width' => 300, 'Height' => 150] as $k => $v) gui_propSet($pc, $k, $v);
 foreach (['One', 'Two', 'Three'] as $caption) {
     $sheet = gui_create('TTabSheet', $form);
     tabsheet_parent($sheet, $pc);
     gui_propSet($sheet, 'Caption', $caption);
 }
 $done = gui_create('TButton', $form);
-gui_parent($done, pagecontrol_pages($pc, 1));
-foreach (['Left' => 10, 'Top' => 10, 'Width' => 80, 'Height' => 25, 'Caption' => 'Done'] as $k => $v)
+gui_parent($done, $form);
+foreach (['Left' => 10, 'Top' => 160, 'Width' => 80, 'Height' => 25, 'Caption' => 'Done'] as $k => $v)
     gui_propSet($done, $k, $v);
+$edit = gui_create('TEdit', $form);
+gui_parent($edit, pagecontrol_pages($pc, 1));
+foreach (['Left' => 10, 'Top' => 10, 'Width' => 120] as $k => $v) gui_propSet($edit, $k, $v);
+$refused = false;
 function active() { return control_text(pagecontrol_activepage($GLOBALS['pc'], null), null); }
 event_set($pc, 'OnChanging', function ($sender, &$allow) {
     say('CHANGING ' . active());
-    if (active() === 'Two') $allow = false;
+    global $refused;
+    if (active() === 'Two' && !$refused) $allow = !($refused = true);
 });
 event_set($pc, 'OnChange', function () { say('CHANGE ' . active()); });
 event_set($done, 'OnClick', function () {
@@ -39,4 +45,5 @@ for ($x = 0; $x < 300; $x++) {
 }
 foreach ($from as $i => $x) say("TAB $i " . (100 + intdiv($x + $to[$i], 2)) . ' 108');
 say('DONE ' . (100 + getabsolutex($done, $form) + 40) . ' ' . (100 + getabsolutey($done, $form) + 12));
+say('EDIT ' . (100 + getabsolutex($edit, $form) + 20) . ' ' . (100 + getabsolutey($edit, $form) + 8));
 say('SHOWN');
