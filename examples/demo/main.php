@@ -4,19 +4,30 @@ require __DIR__ . '/ui.php';
 
 $form = make('TForm', 0, ['Caption' => 'Quorvale demo', 'ClientWidth' => 420, 'ClientHeight' => 300,
                           'Position' => 'poScreenCenter', 'Name' => 'DemoForm']);
-$title = make('TLabel', $form, ['Left' => 12, 'Top' => 12, 'Caption' => 'Type a note and press Add:']);
+$pages = make('TPageControl', $form, ['Align' => 'alClient']);
+$notes = make('TTabSheet', $form, ['Caption' => 'Notes']);
+tabsheet_parent($notes, $pages);
+$about = make('TTabSheet', $form, ['Caption' => 'About']);
+tabsheet_parent($about, $pages);
+
+$title = make('TLabel', $notes, ['Left' => 8, 'Top' => 8, 'Caption' => 'Type a note and press Add:']);
 font_prop($title, 'Style', 'fsBold');
-$edit = make('TEdit', $form, ['Left' => 12, 'Top' => 34, 'Width' => 300, 'Anchors' => 'akLeft,akTop,akRight']);
-$add = make('TButton', $form, ['Left' => 320, 'Top' => 32, 'Width' => 88, 'Height' => 25, 'Caption' => 'Add',
-                               'Anchors' => 'akTop,akRight', 'Default' => true]);
-$list = make('TListBox', $form, ['Left' => 12, 'Top' => 66, 'Width' => 396, 'Height' => 190,
-                                 'Anchors' => 'akLeft,akTop,akRight,akBottom']);
-$status = make('TLabel', $form, ['Left' => 12, 'Top' => 270, 'Anchors' => 'akLeft,akBottom',
-                                 'Caption' => 'PHP ' . PHP_VERSION . ' on ' . php_uname('s')]);
+$edit = make('TEdit', $notes, ['Left' => 8, 'Top' => 30, 'Width' => 300, 'Anchors' => 'akLeft,akTop,akRight',
+                               'TextHint' => 'What is on your mind?']);
+$add = make('TButton', $notes, ['Left' => 316, 'Top' => 28, 'Width' => 80, 'Height' => 25, 'Caption' => 'Add',
+                                'Anchors' => 'akTop,akRight', 'Default' => true]);
+$list = make('TListBox', $notes, ['Left' => 8, 'Top' => 62, 'Width' => 388, 'Height' => 160,
+                                  'Anchors' => 'akLeft,akTop,akRight,akBottom', 'TwoColor' => 0xF5EFE6]);
+$status = make('TLabel', $notes, ['Left' => 8, 'Top' => 230, 'Anchors' => 'akLeft,akBottom',
+                                  'Caption' => 'No notes yet']);
+$info = make('TMemo', $about, ['Align' => 'alClient', 'ReadOnly' => true, 'ScrollBars' => 'ssVertical']);
+tstrings_set_text(gui_propGet($info, 'Lines'), "Quorvale demo\n\nPHP " . PHP_VERSION . ' on ' . php_uname('s') .
+    "\nExtensions: " . implode(', ', get_loaded_extensions()));
 
 event_set($add, 'OnClick', function () use ($edit, $list, $status) {
     $text = trim(gui_propGet($edit, 'Text'));
-    if ($text === '') return;
+    // An empty edit that is not focused shows its hint as its text.
+    if ($text === '' || $text === gui_propGet($edit, 'TextHint')) return;
     $items = gui_propGet($list, 'Items');
     tstrings_add($items, date('H:i:s') . '  ' . $text);
     gui_propSet($edit, 'Text', '');
@@ -30,6 +41,7 @@ event_set($form, 'OnShow', function () { fwrite(fopen('php://stderr', 'w'), "DEM
 
 gui_propSet($form, 'Visible', true);
 set_main_form($form);
+control_focus($edit);
 
 // Unattended runs (no one at the screen) end by themselves.
 $seconds = (float)getenv('QUORVALE_DEMO_SECONDS');
