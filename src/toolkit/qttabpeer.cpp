@@ -22,7 +22,8 @@ QtTabPeer::QtTabPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(kind, sin
   bar_ = new QTabBar(Widget());
   bar_->setExpanding(false);
   bar_->setUsesScrollButtons(true);
-  bar_->setFocusPolicy(Qt::TabFocus);
+  bar_->setFocusPolicy(Qt::StrongFocus);
+  AddInput(bar_);
   static_cast<QtPaintWidget*>(Widget())->painter = [this](QPainter& p) { PaintFrame(p); };
   QtEventLink* link = Link();
   QObject::connect(bar_, &QTabBar::currentChanged, link, [link](int index) {
@@ -44,6 +45,8 @@ void QtTabPeer::UserChanged(int index) {
   bar_->setCurrentIndex(current_);
   updating_ = false;
 }
+
+QWidget* QtTabPeer::FocusWidget() const { return bar_; }
 
 void QtTabPeer::SetBounds(const TRect& bounds) {
   QtWidgetPeer::SetBounds(bounds);

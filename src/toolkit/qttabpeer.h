@@ -19,6 +19,10 @@ class QtTabPeer : public QtWidgetPeer {
   void ItemsClear() override;
   int ItemAt(TPoint p) const override;
 
+ protected:
+  // The tab bar takes the focus: arrow keys then move between tabs.
+  QWidget* FocusWidget() const override;
+
  private:
   void Layout();
   void PaintFrame(QPainter& p);
