@@ -10,20 +10,10 @@ cd "$work"
 printf 'fwrite(fopen("php://stderr","w"), "RUN ".(isset($GLOBALS["seen"]) ? "old" : "fresh")."\\n");\n$seen = 1;\nfunction hello() {}\n' > _code.php
 cat > drive.sh <<DRIVE
 #!/usr/bin/env bash
+source "$here/tools/driver.sh"
 "$exe" 2>"$work/err" &
 pid=\$!
-for i in \$(seq 50); do
-  win=\$(xdotool search --name '^Tarnwick\$' 2>/dev/null | head -n1)
-  [ -n "\$win" ] && break
-  sleep 0.2
-done
-[ -n "\$win" ] || { echo "no console window"; kill \$pid; exit 1; }
-# Real key presses go to the focused window: focus the console and make sure it has it.
-for i in \$(seq 25); do
-  xdotool windowfocus \$win 2>/dev/null
-  sleep 0.2
-  [ "\$(xdotool getwindowfocus 2>/dev/null)" = "\$win" ] && break
-done
+focus_window Tarnwick || { echo "no console window"; kill \$pid; exit 1; }
 sleep 0.5
 for key in F9 F9 F5 F9; do xdotool key \$key; sleep 0.7; done
 xdotool mousemove --window \$win 100 100 click 1
@@ -33,17 +23,14 @@ xdotool type 'gui_propSet(reg_component("__fMain", "Timer1"), "Enabled", true);'
 xdotool key ctrl+s
 sleep 0.5
 xdotool key F9
-for i in \$(seq 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
-kill -0 \$pid 2>/dev/null && { echo "Timer1 did not end the program"; kill \$pid; exit 1; }
+wait_exit 10 || { echo "Timer1 did not end the program"; kill \$pid; exit 1; }
 exit 0
 DRIVE
 chmod +x drive.sh
 timeout 60 "${runner[@]}" ./drive.sh || { cat "$work/err"; exit 1; }
-status=0
 grep -c '^RUN fresh$' err | grep -qx 2 || { echo "expected two fresh runs"; status=1; }
 grep -q 'Cannot redeclare hello()' err || { echo "no redeclaration report"; status=1; }
 grep -q '^RUN old' err && { echo "a run saw the old engine"; status=1; }
 grep -q 'Timer1' _code.php || { echo "_code.php not saved: $(cat _code.php)"; status=1; }
 cat err
-[ $status = 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
-exit $status
+finish

@@ -10,9 +10,8 @@ source "$(dirname "$0")/lib.sh"
 touch "$work/a.txt" "$work/b c.txt"
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
-"$exe" -run "$here/scripts/drop_files.php" 2>"$work/err" &
-pid=\$!
-for i in \$(seq 50); do grep -q SHOWN "$work/err" 2>/dev/null && break; sleep 0.2; done
+source "$here/tools/driver.sh"
+run_until_shown "$exe" "$here/scripts/drop_files.php" "$work/err"
 drag() {  # drag the named files from the source onto screen point x y
   local x=\$1 y=\$2; shift 2
   "$source" "\$@" >>"$work/out" &
@@ -29,19 +28,15 @@ drag() {  # drag the named files from the source onto screen point x y
 drag 200 210 "$work/a.txt" "$work/b c.txt"
 for i in \$(seq 25); do grep -q REPARENTED "$work/err" 2>/dev/null && break; sleep 0.2; done
 drag 210 200 "$work/a.txt"
-for i in \$(seq 25); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
-kill -0 \$pid 2>/dev/null && { echo "the drop did not end the program"; kill \$pid; }
+wait_exit 5 || { echo "the drop did not end the program"; kill \$pid; }
 exit 0
 DRIVE
 chmod +x "$work/drive.sh"
 timeout 90 "${runner[@]}" "$work/drive.sh"
-status=0
-expect() { grep -qxF -- "$1" "$work/err" || { echo "missing: $1"; status=1; }; }
-expect "TARGET panel"
+expect_line "TARGET panel"
 # panel at 150,150 on the screen: the drop at 200,210 is at 50,60 inside it
-expect "DROP $work/a.txt|$work/b c.txt at 50,60"
-expect "REPARENTED"
-expect "DROP $work/a.txt at 60,50"
+expect_line "DROP $work/a.txt|$work/b c.txt at 50,60"
+expect_line "REPARENTED"
+expect_line "DROP $work/a.txt at 60,50"
 grep -qx 'DRAG copied' "$work/out" 2>/dev/null || { echo "the source saw no accepted drop"; status=1; }
-[ $status = 0 ] && echo "1 passed, 0 failed" || { cat "$work/err" "$work/out" 2>/dev/null; echo "0 passed, 1 failed"; }
-exit $status
+finish "$work/err" "$work/out"

@@ -7,16 +7,9 @@ exe=$1
 source "$(dirname "$0")/lib.sh"
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
-"$exe" -run "$here/scripts/edit_focus.php" 2>"$work/err" &
-pid=\$!
-for i in \$(seq 50); do grep -q SHOWN "$work/err" 2>/dev/null && break; sleep 0.2; done
-win=\$(xdotool search --name '^EditFocus\$' 2>/dev/null | head -n1)
-[ -n "\$win" ] || { echo "no window"; kill \$pid; exit 1; }
-for i in \$(seq 25); do
-  xdotool windowfocus \$win 2>/dev/null
-  sleep 0.2
-  [ "\$(xdotool getwindowfocus 2>/dev/null)" = "\$win" ] && break
-done
+source "$here/tools/driver.sh"
+run_until_shown "$exe" "$here/scripts/edit_focus.php" "$work/err"
+focus_window EditFocus || { echo "no window"; kill \$pid; exit 1; }
 sleep 0.3
 shot() { import -window root "$work/\$1.png"; }
 shot before
@@ -31,33 +24,24 @@ xdotool key shift+Return; sleep 0.3
 xdotool key Return; sleep 0.3
 xdotool key Return; sleep 0.3
 xdotool type q
-for i in \$(seq 25); do kill -0 \$pid 2>/dev/null || break; sleep 0.2; done
-kill -0 \$pid 2>/dev/null && { echo "typing q did not end the program"; kill \$pid; }
+wait_exit 5 || { echo "typing q did not end the program"; kill \$pid; }
 exit 0
 DRIVE
 chmod +x "$work/drive.sh"
 timeout 60 "${runner[@]}" "$work/drive.sh" 2>"$work/marks"
-pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-status=0
-check() {
-  local got; got=$(pixel "$1" "$2" "$3")
-  [ "$got" = "$4" ] || { echo "$1 pixel $2,$3: expected $4, got $got"; status=1; }
-}
 # e1 spans 120..320 x 120..~145 on the screen (form at 100,100)
-check before 300 132 255,255,255
-check focused 300 132 255,0,0
-check left 300 132 255,255,255
+expect_pixel "$work/before.png" 300 132 255,255,255
+expect_pixel "$work/focused.png" 300 132 255,0,0
+expect_pixel "$work/left.png" 300 132 255,255,255
 # e3's text (top at 220) keeps out of its 60-pixel left margin
 dark() { convert "$work/before.png" -crop "$1x12+$2+226" +repage -threshold 50% -negate -format '%[fx:int(mean*w*h)]' info:; }
 [ "$(dark 46 124)" = 0 ] || { echo "text inside the left margin"; status=1; }
 [ "$(dark 60 180)" -gt 0 ] || { echo "no text after the margin"; status=1; }
-expect() { grep -qxF -- "$1" "$work/err" || { echo "missing: $1"; status=1; }; }
-expect "SHOWN hint=Name"
-expect "FOCUS e1 text="
-expect "BLUR e1 text=Name"
+expect_line "SHOWN hint=Name"
+expect_line "FOCUS e1 text="
+expect_line "BLUR e1 text=Name"
 # focus order after the click on e2: Enter -> e3, Shift+Enter -> e2, Enter -> e3, Enter -> e1
 got=$(grep -E '^FOCUS' "$work/err" | tail -n 5 | cut -d' ' -f2 | tr '\n' ' ')
 [ "$got" = "e2 e3 e2 e3 e1 " ] || { echo "focus order: $got"; status=1; }
 grep -q "FOCUS e1 text=Name" "$work/err" && { echo "the hint stayed while focused"; status=1; }
-[ $status = 0 ] && echo "1 passed, 0 failed" || { cat "$work/err" "$work/marks"; echo "0 passed, 1 failed"; }
-exit $status
+finish "$work/err" "$work/marks"

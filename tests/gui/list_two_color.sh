@@ -11,7 +11,5 @@ runs=$(convert "$work/shot.png" -crop 1x240+300+125 +repage txt:- | tail -n +2 |
   sed -E 's/.*#([0-9A-F]{6}).*/\1/' |
   awk '{ c = ($1 == "FFFFFF") ? "white" : ($1 == "FF0000") ? "red" : ($1 == "0000FF") ? "blue" : "other";
          if (c != "other" && c != last) { printf "%s ", c; last = c } }')
-status=0
 [ "$runs" = "white red white red blue red white " ] || { echo "colours down the list: $runs"; status=1; }
-[ $status = 0 ] && echo "1 passed, 0 failed" || { cat "$work/err"; echo "0 passed, 1 failed"; }
-exit $status
+finish "$work/err"

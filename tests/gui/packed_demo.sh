@@ -40,7 +40,6 @@ timeout 10 "$work/dist/demo-config" 2>"$work/err-config"; echo \$? > "$work/rc-c
 DRIVE
 chmod +x "$work/drive.sh"
 timeout 60 "${runner[@]}" "$work/drive.sh"
-status=0
 [ -f "$work/window" ] || { echo "the packed demo showed no window"; status=1; }
 grep -q "DEMO SHOWN" "$work/err-ok" || { echo "the packed demo did not run its launcher"; status=1; }
 [ "$(cat "$work/rc-launcher")" = 124 ] || { echo "changed launcher: expected to keep waiting, rc $(cat "$work/rc-launcher")"; status=1; }
@@ -48,5 +47,4 @@ grep -q "DEMO SHOWN" "$work/err-launcher" && { echo "changed launcher still ran"
 # It ends by itself (a run that kept waiting would end by the timeout, code 124).
 [ "$(cat "$work/rc-config")" = 0 ] || { echo "changed configuration: rc $(cat "$work/rc-config")"; status=1; }
 [ -s "$work/err-config" ] && { echo "changed configuration printed: $(cat "$work/err-config")"; status=1; }
-[ $status = 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
-exit $status
+finish
