@@ -1,16 +1,7 @@
 <?php
 // Events raised by real input; the driver clicks, types and resizes, then presses Done.
-$err = fopen('php://stderr', 'w');
-function say($s) { fwrite($GLOBALS['err'], $s . "\n"); }
-$form = gui_create('TForm', 0);
-foreach (['Left' => 100, 'Top' => 100, 'ClientWidth' => 300, 'ClientHeight' => 200, 'Caption' => 'Events',
-          'Position' => 'poDesigned'] as $k => $v) gui_propSet($form, $k, $v);
-function place($cls, $parent, $props) {
-    $c = gui_create($cls, $parent);
-    gui_parent($c, $parent);
-    foreach ($props as $k => $v) gui_propSet($c, $k, $v);
-    return $c;
-}
+require 'lib.php';
+$form = test_form('Events', 300, 200);
 $button = place('TButton', $form, ['Left' => 10, 'Top' => 10, 'Width' => 80, 'Height' => 25, 'Caption' => 'Click']);
 $edit = place('TEdit', $form, ['Left' => 10, 'Top' => 50, 'Width' => 120]);
 $done = place('TButton', $form, ['Left' => 10, 'Top' => 90, 'Width' => 80, 'Height' => 25, 'Caption' => 'Done']);

@@ -2,26 +2,16 @@
 // A page control driven by real clicks on its tabs and Ctrl+Shift+Tab from an edit on a page.
 // OnChanging sees the page being left and refuses the first time the second page is left;
 // the Done button below the pages reports the active page and ends.
-$err = fopen('php://stderr', 'w');
-function say($s) { fwrite($GLOBALS['err'], $s . "\n"); }
-$form = gui_create('TForm', 0);
-foreach (['Left' => 100, 'Top' => 100, 'ClientWidth' => 300, 'ClientHeight' => 200, 'Caption' => 'Pages',
-          'Position' => 'poDesigned'] as $k => $v) gui_propSet($form, $k, $v);
-$pc = gui_create('TPageControl', $form);
-gui_parent($pc, $form);
-foreach (['Width' => 300, 'Height' => 150] as $k => $v) gui_propSet($pc, $k, $v);
+require 'lib.php';
+$form = test_form('Pages', 300, 200);
+$pc = place('TPageControl', $form, ['Width' => 300, 'Height' => 150]);
 foreach (['One', 'Two', 'Three'] as $caption) {
     $sheet = gui_create('TTabSheet', $form);
     tabsheet_parent($sheet, $pc);
     gui_propSet($sheet, 'Caption', $caption);
 }
-$done = gui_create('TButton', $form);
-gui_parent($done, $form);
-foreach (['Left' => 10, 'Top' => 160, 'Width' => 80, 'Height' => 25, 'Caption' => 'Done'] as $k => $v)
-    gui_propSet($done, $k, $v);
-$edit = gui_create('TEdit', $form);
-gui_parent($edit, pagecontrol_pages($pc, 1));
-foreach (['Left' => 10, 'Top' => 10, 'Width' => 120] as $k => $v) gui_propSet($edit, $k, $v);
+$done = place('TButton', $form, ['Left' => 10, 'Top' => 160, 'Width' => 80, 'Height' => 25, 'Caption' => 'Done']);
+$edit = place('TEdit', pagecontrol_pages($pc, 1), ['Left' => 10, 'Top' => 10, 'Width' => 120], $form);
 $refused = false;
 function active() { return control_text(pagecontrol_activepage($GLOBALS['pc'], null), null); }
 event_set($pc, 'OnChanging', function ($sender, &$allow) {

@@ -1,9 +1,10 @@
 # Helpers for the scripts that drive the executable on the display; they source this file.
 
-# run_until_shown EXE SCRIPT ERR: starts EXE on SCRIPT with stderr in ERR, sets pid, and
-# returns once the script has written SHOWN (after 10 s at the most).
+# run_until_shown EXE SCRIPT ERR: starts EXE on SCRIPT from the script's folder (scripts find
+# their helpers there) with stderr in ERR, sets pid, and returns once the script has written
+# SHOWN (after 10 s at the most).
 run_until_shown() {
-  "$1" -run "$2" 2>"$3" &
+  (cd "$(dirname "$2")" && exec "$1" -run "$(basename "$2")") 2>"$3" &
   pid=$!
   for i in $(seq 50); do grep -q SHOWN "$3" 2>/dev/null && break; sleep 0.2; done
 }
