@@ -3,6 +3,8 @@
 // the errors of bad input.
 #include <gtest/gtest.h>
 
+#include "streamingtest.h"
+
 #include "toolkit/etoolkiterror.h"
 #include "toolkit/tbinarytotext.h"
 #include "toolkit/tbutton.h"
@@ -22,19 +24,11 @@
 #include "toolkit/twriter.h"
 
 using namespace qv;
+using qv::test::ErrorOf;
+using qv::test::Str;
 
 namespace {
 
-std::string Str(const std::string& s) { return char(s.size()) + s; }
-
-std::string ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const EToolkitError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
 
 TComponent* Load(const std::string& text, TComponent* root) {
   std::string bin = TTextToBinary::Convert(text);

@@ -2,6 +2,8 @@
 // conversions both ways, the 10-byte extended float, and the errors of malformed input.
 #include <gtest/gtest.h>
 
+#include "streamingtest.h"
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -11,6 +13,8 @@
 #include "toolkit/ttexttobinary.h"
 
 using namespace qv;
+using qv::test::ErrorOf;
+using qv::test::Str;
 
 namespace {
 
@@ -18,16 +22,6 @@ std::string Bytes(std::initializer_list<int> b) {
   std::string s;
   for (int c : b) s += char(c);
   return s;
-}
-std::string Str(const std::string& s) { return char(s.size()) + s; }  // short string
-
-std::string ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const EToolkitError& e) {
-    return e.what();
-  }
-  return "(no error)";
 }
 
 std::string Ext(double v) {
