@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/tcustomform.h"
+#include "toolkit/virtualkeys.h"
 #include "toolkit/twincontrol.h"
 
 namespace qv::controls {
@@ -34,6 +35,13 @@ bool TabNavigator::Move(TWinControl* from, bool forward)
     if (chain[i] == from) return false;
     chain[i]->SetFocus();
     return true;
+}
+
+void TabNavigator::EnterAsTab(TWinControl* from, uint16_t& key, TShiftState shift)
+{
+    if (key != VK_RETURN || (shift & (ssCtrl | ssAlt)) != 0) return;
+    key = 0;
+    Move(from, (shift & ssShift) == 0);
 }
 
 }  // namespace qv::controls

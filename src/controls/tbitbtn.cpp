@@ -10,16 +10,4 @@ QV_DEFINE_CLASS(TBitBtn, ::qv::TBitBtn,
                              Event<&C::FOnBlur>("OnBlur", "TNotifyEvent")},
                             "OnFocus OnBlur", &::qv::TBitBtn::CatalogProp))
 
-void TBitBtn::DoEnter()
-{
-    CallEvent<TNotifyEvent>(FOnFocus, this);
-    ::qv::TBitBtn::DoEnter();
-}
-
-void TBitBtn::DoExit()
-{
-    CallEvent<TNotifyEvent>(FOnBlur, this);
-    ::qv::TBitBtn::DoExit();
-}
-
 }  // namespace qv::controls

@@ -10,16 +10,4 @@ QV_DEFINE_CLASS(TCheckBox, ::qv::TCheckBox,
                              Event<&C::FOnBlur>("OnBlur", "TNotifyEvent")},
                             "OnFocus OnBlur", &::qv::TCheckBox::CatalogProp))
 
-void TCheckBox::DoEnter()
-{
-    CallEvent<TNotifyEvent>(FOnFocus, this);
-    ::qv::TCheckBox::DoEnter();
-}
-
-void TCheckBox::DoExit()
-{
-    CallEvent<TNotifyEvent>(FOnBlur, this);
-    ::qv::TCheckBox::DoExit();
-}
-
 }  // namespace qv::controls

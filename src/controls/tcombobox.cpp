@@ -10,16 +10,4 @@ QV_DEFINE_CLASS(TComboBox, ::qv::TComboBox,
                              Event<&C::FOnBlur>("OnBlur", "TNotifyEvent")},
                             "OnFocus OnBlur", &::qv::TComboBox::CatalogProp))
 
-void TComboBox::DoEnter()
-{
-    CallEvent<TNotifyEvent>(FOnFocus, this);
-    ::qv::TComboBox::DoEnter();
-}
-
-void TComboBox::DoExit()
-{
-    CallEvent<TNotifyEvent>(FOnBlur, this);
-    ::qv::TComboBox::DoExit();
-}
-
 }  // namespace qv::controls

@@ -1,19 +1,14 @@
 // The host's combo box: focus and blur events. Scripts create it under the name TComboBox.
 #pragma once
+#include "controls/focusevents.h"
 #include "toolkit/tcombobox.h"
 
 namespace qv::controls {
 
-class TComboBox : public ::qv::TComboBox {
+class TComboBox : public FocusEvents<::qv::TComboBox> {
   QV_CLASS(TComboBox)
  public:
-  explicit TComboBox(TComponent* owner) : ::qv::TComboBox(owner) {}
-
-  TMethod FOnFocus, FOnBlur;
-
- protected:
-  void DoEnter() override;
-  void DoExit() override;
+  explicit TComboBox(TComponent* owner) : FocusEvents(owner) {}
 };
 
 }  // namespace qv::controls

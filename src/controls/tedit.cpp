@@ -6,7 +6,6 @@
 #include "toolkit/publish.h"
 #include "toolkit/qteditpeer.h"
 #include "toolkit/tfont.h"
-#include "toolkit/virtualkeys.h"
 
 namespace qv::controls {
 
@@ -92,10 +91,7 @@ void TEdit::DoExit()
 void TEdit::KeyDown(uint16_t& key, TShiftState shift)
 {
     ::qv::TEdit::KeyDown(key, shift);
-    if (key == VK_RETURN && tabOnEnter_ && (shift & (ssCtrl | ssAlt)) == 0) {
-        key = 0;
-        TabNavigator::Move(this, (shift & ssShift) == 0);
-    }
+    if (tabOnEnter_) TabNavigator::EnterAsTab(this, key, shift);
 }
 
 }  // namespace qv::controls

@@ -83,16 +83,4 @@ TFont* TListBox::StoredFont(int index) const
     return index >= 0 && index < int(fonts_.size()) ? fonts_[size_t(index)].get() : nullptr;
 }
 
-void TListBox::DoEnter()
-{
-    CallEvent<TNotifyEvent>(FOnFocus, this);
-    ::qv::TListBox::DoEnter();
-}
-
-void TListBox::DoExit()
-{
-    CallEvent<TNotifyEvent>(FOnBlur, this);
-    ::qv::TListBox::DoExit();
-}
-
 }  // namespace qv::controls

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "toolkit/tfont.h"
+#include "controls/focusevents.h"
 #include "toolkit/tlistbox.h"
 
 namespace qv::controls {
 
-class TListBox : public ::qv::TListBox {
+class TListBox : public FocusEvents<::qv::TListBox> {
   QV_CLASS(TListBox)
  public:
-  explicit TListBox(TComponent* owner) : ::qv::TListBox(owner) {}
+  explicit TListBox(TComponent* owner) : FocusEvents(owner) {}
 
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment v) { alignment_ = v; RepaintItems(); }
@@ -34,12 +35,9 @@ class TListBox : public ::qv::TListBox {
   void ClearItemFont(int index);
   TFont* StoredFont(int index) const;  // the font kept at index, if any
 
-  TMethod FOnFocus, FOnBlur;
 
  protected:
   std::unique_ptr<TWidgetPeer> CreatePeer() override;
-  void DoEnter() override;
-  void DoExit() override;
 
  private:
   void RepaintItems();

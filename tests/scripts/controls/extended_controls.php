@@ -52,4 +52,22 @@ gui_setFocus($other);
 $wait($other);
 check_same($log[1] ?? null, ['blur', 'Who', 0xFFFFFF], 'blur: hint back, colour restored');
 check_same(gui_propGet(gui_propGet($e, 'Font'), 'Color'), $fontColor, 'font colour restored');
+
+// the other host controls report focus and blur too, focus moving down the list
+$seen = [];
+$controls = [];
+foreach (['TMemo', 'TBitBtn', 'TCheckBox', 'TComboBox', 'TListBox'] as $i => $class) {
+    $c = gui_create($class, $form);
+    gui_parent($c, $form);
+    control_y($c, 80 + 30 * $i);
+    event_set($c, 'OnFocus', function () use ($class, &$seen) { $seen[] = "focus $class"; });
+    event_set($c, 'OnBlur', function () use ($class, &$seen) { $seen[] = "blur $class"; });
+    $controls[] = $c;
+}
+foreach ($controls as $c) {
+    gui_setFocus($c);
+    $wait($c);
+}
+check_same(implode(', ', $seen), 'focus TMemo, blur TMemo, focus TBitBtn, blur TBitBtn, focus TCheckBox, '
+    . 'blur TCheckBox, focus TComboBox, blur TComboBox, focus TListBox', 'focus and blur in order');
 done();
