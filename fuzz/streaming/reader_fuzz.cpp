@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/classinfo.h"
-#include "toolkit/etoolkiterror.h"
-#include "toolkit/tcomponent.h"
-#include "toolkit/tform.h"
-#include "toolkit/treader.h"
-#include "toolkit/ttexttobinary.h"
-#include "toolkit/twriter.h"
+#include "toolkit/kernel/classinfo.h"
+#include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/tcomponent.h"
+#include "toolkit/forms/tform.h"
+#include "toolkit/streaming/treader.h"
+#include "toolkit/streaming/ttexttobinary.h"
+#include "toolkit/streaming/twriter.h"
 
 namespace {
 

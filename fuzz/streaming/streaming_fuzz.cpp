@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/etoolkiterror.h"
-#include "toolkit/tbinarytotext.h"
-#include "toolkit/ttexttobinary.h"
+#include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/streaming/tbinarytotext.h"
+#include "toolkit/streaming/ttexttobinary.h"
 
 namespace {
 

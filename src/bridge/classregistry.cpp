@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "toolkit/classinfo.h"
+#include "toolkit/kernel/classinfo.h"
 
 namespace qv::bridge {
 namespace {

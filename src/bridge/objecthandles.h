@@ -21,7 +21,7 @@ T* objectAs(int64_t handle);
 
 }  // namespace qv::bridge
 
-#include "toolkit/tobject.h"
+#include "toolkit/kernel/tobject.h"
 
 template <class T>
 T* qv::bridge::objectAs(int64_t handle)

@@ -2,7 +2,7 @@
 // keyboard focus, before the toolkit's own enter and exit handling. A host control derives
 // from its toolkit class through this.
 #pragma once
-#include "toolkit/events.h"
+#include "toolkit/kernel/events.h"
 
 namespace qv::controls {
 

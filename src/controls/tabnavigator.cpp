@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/tcustomform.h"
-#include "toolkit/virtualkeys.h"
-#include "toolkit/twincontrol.h"
+#include "toolkit/forms/tcustomform.h"
+#include "toolkit/kernel/virtualkeys.h"
+#include "toolkit/controls/twincontrol.h"
 
 namespace qv::controls {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "toolkit/toolkittypes.h"
+#include "toolkit/kernel/toolkittypes.h"
 
 namespace qv {
 class TWinControl;

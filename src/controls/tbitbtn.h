@@ -1,7 +1,7 @@
 // The host's bitmap button: focus and blur events. Scripts create it under the name TBitBtn.
 #pragma once
 #include "controls/focusevents.h"
-#include "toolkit/tbitbtn.h"
+#include "toolkit/stdctrls/tbitbtn.h"
 
 namespace qv::controls {
 

@@ -1,7 +1,7 @@
 // The host's check box: focus and blur events. Scripts create it under the name TCheckBox.
 #pragma once
 #include "controls/focusevents.h"
-#include "toolkit/tcheckbox.h"
+#include "toolkit/stdctrls/tcheckbox.h"
 
 namespace qv::controls {
 

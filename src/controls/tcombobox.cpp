@@ -1,6 +1,6 @@
 #include "controls/tcombobox.h"
 
-#include "toolkit/publish.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv::controls {
 

@@ -1,7 +1,7 @@
 // The host's combo box: focus and blur events. Scripts create it under the name TComboBox.
 #pragma once
 #include "controls/focusevents.h"
-#include "toolkit/tcombobox.h"
+#include "toolkit/stdctrls/tcombobox.h"
 
 namespace qv::controls {
 

@@ -1,10 +1,10 @@
 #include "controls/tcomponentlabel.h"
 
-#include "toolkit/publish.h"
-#include "toolkit/tbrush.h"
-#include "toolkit/tcanvas.h"
-#include "toolkit/tfont.h"
-#include "toolkit/tpen.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/graphics/tbrush.h"
+#include "toolkit/graphics/tcanvas.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/graphics/tpen.h"
 
 namespace qv::controls {
 

@@ -1,6 +1,6 @@
 // The name label under a non-visual component's placeholder: its caption on its colour.
 #pragma once
-#include "toolkit/tcustomcontrol.h"
+#include "toolkit/controls/tcustomcontrol.h"
 
 namespace qv::controls {
 

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-#include "controls/dropfilter.h"
-#include "toolkit/publish.h"
-#include "toolkit/qtwidgetpeer.h"
-#include "toolkit/tstringlist.h"
-#include "toolkit/twincontrol.h"
+#include "controls/qt/dropfilter.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/qt/qtwidgetpeer.h"
+#include "toolkit/kernel/tstringlist.h"
+#include "toolkit/controls/twincontrol.h"
 
 namespace qv::controls {
 

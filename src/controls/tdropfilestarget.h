@@ -3,8 +3,8 @@
 #pragma once
 #include <QPointer>
 
-#include "toolkit/tcomponent.h"
-#include "toolkit/tcontrol.h"
+#include "toolkit/kernel/tcomponent.h"
+#include "toolkit/controls/tcontrol.h"
 
 class QWidget;
 

@@ -3,9 +3,9 @@
 #include "controls/tabnavigator.h"
 #include <QLineEdit>
 
-#include "toolkit/publish.h"
-#include "toolkit/qteditpeer.h"
-#include "toolkit/tfont.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/qt/qteditpeer.h"
+#include "toolkit/graphics/tfont.h"
 
 namespace qv::controls {
 

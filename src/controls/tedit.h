@@ -1,7 +1,7 @@
 // The host's single-line edit: text hint, alignment, colours while focused, Enter as Tab,
 // focus and blur events. Scripts create it under the name TEdit.
 #pragma once
-#include "toolkit/tedit.h"
+#include "toolkit/stdctrls/tedit.h"
 
 namespace qv::controls {
 

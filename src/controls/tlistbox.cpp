@@ -3,11 +3,11 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 
-#include "controls/listitemdelegate.h"
-#include "toolkit/publish.h"
-#include "toolkit/qtlistboxpeer.h"
-#include "toolkit/tstrings.h"
-#include "toolkit/widgetbackend.h"
+#include "controls/qt/listitemdelegate.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/qt/qtlistboxpeer.h"
+#include "toolkit/kernel/tstrings.h"
+#include "toolkit/backend/widgetbackend.h"
 
 namespace qv::controls {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/tfont.h"
+#include "toolkit/graphics/tfont.h"
 #include "controls/focusevents.h"
-#include "toolkit/tlistbox.h"
+#include "toolkit/stdctrls/tlistbox.h"
 
 namespace qv::controls {
 

@@ -1,7 +1,7 @@
 #include "controls/tmemo.h"
 
 #include "controls/tabnavigator.h"
-#include "toolkit/publish.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv::controls {
 

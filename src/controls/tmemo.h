@@ -1,7 +1,7 @@
 // The host's memo: focus and blur events, Enter as Tab. Scripts create it under the name TMemo.
 #pragma once
 #include "controls/focusevents.h"
-#include "toolkit/tmemo.h"
+#include "toolkit/stdctrls/tmemo.h"
 
 namespace qv::controls {
 

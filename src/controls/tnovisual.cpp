@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "controls/tcomponentlabel.h"
-#include "toolkit/publish.h"
-#include "toolkit/tbitmap.h"
-#include "toolkit/tbrush.h"
-#include "toolkit/tcanvas.h"
-#include "toolkit/tfont.h"
-#include "toolkit/tpen.h"
-#include "toolkit/tsizeconstraints.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/graphics/tbitmap.h"
+#include "toolkit/graphics/tbrush.h"
+#include "toolkit/graphics/tcanvas.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/graphics/tpen.h"
+#include "toolkit/controls/tsizeconstraints.h"
 
 namespace qv::controls {
 

@@ -1,7 +1,7 @@
 // The placeholder that shows a non-visual component on a designed form: an icon in a
 // fixed-size dotted box with the component's name underneath. Scripts know it as __TNoVisual.
 #pragma once
-#include "toolkit/tcustomcontrol.h"
+#include "toolkit/controls/tcustomcontrol.h"
 
 namespace qv {
 class TBitmap;

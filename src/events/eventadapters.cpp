@@ -4,9 +4,9 @@
 
 #include "events/eventtable.h"
 #include "events/tphpscriptevents.h"
-#include "toolkit/events.h"
-#include "toolkit/tobject.h"
-#include "toolkit/tstrings.h"
+#include "toolkit/kernel/events.h"
+#include "toolkit/kernel/tobject.h"
+#include "toolkit/kernel/tstrings.h"
 
 namespace qv::events {
 namespace {

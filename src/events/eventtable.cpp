@@ -3,9 +3,9 @@
 #include <mutex>
 #include <vector>
 
-#include "toolkit/classinfo.h"
-#include "toolkit/propinfo.h"
-#include "toolkit/tobject.h"
+#include "toolkit/kernel/classinfo.h"
+#include "toolkit/kernel/propinfo.h"
+#include "toolkit/kernel/tobject.h"
 
 namespace qv::events {
 namespace {

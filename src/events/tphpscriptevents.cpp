@@ -7,7 +7,7 @@
 #include "bridge/objecthandles.h"
 #include "engine/tphpengine.h"
 #include "engine/tpsvphp.h"
-#include "toolkit/tobject.h"
+#include "toolkit/kernel/tobject.h"
 
 namespace qv::events {
 namespace {

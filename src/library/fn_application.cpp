@@ -3,8 +3,8 @@
 #include "library/libraries.h"
 #include "library/objectargs.h"
 #include "os/messagebox.h"
-#include "toolkit/tapplication.h"
-#include "toolkit/widgetbackend.h"
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/backend/widgetbackend.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include "engine/tphpmod.h"
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/classinfo.h"
-#include "toolkit/tcomponent.h"
-#include "toolkit/twincontrol.h"
+#include "toolkit/kernel/classinfo.h"
+#include "toolkit/kernel/tcomponent.h"
+#include "toolkit/controls/twincontrol.h"
 
 namespace qv::lib {
 namespace {

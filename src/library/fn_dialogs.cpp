@@ -1,10 +1,10 @@
 // Common dialog functions.
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/tcommondialog.h"
-#include "toolkit/tfinddialog.h"
-#include "toolkit/topendialog.h"
-#include "toolkit/tstrings.h"
+#include "toolkit/dialogs/tcommondialog.h"
+#include "toolkit/dialogs/tfinddialog.h"
+#include "toolkit/dialogs/topendialog.h"
+#include "toolkit/kernel/tstrings.h"
 
 namespace qv::lib {
 namespace {

@@ -8,7 +8,7 @@
 #include "library/libraries.h"
 #include "library/streamadapter.h"
 #include "payload/exestream.h"
-#include "toolkit/tstream.h"
+#include "toolkit/kernel/tstream.h"
 
 namespace qv::lib {
 namespace {

@@ -1,10 +1,10 @@
 // Form functions: closing, modal showing and results, scrolling, parenting.
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/tcustomform.h"
-#include "toolkit/tform.h"
-#include "toolkit/tapplication.h"
-#include "toolkit/tscrollingwincontrol.h"
+#include "toolkit/forms/tcustomform.h"
+#include "toolkit/forms/tform.h"
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/controls/tscrollingwincontrol.h"
 
 namespace qv::lib {
 namespace {

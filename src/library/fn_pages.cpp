@@ -2,9 +2,9 @@
 // control of a sheet.
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/tcustomtabcontrol.h"
-#include "toolkit/tpagecontrol.h"
-#include "toolkit/ttabsheet.h"
+#include "toolkit/comctrls/tcustomtabcontrol.h"
+#include "toolkit/comctrls/tpagecontrol.h"
+#include "toolkit/comctrls/ttabsheet.h"
 
 namespace qv::lib {
 namespace {

@@ -4,8 +4,8 @@
 #include "bridge/propertyengine.h"
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/propinfo.h"
-#include "toolkit/tfont.h"
+#include "toolkit/kernel/propinfo.h"
+#include "toolkit/graphics/tfont.h"
 
 namespace qv::lib {
 namespace {

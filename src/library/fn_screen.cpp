@@ -1,8 +1,8 @@
 // Screen functions: the forms the screen knows, the active form, the mouse cursor.
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/tcustomform.h"
-#include "toolkit/tscreen.h"
+#include "toolkit/forms/tcustomform.h"
+#include "toolkit/forms/tscreen.h"
 
 namespace qv::lib {
 namespace {

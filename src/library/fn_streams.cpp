@@ -9,12 +9,12 @@
 #include "library/objectargs.h"
 #include "os/atomicfile.h"
 #include "os/messagebox.h"
-#include "toolkit/classinfo.h"
-#include "toolkit/tcomponent.h"
-#include "toolkit/tcomponentstreaming.h"
-#include "toolkit/tfilestream.h"
-#include "toolkit/tmemorystream.h"
-#include "toolkit/treader.h"
+#include "toolkit/kernel/classinfo.h"
+#include "toolkit/kernel/tcomponent.h"
+#include "toolkit/streaming/tcomponentstreaming.h"
+#include "toolkit/kernel/tfilestream.h"
+#include "toolkit/kernel/tmemorystream.h"
+#include "toolkit/streaming/treader.h"
 
 namespace qv::lib {
 namespace {

@@ -1,9 +1,9 @@
 // String lists: the Items and Lines of controls, and lists scripts create.
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/tcustomcombobox.h"
-#include "toolkit/tcustomlistbox.h"
-#include "toolkit/tstrings.h"
+#include "toolkit/stdctrls/tcustomcombobox.h"
+#include "toolkit/stdctrls/tcustomlistbox.h"
+#include "toolkit/kernel/tstrings.h"
 
 namespace qv::lib {
 namespace {

@@ -8,13 +8,13 @@
 #include "library/libraries.h"
 #include "library/objectargs.h"
 #include "os/datetimetext.h"
-#include "toolkit/tapplication.h"
-#include "toolkit/tbitmap.h"
-#include "toolkit/tcanvas.h"
-#include "toolkit/tgraphic.h"
-#include "toolkit/tpicture.h"
-#include "toolkit/thintwindow.h"
-#include "toolkit/tstream.h"
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/graphics/tbitmap.h"
+#include "toolkit/graphics/tcanvas.h"
+#include "toolkit/graphics/tgraphic.h"
+#include "toolkit/graphics/tpicture.h"
+#include "toolkit/controls/thintwindow.h"
+#include "toolkit/kernel/tstream.h"
 
 namespace qv::lib {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "toolkit/tstream.h"
+#include "toolkit/kernel/tstream.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // and the engine restarted.
 #pragma once
 
-#include "toolkit/tform.h"
+#include "toolkit/forms/tform.h"
 
 namespace qv {
 

@@ -16,7 +16,7 @@
 #include "startup/hostwiring.h"
 #include "startup/launcherform.h"
 #include "startup/launchstate.h"
-#include "toolkit/tapplication.h"
+#include "toolkit/forms/tapplication.h"
 
 namespace qv::startup {
 namespace {

@@ -6,9 +6,9 @@
 #include "events/eventtable.h"
 #include "events/tphpscriptevents.h"
 #include "library/libraries.h"
-#include "toolkit/tapplication.h"
-#include "toolkit/tcustomform.h"
-#include "toolkit/tscreen.h"
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/forms/tcustomform.h"
+#include "toolkit/forms/tscreen.h"
 
 namespace qv::startup {
 

@@ -1,6 +1,6 @@
 #include "startup/launcherform.h"
 
-#include "toolkit/publish.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // packed application, a project or a script file runs. It is never shown.
 #pragma once
 
-#include "toolkit/tform.h"
+#include "toolkit/forms/tform.h"
 
 namespace qv {
 

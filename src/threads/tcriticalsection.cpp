@@ -5,7 +5,7 @@
 
 #include "bridge/objecthandles.h"
 #include "threads/mainthreadqueue.h"
-#include "toolkit/publish.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

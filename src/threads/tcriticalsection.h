@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "toolkit/tobject.h"
+#include "toolkit/kernel/tobject.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "events/tphpscriptevents.h"
 #include "os/messagebox.h"
 #include "threads/commandqueue.h"
-#include "toolkit/tcomponent.h"
+#include "toolkit/kernel/tcomponent.h"
 
 namespace qv {
 

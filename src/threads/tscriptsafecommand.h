@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/tobject.h"
+#include "toolkit/kernel/tobject.h"
 
 namespace qv {
 

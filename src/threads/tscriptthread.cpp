@@ -7,7 +7,7 @@
 #include "events/tphpscriptevents.h"
 #include "threads/threadcounter.h"
 #include "threads/workercontextcall.h"
-#include "toolkit/publish.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "engine/threadcallable.h"
-#include "toolkit/events.h"
-#include "toolkit/tcomponent.h"
+#include "toolkit/kernel/events.h"
+#include "toolkit/kernel/tcomponent.h"
 #include "threads/tscriptthreadhelper.h"
 
 namespace qv {

@@ -1,0 +1,52 @@
+// Services of the window system the component layer needs besides peers: peer creation, text
+// measurement, screen, cursor, colours, the event loop and timers. Implemented over Qt; when no
+// GUI application exists, peers are not created and measurements are estimated, so geometry
+// and layout stay pure computation.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include "toolkit/kernel/toolkittypes.h"
+#include "toolkit/backend/tmenuitempeer.h"
+#include "toolkit/backend/twidgetpeer.h"
+
+namespace qv {
+
+class TFont;
+
+class TTimerPeer {
+ public:
+  virtual ~TTimerPeer() = default;
+  virtual void Start(int intervalMs) = 0;
+  virtual void Stop() = 0;
+};
+
+class WidgetBackend {
+ public:
+  static bool Available();
+  static std::unique_ptr<TWidgetPeer> CreatePeer(TPeerKind kind, TPeerEvents* sink);
+  static std::unique_ptr<TMenuItemPeer> CreateMenuPeer(TMenuPeerKind kind, TMenuPeerEvents* sink);
+  static TSize TextExtent(const TFont& font, const std::string& text);
+  static int TextHeight(const TFont& font);
+  // Width of text wrapped into maxWidth pixels: the wrapped block's size.
+  static TSize WrappedTextExtent(const TFont& font, const std::string& text, int maxWidth);
+  static TRect ScreenRect();
+  static TRect WorkArea();
+  static TPoint CursorPos();
+  static void SetCursorPos(TPoint p);
+  static uint32_t ColorToRGB(TColor color);  // resolves system colours to 0x00BBGGRR
+  // One pass of the event loop; with wait, blocks until something arrives.
+  static void ProcessEvents(bool wait);
+  static void WakeUp();
+  // Runs fn later on the main thread, from the event loop.
+  static void PostCall(std::function<void()> fn);
+  static std::unique_ptr<TTimerPeer> CreateTimer(std::function<void()> onTimeout);
+  static void Beep();
+  static void SetOverrideCursor(int cursor);  // crDefault restores
+  static uintptr_t CreateHiddenWindow();      // a native window that is never shown
+  static void SetApplicationTitle(const std::string& title);
+  static bool ApplicationActive();
+};
+
+}  // namespace qv

@@ -1,0 +1,179 @@
+#include "toolkit/comctrls/tcustomtabcontrol.h"
+
+#include <algorithm>
+#include "toolkit/kernel/publish.h"
+#include "toolkit/backend/widgetbackend.h"
+
+namespace qv {
+
+QV_DEFINE_CLASS(TCustomTabControl, TWinControl, {})
+
+const TPropInfo* TCustomTabControl::CatalogProp(std::string_view name) {
+  using C = TCustomTabControl;
+  static const TPropInfo props[] = {
+      Prop<&C::HotTrack, &C::SetHotTrack>("HotTrack", tiBoolean(), 0),
+      Prop<&C::MultiLine, &C::SetMultiLine>("MultiLine", tiBoolean(), 0),
+      Prop<&C::RaggedRight, &C::SetRaggedRight>("RaggedRight", tiBoolean(), 0),
+      Prop<&C::ScrollOpposite, &C::SetScrollOpposite>("ScrollOpposite", tiBoolean(), 0),
+      Prop<&C::Style, &C::SetStyle>("Style", tiTabStyle(), tsTabs),
+      Prop<&C::TabHeight, &C::SetTabHeight>("TabHeight", tiSmallInt(), 0),
+      Prop<&C::TabIndex, &C::SetTabIndex>("TabIndex", tiInteger(), -1),
+      Prop<&C::TabPosition, &C::SetTabPosition>("TabPosition", tiTabPosition(), tpTop),
+      Prop<&C::Tabs, &C::SetTabs>("Tabs", ClassType<TStrings>("TStrings")),
+      Prop<&C::TabWidth, &C::SetTabWidth>("TabWidth", tiSmallInt(), 0),
+      Event<&C::FOnChange>("OnChange", "TNotifyEvent"),
+      Event<&C::FOnChanging>("OnChanging", "TTabChangingEvent")};
+  for (const TPropInfo& p : props)
+    if (SameText(p.Name, name)) return &p;
+  if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
+  return TWinControl::CatalogProp(name);
+}
+
+TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner), tabs_(new TItemStrings(this)) {
+  controlStyle_ = csAcceptsControls | csDoubleClicks;
+  InitGeometry(0, 0, 289, 193);
+  SetTabStop(true);
+}
+
+TCustomTabControl::~TCustomTabControl() {
+  MarkDestroying();
+  if (Peer()) DestroyPeer();
+  delete tabs_;
+}
+
+TStrings* TCustomTabControl::Tabs() const { return tabs_; }
+void TCustomTabControl::SetTabs(TStrings* v) { tabs_->Assign(v); }
+
+void TCustomTabControl::SetTabIndex(int v) { StoreTabIndex(v); }
+
+void TCustomTabControl::StoreTabIndex(int v) {
+  if (v < -1 || v >= tabs_->Count()) v = -1;
+  tabIndex_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, v);
+}
+
+void TCustomTabControl::SetTabPosition(TTabPosition v) {
+  tabPosition_ = v;
+  PushGeometry();
+}
+
+void TCustomTabControl::SetStyle(TTabStyle v) {
+  style_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::TabStyle, v);
+}
+
+void TCustomTabControl::SetTabHeight(int v) {
+  tabHeight_ = std::max(0, v);
+  PushGeometry();
+}
+
+void TCustomTabControl::SetTabWidth(int v) {
+  tabWidth_ = std::max(0, v);
+  if (Peer()) Peer()->Invalidate();
+}
+
+int TCustomTabControl::TabStripSize() const {
+  return tabHeight_ > 0 ? tabHeight_ : WidgetBackend::TextHeight(*Font()) + 8;
+}
+
+void TCustomTabControl::AdjustClientRect(TRect& rect) const {
+  TWinControl::AdjustClientRect(rect);
+  int strip = TabStripSize();
+  switch (tabPosition_) {
+    case tpTop: rect.Top += strip; break;
+    case tpBottom: rect.Bottom -= strip; break;
+    case tpLeft: rect.Left += strip; break;
+    case tpRight: rect.Right -= strip; break;
+  }
+  // The frame around the display area.
+  rect.Left += 4;
+  rect.Top += 4;
+  rect.Right -= 4;
+  rect.Bottom -= 4;
+  if (rect.Right < rect.Left) rect.Right = rect.Left;
+  if (rect.Bottom < rect.Top) rect.Bottom = rect.Top;
+}
+
+int TCustomTabControl::IndexOfTabAt(int x, int y) const {
+  if (Peer()) return Peer()->ItemAt({x, y});
+  // Without a window: tabs side by side in the strip, each as wide as its text and padding.
+  int strip = TabStripSize();
+  bool vertical = tabPosition_ == tpLeft || tabPosition_ == tpRight;
+  int across = vertical ? x : y, along = vertical ? y : x;
+  int start = tabPosition_ == tpBottom ? Height() - strip : tabPosition_ == tpRight ? Width() - strip : 0;
+  if (across < start || across >= start + strip) return -1;
+  int pos = 2;
+  for (int i = 0; i < tabs_->Count(); ++i) {
+    int size = tabWidth_ > 0 ? tabWidth_ : WidgetBackend::TextExtent(*Font(), tabs_->Get(i)).cx + 16;
+    if (along >= pos && along < pos + size) return i;
+    pos += size;
+  }
+  return -1;
+}
+
+bool TCustomTabControl::CanChange() {
+  bool allow = true;
+  CallEvent<TTabChangingEvent>(FOnChanging, this, &allow);
+  return allow;
+}
+
+void TCustomTabControl::Change() { CallEvent<TNotifyEvent>(FOnChange, this); }
+
+bool TCustomTabControl::PeerTabSelected(int index) {
+  if (index == tabIndex_) return true;
+  if (!CanChange()) return false;
+  tabIndex_ = index;
+  Change();
+  return true;
+}
+
+void TCustomTabControl::ItemInserted(int index, const std::string& text) {
+  if (Peer()) Peer()->ItemInsert(index, text);
+  if (tabIndex_ >= index) ++tabIndex_;
+  if (tabIndex_ < 0 && tabs_->Count() == 1) tabIndex_ = 0;  // the first tab is current
+  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, tabIndex_);
+}
+
+void TCustomTabControl::ItemDeleted(int index) {
+  if (Peer()) Peer()->ItemDelete(index);
+  if (tabIndex_ > index || tabIndex_ >= tabs_->Count()) --tabIndex_;
+  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, tabIndex_);
+}
+
+void TCustomTabControl::ItemChanged(int index, const std::string& text) {
+  if (Peer()) Peer()->ItemSet(index, text);
+}
+
+void TCustomTabControl::ItemsReset() {
+  if (tabIndex_ >= tabs_->Count()) tabIndex_ = tabs_->Count() - 1;
+  if (tabIndex_ < 0 && tabs_->Count() > 0) tabIndex_ = 0;
+  if (!Peer()) return;
+  Peer()->ItemsClear();
+  for (int i = 0; i < tabs_->Count(); ++i) Peer()->ItemInsert(i, tabs_->Get(i));
+  Peer()->SetInt(TPeerProp::ItemIndex, tabIndex_);
+}
+
+void TCustomTabControl::FontChanged() {
+  TWinControl::FontChanged();
+  PushGeometry();
+}
+
+void TCustomTabControl::PushGeometry() {
+  if (Peer()) {
+    Peer()->SetInt(TPeerProp::TabPosition, tabPosition_);
+    Peer()->SetInt(TPeerProp::TabStripSize, TabStripSize());
+  }
+  Realign();
+}
+
+void TCustomTabControl::InitPeer() {
+  TWinControl::InitPeer();
+  TWidgetPeer* p = Peer();
+  p->SetInt(TPeerProp::TabPosition, tabPosition_);
+  p->SetInt(TPeerProp::TabStripSize, TabStripSize());
+  p->SetInt(TPeerProp::TabStyle, style_);
+  for (int i = 0; i < tabs_->Count(); ++i) p->ItemInsert(i, tabs_->Get(i));
+  p->SetInt(TPeerProp::ItemIndex, tabIndex_);
+}
+
+}  // namespace qv

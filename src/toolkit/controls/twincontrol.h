@@ -1,0 +1,138 @@
+// A control with its own window: it holds child controls, aligns them, takes the focus and
+// receives keys.
+#pragma once
+#include <vector>
+#include "toolkit/controls/tcontrol.h"
+
+namespace qv {
+
+class TPadding;
+
+class TWinControl : public TControl {
+  QV_CLASS(TWinControl)
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  // Children: non-windowed controls first, then windowed ones, each in z-order.
+  int ControlCount() const { return int(controls_.size() + winControls_.size()); }
+  TControl* Controls(int index) const;  // null when out of range
+  bool ContainsControl(const TControl* control) const;
+  TControl* FindChildControl(std::string_view name) const;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  void SetChildZOrder(TControl* control, bool top);
+
+  // Alignment of the children inside the client area.
+  void DisableAlign() { ++alignLevel_; }
+  void EnableAlign();
+  void Realign() { AlignControl(nullptr); }
+  void AlignControl(TControl* control);
+  virtual void AlignControls(TControl* control, TRect& rect);
+  // The part of the client area aligned children share (padding, borders, captions).
+  virtual void AdjustClientRect(TRect& rect) const;
+  TPadding* Padding() const { return padding_; }
+  void SetPadding(TPadding* v);
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int v);
+
+  int TabOrder() const;
+  void SetTabOrder(int v);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v);
+  // Windowed children in tab order.
+  const std::vector<TWinControl*>& TabList() const { return tabList_; }
+  bool CanFocus() const;
+  // Throws EInvalidOperation "Cannot focus a disabled or invisible window".
+  virtual void SetFocus();
+  bool Focused() const;
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool v) { doubleBuffered_ = v; parentDoubleBuffered_ = false; }
+  bool ParentDoubleBuffered() const { return parentDoubleBuffered_; }
+  void SetParentDoubleBuffered(bool v);
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool v) { ctl3D_ = v; parentCtl3D_ = false; }
+  bool ParentCtl3D() const { return parentCtl3D_; }
+  void SetParentCtl3D(bool v) { parentCtl3D_ = v; }
+  bool ParentBackground() const { return (ControlStyle() & csParentBackground) != 0; }
+  void SetParentBackground(bool v);
+  bool DockSite() const { return dockSite_; }
+  void SetDockSite(bool v) { dockSite_ = v; }
+  bool UseDockManager() const { return useDockManager_; }
+  void SetUseDockManager(bool v) { useDockManager_ = v; }
+
+  // The native window id; creates the window first. Throws EInvalidOperation when the control
+  // has no parent window.
+  uintptr_t Handle();
+  virtual void HandleNeeded();
+  bool HandleAllocated() const { return PeerAllocated(); }
+
+  // Key and focus events.
+  virtual bool DoKeyDown(uint16_t& key, TShiftState shift);
+  virtual bool DoKeyPress(char16_t& key);
+  virtual bool DoKeyUp(uint16_t& key, TShiftState shift);
+  virtual void KeyDown(uint16_t& key, TShiftState shift);
+  virtual void KeyPress(char16_t& key);
+  virtual void KeyUp(uint16_t& key, TShiftState shift);
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Whether the control consumes Return/Escape/Tab itself instead of the form's dialog keys.
+  virtual bool WantsKey(uint16_t key) const { return false; }
+  // Ctrl+Tab (forward) or Ctrl+Shift+Tab inside this control; true when it took the key.
+  virtual bool CtrlTab(bool forward) { return false; }
+
+  QV_EVENT_ACCESSORS(OnEnter)
+  QV_EVENT_ACCESSORS(OnExit)
+  QV_EVENT_ACCESSORS(OnKeyDown)
+  QV_EVENT_ACCESSORS(OnKeyPress)
+  QV_EVENT_ACCESSORS(OnKeyUp)
+  QV_EVENT_ACCESSORS(OnDockDrop)
+  QV_EVENT_ACCESSORS(OnDockOver)
+  QV_EVENT_ACCESSORS(OnUnDock)
+  QV_EVENT_ACCESSORS(OnGetSiteInfo)
+
+  static const TPropInfo* CatalogProp(std::string_view name);
+  // TabStop as classes that take the focus by default publish it (default True).
+  static const TPropInfo* TabStopTrue();
+
+ protected:
+  void InitPeer() override;
+  void DestroyPeer() override;
+  void BoundsChanged(bool sized) override;
+  void FontChanged() override;
+  void ColorChanged() override;
+  void ParentShowHintChanged() override;
+  void ApplyTabChain();
+  bool AlignWork() const;
+  // A child joined or left; on removal the child may be half destroyed (compare pointers only).
+  virtual void ChildAdded(TControl* control) {}
+  virtual void ChildRemoved(TControl* control) {}
+
+  bool PeerKeyDown(uint16_t& key, TShiftState shift) override;
+  bool PeerKeyPress(char16_t& ch) override;
+  bool PeerKeyUp(uint16_t& key, TShiftState shift) override;
+  void PeerFocusIn() override;
+  void PeerFocusOut() override;
+
+  TMethod FOnEnter, FOnExit, FOnKeyDown, FOnKeyPress, FOnKeyUp, FOnDockDrop, FOnDockOver, FOnUnDock,
+      FOnGetSiteInfo;
+
+ private:
+  static void PaddingChangedThunk(void* data, TObject* sender);
+  void DoAlign(TAlign align, TControl* control, TRect& rect);
+  void DoPosition(TControl* control, TAlign align, TRect& rect);
+
+  std::vector<TControl*> controls_;
+  std::vector<TWinControl*> winControls_;
+  std::vector<TWinControl*> tabList_;
+  TPadding* padding_;
+  int borderWidth_ = 0;
+  int alignLevel_ = 0;
+  bool alignPending_ = false;
+  bool tabStop_ = false;
+  bool doubleBuffered_ = false;
+  bool parentDoubleBuffered_ = true;
+  bool ctl3D_ = true, parentCtl3D_ = true, dockSite_ = false, useDockManager_ = false;
+};
+
+}  // namespace qv

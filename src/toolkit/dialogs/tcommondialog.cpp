@@ -1,0 +1,34 @@
+#include "toolkit/dialogs/tcommondialog.h"
+
+#include "toolkit/kernel/publish.h"
+
+namespace qv {
+
+QV_DEFINE_CLASS(TCommonDialog, TComponent,
+                PublishList({}, "Ctl3D HelpContext OnClose OnShow", &TCommonDialog::CatalogProp))
+
+const TPropInfo* TCommonDialog::CatalogProp(std::string_view name) {
+  using C = TCommonDialog;
+  static const TPropInfo props[] = {Prop<&C::Ctl3D, &C::SetCtl3D>("Ctl3D", tiBoolean(), 1),
+                                    Prop<&C::HelpContext, &C::SetHelpContext>("HelpContext", tiHelpContext(), 0),
+                                    Event<&C::FOnClose>("OnClose", "TNotifyEvent"),
+                                    Event<&C::FOnShow>("OnShow", "TNotifyEvent")};
+  for (const TPropInfo& p : props)
+    if (SameText(p.Name, name)) return &p;
+  return nullptr;
+}
+
+bool TCommonDialog::Execute() {
+  DoShow();
+  bool ok = false;
+  try {
+    ok = Run();
+  } catch (...) {
+    DoClose();
+    throw;
+  }
+  DoClose();
+  return ok;
+}
+
+}  // namespace qv

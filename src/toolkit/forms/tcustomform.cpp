@@ -1,0 +1,448 @@
+#include "toolkit/forms/tcustomform.h"
+
+#include <unordered_map>
+#include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/graphics/ticon.h"
+#include "toolkit/menus/tmainmenu.h"
+#include "toolkit/menus/tmenuitem.h"
+#include "toolkit/forms/tscreen.h"
+#include "toolkit/kernel/virtualkeys.h"
+#include "toolkit/backend/widgetbackend.h"
+
+namespace qv {
+
+QV_DEFINE_CLASS(TCustomForm, TScrollingWinControl, {})
+
+const TPropInfo* TCustomForm::CatalogProp(std::string_view name) {
+  using C = TCustomForm;
+  static const std::unordered_map<std::string, TPropInfo> props = [] {
+    std::unordered_map<std::string, TPropInfo> m;
+    auto add = [&](TPropInfo p) { m.emplace(LowerAscii(p.Name), std::move(p)); };
+    add(Prop<&C::ActiveControl, &C::SetActiveControl>("ActiveControl", ClassType<TWinControl>("TWinControl")));
+    add(Prop<&C::AlphaBlend, &C::SetAlphaBlend>("AlphaBlend", tiBoolean(), 0));
+    add(Prop<&C::AlphaBlendValue, &C::SetAlphaBlendValue>("AlphaBlendValue", tiByte(), 255));
+    add(Prop<&C::BorderIcons, &C::SetBorderIcons>("BorderIcons", tiBorderIcons(), SetOf({biSystemMenu, biMinimize, biMaximize})));
+    add(Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiFormBorderStyle(), bsSizeable));
+    add(Prop<&C::DefaultMonitor, &C::SetDefaultMonitor>("DefaultMonitor", tiDefaultMonitor(), dmActiveForm));
+    add(Prop<&C::FormStyle, &C::SetFormStyle>("FormStyle", tiFormStyle(), fsNormal));
+    add(Prop<&C::HelpFile, &C::SetHelpFile>("HelpFile", tiString()));
+    add(Prop<&C::Icon, &C::SetIcon>("Icon", ClassType<TIcon>("TIcon")));
+    add(Prop<&C::KeyPreview, &C::SetKeyPreview>("KeyPreview", tiBoolean(), 0));
+    add(Prop<&C::Menu, &C::SetMenu>("Menu", ClassType<TMainMenu>("TMainMenu")));
+    add(Prop<&C::OldCreateOrder, &C::SetOldCreateOrder>("OldCreateOrder", tiBoolean()));
+    add(Prop<&C::PixelsPerInch, &C::SetPixelsPerInch>("PixelsPerInch", tiInteger()));
+    add(Prop<&C::PopupMode, &C::SetPopupMode>("PopupMode", tiPopupMode(), pmNone));
+    add(Prop<&C::Position, &C::SetPosition>("Position", tiPosition(), poDefaultPosOnly));
+    add(Prop<&C::PrintScale, &C::SetPrintScale>("PrintScale", tiPrintScale(), poProportional));
+    add(Prop<&C::Scaled, &C::SetScaled>("Scaled", tiBoolean(), 1));
+    add(Prop<&C::ScreenSnap, &C::SetScreenSnap>("ScreenSnap", tiBoolean(), 0));
+    add(Prop<&C::SnapBuffer, &C::SetSnapBuffer>("SnapBuffer", tiInteger(), 10));
+    add(Prop<&C::TransparentColor, &C::SetTransparentColor>("TransparentColor", tiBoolean(), 0));
+    add(Prop<&C::TransparentColorValue, &C::SetTransparentColorValue>("TransparentColorValue", tiColor(), 0));
+    add(Prop<&C::WindowState, &C::SetWindowState>("WindowState", tiWindowState(), wsNormal));
+    add(Event<&C::FOnActivate>("OnActivate", "TNotifyEvent"));
+    add(Event<&C::FOnClose>("OnClose", "TCloseEvent"));
+    add(Event<&C::FOnCloseQuery>("OnCloseQuery", "TCloseQueryEvent"));
+    add(Event<&C::FOnCreate>("OnCreate", "TNotifyEvent"));
+    add(Event<&C::FOnDeactivate>("OnDeactivate", "TNotifyEvent"));
+    add(Event<&C::FOnDestroy>("OnDestroy", "TNotifyEvent"));
+    add(Event<&C::FOnHelp>("OnHelp", "THelpEvent"));
+    add(Event<&C::FOnHide>("OnHide", "TNotifyEvent"));
+    add(Event<&C::FOnPaint>("OnPaint", "TNotifyEvent"));
+    add(Event<&C::FOnShortCut>("OnShortCut", "TShortCutEvent"));
+    add(Event<&C::FOnShow>("OnShow", "TNotifyEvent"));
+    return m;
+  }();
+  auto it = props.find(LowerAscii(name));
+  return it != props.end() ? &it->second : TScrollingWinControl::CatalogProp(name);
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), icon_(new TIcon), alive_(std::make_shared<bool>(true)) {
+  controlStyle_ = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+  InitVisible(false);
+  InitGeometry(0, 0, 320, 240);
+  SetColor(clBtnFace);
+  SetParentFont(false);
+  TScreen::Instance()->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  *alive_ = false;
+  DoDestroy();
+  MarkDestroying();
+  if (TApplication* app = TApplication::Existing(); app && app->MainForm() == this) app->ClearMainForm();
+  TScreen::Instance()->RemoveForm(this);
+  // Owned components (menus, dialogs, controls) go while the window still exists.
+  DestroyComponents();
+  SetMenu(nullptr);
+  while (ControlCount() > 0) delete Controls(ControlCount() - 1);
+  delete icon_;
+}
+
+// ---- geometry ------------------------------------------------------------------------------
+
+int TCustomForm::ComputeMenuHeight() const {
+  if (!Parent() && menu_ && menu_->Items()->Count() > 0) {
+    if (menu_->Items()->Peer()) return menu_->Items()->Peer()->BarHeight();
+    if (Peer()) return Peer()->MenuHeight();
+    return 20;  // estimate without a window system
+  }
+  return 0;
+}
+
+void TCustomForm::SyncMenuHeight(bool keepClient) {
+  int h = ComputeMenuHeight();
+  if (h == menuHeight_) return;
+  int diff = h - menuHeight_;
+  menuHeight_ = h;
+  if (keepClient)
+    SetBounds(Left(), Top(), Width(), Height() + diff);
+  else
+    Realign();
+}
+
+// The client area lies below the menu bar; the window frame belongs to the window manager.
+TRect TCustomForm::ClientRect() const { return {0, 0, Width(), std::max(0, Height() - MenuHeight())}; }
+
+TPoint TCustomForm::ClientOrigin() const {
+  if (Peer()) return Peer()->ClientOrigin();
+  if (Parent()) return TControl::ClientOrigin();
+  return {Left(), Top() + MenuHeight()};
+}
+
+bool TCustomForm::Showing() const {
+  if (Parent()) return TControl::Showing();
+  return Visible() && Peer() && Peer()->IsVisible();
+}
+
+bool TCustomForm::WantsPeer() const { return Parent() ? TControl::WantsPeer() : Visible(); }
+
+void TCustomForm::HandleNeeded() {
+  if (Peer()) return;
+  if (Parent()) {
+    TWinControl::HandleNeeded();
+    return;
+  }
+  CreatePeerNow();
+}
+
+void TCustomForm::InitPeer() {
+  if (!Parent()) PlaceOnScreen();
+  TScrollingWinControl::InitPeer();
+  Peer()->SetInt(TPeerProp::FormBorderStyle, borderStyle_);
+  Peer()->SetInt(TPeerProp::BorderIcons, borderIcons_);
+  Peer()->SetInt(TPeerProp::FormStyle, formStyle_);
+  if (alphaBlend_) Peer()->SetInt(TPeerProp::AlphaBlend, alphaBlendValue_);
+  if (menu_) {
+    menu_->Items()->CreatePeer(TMenuPeerKind::Bar);
+    Peer()->SetMenu(menu_->Items()->Peer());
+    SyncMenuHeight(true);
+  }
+  if (windowState_ != wsNormal) Peer()->SetInt(TPeerProp::WindowState, windowState_);
+}
+
+void TCustomForm::PlaceOnScreen() {
+  if (placed_) return;
+  placed_ = true;
+  TRect area = WidgetBackend::WorkArea();
+  TCustomForm* ref = nullptr;
+  if (position_ == poMainFormCenter && TApplication::Existing()) ref = TApplication::Existing()->MainForm();
+  if (position_ == poOwnerFormCenter) ref = As<TCustomForm>(Owner());
+  if (ref == this) ref = nullptr;
+  switch (position_) {
+    case poScreenCenter: case poDesktopCenter:
+      SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
+      break;
+    case poMainFormCenter: case poOwnerFormCenter:
+      if (ref)
+        SetBounds(ref->Left() + (ref->Width() - Width()) / 2, ref->Top() + (ref->Height() - Height()) / 2, Width(), Height());
+      else
+        SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
+      break;
+    default: break;
+  }
+}
+
+void TCustomForm::PeerResized(int width, int height) {
+  if (windowState_ == wsMinimized) return;
+  // A size the user drags to is proposed to OnCanResize and the constraints first.
+  int w = width, h = height;
+  if (!CheckNewSize(w, h)) {
+    w = Width();
+    h = Height();
+  }
+  if (w != width || h != height) {
+    SetBounds(Left(), Top(), w, h);
+    return;
+  }
+  AcceptPeerBounds(Left(), Top(), width, height);
+}
+
+void TCustomForm::PeerMoved(int left, int top) {
+  if (!Parent() && windowState_ == wsNormal) AcceptPeerBounds(left, top, Width(), Height());
+}
+
+// ---- showing, closing ----------------------------------------------------------------------
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  BringToFront();
+}
+
+void TCustomForm::BringToFront() {
+  if (Parent())
+    TControl::BringToFront();
+  else if (Peer() && Visible())
+    Peer()->Activate();
+}
+
+void TCustomForm::VisibleChanged() {
+  if (Visible()) {
+    formState_ |= fsVisible;
+    DoShow();
+    if (!Visible()) return;  // OnShow hid it again
+    if (!Peer()) {
+      if (Parent()) {
+        UpdatePeer();
+      } else {
+        CreatePeerNow();  // shows it
+        RequestAlign();
+        return;
+      }
+    }
+    if (Peer()) Peer()->SetVisible(true);
+  } else {
+    formState_ &= ~fsVisible;
+    DoHide();
+    if (Peer()) Peer()->SetVisible(false);
+  }
+  RequestAlign();
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  CallEvent<TCloseQueryEvent>(FOnCloseQuery, this, &canClose);
+  return canClose;
+}
+
+void TCustomForm::Close() {
+  if (formState_ & fsModal) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  DoClose(action);
+  if (action == caNone) return;
+  TApplication* app = TApplication::Existing();
+  if (app && app->MainForm() == this)
+    app->Terminate();
+  else if (action == caHide)
+    Hide();
+  else if (action == caMinimize)
+    SetWindowState(wsMinimized);
+  else
+    Release();
+}
+
+void TCustomForm::CloseModal() {
+  TCloseAction action = caNone;
+  if (CloseQuery()) {
+    action = caHide;
+    DoClose(action);
+  }
+  if (action == caNone) modalResult_ = 0;
+  else if (action == caFree) Release();
+}
+
+int TCustomForm::ShowModal() {
+  if (Visible() || !Enabled() || (formState_ & fsModal) || formStyle_ == fsMDIChild)
+    throw EToolkitError("EInvalidOperation", "Cannot make a visible window modal");
+  TApplication* app = TApplication::Instance();
+  std::shared_ptr<bool> alive = alive_;
+  formState_ |= fsModal;
+  modalResult_ = 0;
+  app->ChangeModalLevel(+1);
+  HandleNeeded();
+  if (Peer()) Peer()->SetInt(TPeerProp::Modal, 1);
+  Show();
+  int result = mrCancel;
+  try {
+    while (*alive) {
+      if (!Peer()) {
+        modalResult_ = mrCancel;  // nothing can close it without a window system
+        break;
+      }
+      WidgetBackend::ProcessEvents(true);
+      if (!*alive) break;
+      if (app->Terminated())
+        modalResult_ = mrCancel;
+      else if (modalResult_ != 0)
+        CloseModal();
+      if (modalResult_ != 0) break;
+    }
+  } catch (...) {
+  }
+  if (*alive) {
+    result = modalResult_;
+    Hide();
+    if (Peer()) Peer()->SetInt(TPeerProp::Modal, 0);
+    formState_ &= ~fsModal;
+  }
+  app->ChangeModalLevel(-1);
+  return result;
+}
+
+void TCustomForm::SetModalResult(int v) {
+  modalResult_ = v;
+  if (v != 0 && (formState_ & fsModal)) WidgetBackend::WakeUp();
+}
+
+void TCustomForm::Release() {
+  std::weak_ptr<bool> alive = alive_;
+  WidgetBackend::PostCall([this, alive] {
+    if (auto a = alive.lock(); a && *a) delete this;
+  });
+}
+
+void TCustomForm::SetFocus() {
+  if (!Visible() || !Enabled()) throw EToolkitError("EInvalidOperation", "Cannot focus a disabled or invisible window");
+  if (Peer()) Peer()->Activate();
+}
+
+// ---- properties ----------------------------------------------------------------------------
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
+  borderStyle_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::FormBorderStyle, v);
+}
+
+void TCustomForm::SetBorderIcons(TSetBits v) {
+  borderIcons_ = v & 0xF;
+  if (Peer()) Peer()->SetInt(TPeerProp::BorderIcons, borderIcons_);
+}
+
+void TCustomForm::SetWindowState(TWindowState v) {
+  if (windowState_ == v) return;
+  windowState_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::WindowState, v);
+}
+
+void TCustomForm::PeerWindowStateChanged(int state) { windowState_ = TWindowState(state); }
+
+void TCustomForm::SetFormStyle(TFormStyle v) {
+  formStyle_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::FormStyle, v);
+}
+
+void TCustomForm::SetMenu(TMainMenu* v) {
+  if (menu_ == v) return;
+  if (menu_) {
+    menu_->RemoveFreeNotification(this);
+    if (Peer()) Peer()->SetMenu(nullptr);
+    menu_->Items()->DestroyPeer();
+  }
+  menu_ = v;
+  if (v) {
+    v->FreeNotification(this);
+    if (Peer() && !Parent()) {
+      v->Items()->CreatePeer(TMenuPeerKind::Bar);
+      Peer()->SetMenu(v->Items()->Peer());
+    }
+  }
+  // A new menu takes its room from the client area; the window keeps its size.
+  SyncMenuHeight(false);
+  Realign();
+}
+
+void TCustomForm::SetIcon(TIcon* v) { icon_->Assign(v); }
+
+void TCustomForm::SetAlphaBlend(bool v) {
+  alphaBlend_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::AlphaBlend, v ? alphaBlendValue_ : 255);
+}
+
+void TCustomForm::SetAlphaBlendValue(int v) {
+  alphaBlendValue_ = std::clamp(v, 0, 255);
+  if (alphaBlend_ && Peer()) Peer()->SetInt(TPeerProp::AlphaBlend, alphaBlendValue_);
+}
+
+void TCustomForm::SetActiveControl(TWinControl* v) {
+  if (activeControl_ == v) return;
+  if (v && (v == this || v->ParentForm() != this || (!(ComponentState() & csLoading) && !v->CanFocus())))
+    throw EToolkitError("EInvalidOperation", "Cannot focus a disabled or invisible window");
+  activeControl_ = v;
+  if (v && v->Peer() && Showing()) v->Peer()->SetFocus();
+}
+
+void TCustomForm::FocusMovedTo(TWinControl* control) {
+  if (control != this) activeControl_ = control;
+}
+
+void TCustomForm::ControlRemoved(TWinControl* control) {
+  if (activeControl_ && control->ContainsControl(activeControl_)) activeControl_ = nullptr;
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TScrollingWinControl::Notification(component, operation);
+  if (operation != opRemove) return;
+  if (component == menu_) {
+    if (Peer()) Peer()->SetMenu(nullptr);
+    menu_ = nullptr;
+    if (!Destroying()) SyncMenuHeight(false);
+  }
+}
+
+// ---- events --------------------------------------------------------------------------------
+
+void TCustomForm::DoCreate() { CallEvent<TNotifyEvent>(FOnCreate, this); }
+void TCustomForm::DoDestroy() { CallEvent<TNotifyEvent>(FOnDestroy, this); }
+void TCustomForm::DoShow() { CallEvent<TNotifyEvent>(FOnShow, this); }
+void TCustomForm::DoHide() { CallEvent<TNotifyEvent>(FOnHide, this); }
+void TCustomForm::DoClose(TCloseAction& action) { CallEvent<TCloseEvent>(FOnClose, this, &action); }
+void TCustomForm::Activate() { CallEvent<TNotifyEvent>(FOnActivate, this); }
+void TCustomForm::Deactivate() { CallEvent<TNotifyEvent>(FOnDeactivate, this); }
+void TCustomForm::Paint() { CallEvent<TNotifyEvent>(FOnPaint, this); }
+
+void TCustomForm::PeerActivated(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  if (active) {
+    formState_ |= fsActivated;
+    TScreen::Instance()->FormActivated(this);
+    Activate();
+  } else {
+    Deactivate();
+  }
+}
+
+bool TCustomForm::IsShortCut(uint16_t key, TShiftState shift) {
+  if (!FOnShortCut.Assigned()) return false;
+  bool handled = false;
+  int sc = int(key) | (shift & ssShift ? 0x2000 : 0) | (shift & ssCtrl ? 0x4000 : 0) | (shift & ssAlt ? 0x8000 : 0);
+  CallEvent<TShortCutEvent>(FOnShortCut, this, sc, &handled);
+  return handled;
+}
+
+namespace {
+bool Broadcast(TWinControl* parent, uint16_t key) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (c->HandleDialogKey(key, false)) return true;
+    if (auto* w = As<TWinControl>(c))
+      if (Broadcast(w, key)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool TCustomForm::DialogKey(uint16_t key, TShiftState shift) {
+  if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  if (activeControl_ && activeControl_->HandleDialogKey(key, true)) return true;
+  return Broadcast(this, key);
+}
+
+}  // namespace qv

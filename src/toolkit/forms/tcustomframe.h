@@ -1,0 +1,16 @@
+// A reusable group of controls placed on forms like a panel.
+#pragma once
+#include "toolkit/controls/tscrollingwincontrol.h"
+
+namespace qv {
+
+class TCustomFrame : public TScrollingWinControl {
+  QV_CLASS(TCustomFrame)
+ public:
+  explicit TCustomFrame(TComponent* owner);
+
+ protected:
+  TPeerKind PeerKind() const override { return TPeerKind::Custom; }
+};
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+// Base of pictures held in memory (bitmaps, icons, PNG images): an image with load and save.
+#pragma once
+#include <memory>
+#include <string>
+#include "toolkit/kernel/events.h"
+#include "toolkit/kernel/tpersistent.h"
+#include "toolkit/kernel/toolkittypes.h"
+
+class QImage;
+
+namespace qv {
+
+class TStream;
+
+class TGraphic : public TPersistent {
+  QV_CLASS(TGraphic)
+ public:
+  TGraphic();
+  ~TGraphic() override;
+  void Assign(TPersistent* source) override;
+
+  bool Empty() const;
+  int Width() const;
+  int Height() const;
+  virtual void SetWidth(int v) { SetSize(v, Height()); }
+  virtual void SetHeight(int v) { SetSize(Width(), v); }
+  virtual void SetSize(int width, int height);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v);
+  bool Modified() const { return modified_; }
+  void SetModified(bool v) { modified_ = v; }
+
+  // Decoding is by content; throw EInvalidGraphic / EFOpenError / EFCreateError.
+  virtual void LoadFromFile(const std::string& path);
+  virtual void SaveToFile(const std::string& path);
+  void LoadFromStream(TStream* stream);
+  void SaveToStream(TStream* stream);
+  void LoadFromBytes(const std::string& bytes);
+  std::string SaveToBytes() const;
+
+  const QImage& Image() const { return *image_; }
+  QImage& Image() { return *image_; }
+  void SetImage(const QImage& image);
+
+  TMethod OnChange;  // TNotifyEvent
+
+ protected:
+  // File format written by SaveToFile/SaveToStream ("BMP", "PNG", "ICO").
+  virtual const char* FormatName() const { return "BMP"; }
+  virtual void ImageReplaced() {}
+  void Changed();
+
+ private:
+  std::unique_ptr<QImage> image_;
+  bool transparent_ = false;
+  bool modified_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+// Base of fonts, pens and brushes: a value object that reports its changes.
+#pragma once
+#include "toolkit/kernel/events.h"
+#include "toolkit/kernel/tpersistent.h"
+
+namespace qv {
+
+class TGraphicsObject : public TPersistent {
+  QV_CLASS(TGraphicsObject)
+ public:
+  // TNotifyEvent raised after every change (the owning control listens here).
+  TMethod OnChange;
+
+ protected:
+  void Changed();
+};
+
+}  // namespace qv

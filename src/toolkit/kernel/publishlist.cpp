@@ -1,0 +1,38 @@
+#include <cstdio>
+#include <cstdlib>
+#include "toolkit/kernel/publish.h"
+
+namespace qv {
+
+std::vector<TPropInfo> PublishList(std::vector<TPropInfo> own, std::string_view order, PropCatalogue catalogue) {
+  std::vector<TPropInfo> out;
+  std::vector<bool> used(own.size(), false);
+  size_t i = 0;
+  while (i < order.size()) {
+    while (i < order.size() && order[i] == ' ') ++i;
+    size_t start = i;
+    while (i < order.size() && order[i] != ' ') ++i;
+    if (start == i) break;
+    std::string_view name = order.substr(start, i - start);
+    bool found = false;
+    for (size_t k = 0; k < own.size(); ++k)
+      if (!used[k] && SameText(own[k].Name, name)) {
+        out.push_back(own[k]);
+        used[k] = true;
+        found = true;
+        break;
+      }
+    if (found) continue;
+    const TPropInfo* p = catalogue ? catalogue(name) : nullptr;
+    if (!p) {
+      std::fprintf(stderr, "published property %.*s has no declaration\n", int(name.size()), name.data());
+      std::abort();
+    }
+    out.push_back(*p);
+  }
+  for (size_t k = 0; k < own.size(); ++k)
+    if (!used[k]) out.push_back(own[k]);
+  return out;
+}
+
+}  // namespace qv

@@ -1,0 +1,155 @@
+#include "toolkit/kernel/tcomponent.h"
+
+#include <algorithm>
+#include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/publish.h"
+
+namespace qv {
+
+QV_DEFINE_CLASS(TComponent, TPersistent,
+                {Prop<&TComponent::Name, &TComponent::SetName>("Name", tiComponentName()),
+                 Prop<&TComponent::Tag, &TComponent::SetTag>("Tag", tiInteger(), 0)})
+
+bool IsValidIdent(std::string_view s) {
+  auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (s.empty() || !alpha(s[0])) return false;
+  return std::all_of(s.begin() + 1, s.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+}
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  state_ |= csDestroying;
+  RemoveFreeNotifications();
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount())
+    throw EToolkitError("EListError", FormatMessage("List index out of bounds (%d)", index));
+  return components_[size_t(index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!owner_) return -1;
+  auto& list = owner_->components_;
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : int(it - list.begin());
+}
+
+void TComponent::SetComponentIndex(int index) {
+  if (!owner_) return;
+  auto& list = owner_->components_;
+  int cur = ComponentIndex();
+  if (cur < 0) return;
+  index = std::clamp(index, 0, int(list.size()) - 1);
+  if (index == cur) return;
+  list.erase(list.begin() + cur);
+  list.insert(list.begin() + index, this);
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* c : components_)
+    if (SameText(c->name_, name)) return c;
+  return nullptr;
+}
+
+void TComponent::SetName(const std::string& newName) {
+  if (name_ == newName) return;
+  if (!newName.empty() && !IsValidIdent(newName))
+    throw EToolkitError("EComponentError", FormatMessage("'%s' is not a valid component name", newName));
+  if (owner_)
+    owner_->ValidateRename(this, name_, newName);
+  else
+    ValidateRename(nullptr, name_, newName);
+  ChangeName(newName);
+}
+
+void TComponent::ValidateRename(TComponent* component, const std::string& curName, const std::string& newName) {
+  if (component && !SameText(curName, newName) && component->owner_ == this && FindComponent(newName))
+    throw EToolkitError("EComponentError", FormatMessage("A component named %s already exists", newName));
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (component->owner_) component->owner_->RemoveComponent(component);
+  if (!component->name_.empty() && FindComponent(component->name_))
+    throw EToolkitError("EComponentError", FormatMessage("A component named %s already exists", component->name_));
+  components_.push_back(component);
+  component->owner_ = this;
+  Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  Notification(component, opRemove);
+  auto it = std::find(components_.begin(), components_.end(), component);
+  if (it != components_.end()) components_.erase(it);
+  component->owner_ = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) {
+    TComponent* c = components_.back();
+    components_.pop_back();
+    c->owner_ = nullptr;
+    delete c;
+  }
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) == freeNotifies_.end())
+    freeNotifies_.push_back(component);
+  if (std::find(component->freeNotifies_.begin(), component->freeNotifies_.end(), this) ==
+      component->freeNotifies_.end())
+    component->freeNotifies_.push_back(this);
+  state_ |= csFreeNotification;
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  auto drop = [](std::vector<TComponent*>& v, TComponent* c) {
+    auto it = std::find(v.begin(), v.end(), c);
+    if (it != v.end()) v.erase(it);
+  };
+  drop(freeNotifies_, component);
+  drop(component->freeNotifies_, this);
+}
+
+void TComponent::RemoveFreeNotifications() {
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    RemoveFreeNotification(other);
+    other->Notification(this, opRemove);
+  }
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component) RemoveFreeNotification(component);
+  // Owned components hear of every insertion and removal too.
+  for (size_t i = components_.size(); i-- > 0;) {
+    if (i >= components_.size()) continue;
+    components_[i]->Notification(component, operation);
+  }
+}
+
+void TComponent::Loaded() { state_ &= ~csLoading; }
+
+void TComponent::SetDesigning(bool on) {
+  if (on)
+    state_ |= csDesigning;
+  else
+    state_ &= ~csDesigning;
+  for (TComponent* c : components_) c->SetDesigning(on);
+}
+
+void TComponent::SetLoading(bool on) {
+  if (on)
+    state_ |= csLoading;
+  else
+    state_ &= ~csLoading;
+}
+
+}  // namespace qv

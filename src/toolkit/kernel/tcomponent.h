@@ -1,0 +1,78 @@
+// Components: owned by an owner that frees them, named, found by name among the owner's.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "toolkit/kernel/tpersistent.h"
+
+namespace qv {
+
+enum TOperation { opInsert, opRemove };
+
+// Component state bits.
+enum : uint32_t { csLoading = 1, csReading = 2, csWriting = 4, csDestroying = 8, csDesigning = 16,
+                  csAncestor = 32, csUpdating = 64, csFixups = 128, csFreeNotification = 256,
+                  csInline = 512, csDesignInstance = 1024 };
+
+class TComponent : public TPersistent {
+  QV_CLASS(TComponent)
+ public:
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+
+  TComponent* Owner() const { return owner_; }
+  int ComponentCount() const { return int(components_.size()); }
+  TComponent* Components(int index) const;  // throws EListError when out of range
+  // Position in the owner's component list; -1 without owner.
+  int ComponentIndex() const;
+  void SetComponentIndex(int index);
+  // Case-insensitive search among directly owned components; null when none.
+  TComponent* FindComponent(std::string_view name) const;
+
+  const std::string& Name() const { return name_; }
+  // Throws EComponentError for an invalid identifier or a name the owner already holds.
+  virtual void SetName(const std::string& name);
+  int Tag() const { return tag_; }
+  void SetTag(int tag) { tag_ = tag; }
+  uint32_t ComponentState() const { return state_; }
+  bool Destroying() const { return (state_ & csDestroying) != 0; }
+
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+  // Frees every owned component (last first).
+  void DestroyComponents();
+
+  // Asks for a Notification(component, opRemove) when component is freed (and vice versa).
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
+  virtual void Notification(TComponent* component, TOperation operation);
+
+  virtual void Loaded();
+  TPersistent* GetOwner() const override { return owner_; }
+  std::string GetNamePath() const override { return name_; }
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual bool HasParent() const { return false; }
+
+  void SetDesigning(bool on);
+  void SetLoading(bool on);
+
+ protected:
+  virtual void ValidateRename(TComponent* component, const std::string& curName, const std::string& newName);
+  virtual void ChangeName(const std::string& newName) { name_ = newName; }
+  void MarkDestroying() { state_ |= csDestroying; }
+
+ private:
+  void RemoveFreeNotifications();
+
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;
+  std::vector<TComponent*> freeNotifies_;
+  std::string name_;
+  int tag_ = 0;
+  uint32_t state_ = 0;
+};
+
+bool IsValidIdent(std::string_view ident);
+
+}  // namespace qv

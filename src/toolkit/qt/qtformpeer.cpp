@@ -1,0 +1,165 @@
+#include "toolkit/qt/qtformpeer.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWindowStateChangeEvent>
+#include "toolkit/qt/qtconvert.h"
+#include "toolkit/qt/qtmenupeer.h"
+
+namespace qv {
+
+QtFormPeer::QtFormPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(kind, sink, new QtPaintWidget) {
+  client_ = new QtPaintWidget(Widget());
+  client_->painter = [this](QPainter& p) {
+    if (Sink()->PeerPaints()) Call([&] { Sink()->PeerPaint(&p); });
+  };
+  AddInput(client_);
+  client_->setFocusPolicy(Qt::ClickFocus);
+  Widget()->setAutoFillBackground(true);
+}
+
+void QtFormPeer::SetParent(TWidgetPeer* parent) {
+  QtWidgetPeer::SetParent(parent);
+  if (!parent) ApplyFlags();
+}
+
+void QtFormPeer::SetText(const std::string& text) { Widget()->setWindowTitle(QtConvert::Str(text)); }
+std::string QtFormPeer::Text() const { return QtConvert::Str(Widget()->windowTitle()); }
+
+void QtFormPeer::SetColor(TColor color) {
+  QtWidgetPeer::SetColor(color);
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, QtConvert::Color(color));
+  client_->setPalette(pal);
+}
+
+void QtFormPeer::SetConstraints(int minW, int minH, int maxW, int maxH) {
+  minW_ = minW;
+  minH_ = minH;
+  maxW_ = maxW;
+  maxH_ = maxH;
+  Widget()->setMinimumSize(minW, minH);
+  Widget()->setMaximumSize(maxW > 0 ? maxW : QWIDGETSIZE_MAX, maxH > 0 ? maxH : QWIDGETSIZE_MAX);
+}
+
+int QtFormPeer::MenuHeight() const { return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0; }
+
+void QtFormPeer::LayoutClient() {
+  int mh = MenuHeight();
+  QSize s = Widget()->size();
+  if (menuBar_) menuBar_->setGeometry(0, 0, s.width(), mh);
+  client_->setGeometry(0, mh, s.width(), std::max(0, s.height() - mh));
+}
+
+void QtFormPeer::SetMenu(TMenuItemPeer* menuBar) {
+  if (menuBar_) {
+    menuBar_->hide();
+    menuBar_->setParent(nullptr);
+  }
+  auto* peer = static_cast<QtMenuPeer*>(menuBar);
+  menuBar_ = peer ? peer->MenuBar() : nullptr;
+  if (menuBar_) {
+    menuBar_->setParent(Widget());
+    menuBar_->show();
+    peer->AttachTo(Widget());
+  }
+  LayoutClient();
+}
+
+void QtFormPeer::Activate() {
+  Widget()->raise();
+  Widget()->activateWindow();
+}
+
+void QtFormPeer::SetVisible(bool visible) {
+  if (visible && Widget()->isWindow()) {
+    // Before the first show Qt places the client area; once the frame exists the position is
+    // the frame's, as Left/Top mean.
+    bool first = !shownOnce_;
+    QPoint pos = Widget()->pos();
+    Widget()->show();
+    shownOnce_ = true;
+    if (first) Widget()->move(pos);
+    Activate();
+  } else {
+    QtWidgetPeer::SetVisible(visible);
+  }
+}
+
+// Window decorations from the border style, icons and form style.
+void QtFormPeer::ApplyFlags() {
+  if (!Widget()->isWindow()) return;
+  Qt::WindowFlags f = Qt::Window;
+  if (borderStyle_ == 0) {
+    f |= Qt::FramelessWindowHint;
+  } else {
+    if (borderStyle_ == 4 || borderStyle_ == 5) f = Qt::Tool;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & 1) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if ((borderIcons_ & 2) && borderStyle_ != 3) f |= Qt::WindowMinimizeButtonHint;
+    if ((borderIcons_ & 4) && borderStyle_ != 3) f |= Qt::WindowMaximizeButtonHint;
+    if (borderIcons_ & 8) f |= Qt::WindowContextHelpButtonHint;
+  }
+  if (formStyle_ == 3) f |= Qt::WindowStaysOnTopHint;
+  if (Widget()->windowFlags() == f) return;
+  bool shown = Widget()->isVisible();
+  Widget()->setWindowFlags(f);
+  if (shown) Widget()->show();
+}
+
+int64_t QtFormPeer::GetInt(TPeerProp prop) const {
+  switch (prop) {
+    case TPeerProp::Active: return Widget()->isActiveWindow();
+    case TPeerProp::WindowState: {
+      Qt::WindowStates s = Widget()->windowState();
+      return s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0;
+    }
+    default: return 0;
+  }
+}
+
+void QtFormPeer::SetInt(TPeerProp prop, int64_t v) {
+  switch (prop) {
+    case TPeerProp::FormBorderStyle: borderStyle_ = int(v); ApplyFlags(); break;
+    case TPeerProp::BorderIcons: borderIcons_ = int(v); ApplyFlags(); break;
+    case TPeerProp::FormStyle: formStyle_ = int(v); ApplyFlags(); break;
+    case TPeerProp::Modal: Widget()->setWindowModality(v ? Qt::ApplicationModal : Qt::NonModal); break;
+    case TPeerProp::AlphaBlend: Widget()->setWindowOpacity(double(v) / 255.0); break;
+    case TPeerProp::WindowState:
+      Widget()->setWindowState(v == 1 ? Qt::WindowMinimized : v == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+      break;
+    default: break;
+  }
+}
+
+bool QtFormPeer::OnEvent(QObject* obj, QEvent* event) {
+  if (obj != Widget()) return false;
+  switch (event->type()) {
+    case QEvent::Close:
+      // The form decides (close query, close action); Qt never closes it by itself.
+      event->ignore();
+      Call([&] { Sink()->PeerCloseRequested(); });
+      return true;
+    case QEvent::Resize:
+      LayoutClient();
+      if (Widget()->isWindow())
+        return !Call([&] { Sink()->PeerResized(Widget()->width(), Widget()->height()); });
+      return false;
+    case QEvent::Move:
+      if (Widget()->isWindow()) {
+        QPoint p = Widget()->pos();  // a window's pos() is its frame's
+        return !Call([&] { Sink()->PeerMoved(p.x(), p.y()); });
+      }
+      return false;
+    case QEvent::WindowActivate: return !Call([&] { Sink()->PeerActivated(true); });
+    case QEvent::WindowDeactivate: return !Call([&] { Sink()->PeerActivated(false); });
+    case QEvent::WindowStateChange: {
+      int st = int(GetInt(TPeerProp::WindowState));
+      return !Call([&] { Sink()->PeerWindowStateChanged(st); });
+    }
+    default: return false;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,164 @@
+#include "toolkit/backend/widgetbackend.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include "toolkit/qt/qtbuttonpeer.h"
+#include "toolkit/qt/qtcombopeer.h"
+#include "toolkit/qt/qtconvert.h"
+#include "toolkit/qt/qteditpeer.h"
+#include "toolkit/qt/qtformpeer.h"
+#include "toolkit/qt/qtlabelpeer.h"
+#include "toolkit/qt/qtlistboxpeer.h"
+#include "toolkit/qt/qtmemopeer.h"
+#include "toolkit/qt/qtmenupeer.h"
+#include "toolkit/qt/qtpanelpeer.h"
+#include "toolkit/qt/qtscrollbarpeer.h"
+#include "toolkit/qt/qtscrollboxpeer.h"
+#include "toolkit/qt/qttabpeer.h"
+#include "toolkit/qt/qttimerpeer.h"
+#include "toolkit/graphics/tfont.h"
+
+namespace qv {
+
+bool WidgetBackend::Available() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+std::unique_ptr<TWidgetPeer> WidgetBackend::CreatePeer(TPeerKind kind, TPeerEvents* sink) {
+  if (!Available()) return nullptr;
+  switch (kind) {
+    case TPeerKind::Form: return std::make_unique<QtFormPeer>(kind, sink);
+    case TPeerKind::Button: case TPeerKind::CheckBox: case TPeerKind::RadioButton: case TPeerKind::SpeedButton:
+      return std::make_unique<QtButtonPeer>(kind, sink);
+    case TPeerKind::Edit: return std::make_unique<QtEditPeer>(kind, sink);
+    case TPeerKind::Memo: return std::make_unique<QtMemoPeer>(kind, sink);
+    case TPeerKind::ListBox: return std::make_unique<QtListBoxPeer>(kind, sink);
+    case TPeerKind::ComboBox: return std::make_unique<QtComboPeer>(kind, sink);
+    case TPeerKind::Label: case TPeerKind::HintWindow: return std::make_unique<QtLabelPeer>(kind, sink);
+    case TPeerKind::ScrollBar: return std::make_unique<QtScrollBarPeer>(kind, sink);
+    case TPeerKind::ScrollBox: return std::make_unique<QtScrollBoxPeer>(kind, sink);
+    case TPeerKind::TabControl: return std::make_unique<QtTabPeer>(kind, sink);
+    default: return std::make_unique<QtPanelPeer>(kind, sink);
+  }
+}
+
+std::unique_ptr<TMenuItemPeer> WidgetBackend::CreateMenuPeer(TMenuPeerKind kind, TMenuPeerEvents* sink) {
+  if (!Available()) return nullptr;
+  return std::make_unique<QtMenuPeer>(kind, sink);
+}
+
+// Without a window system: a fixed-metric estimate keeps layout deterministic.
+TSize WidgetBackend::TextExtent(const TFont& font, const std::string& text) {
+  int px = std::abs(font.Height());
+  if (!Available()) {
+    int chars = 0;
+    for (unsigned char c : text)
+      if ((c & 0xC0) != 0x80) ++chars;
+    return {int(std::lround(chars * px * 0.55)), int(std::lround(px * 1.2))};
+  }
+  QFontMetrics fm(QtConvert::Font(font));
+  return {fm.horizontalAdvance(QtConvert::Str(text)), fm.height()};
+}
+
+int WidgetBackend::TextHeight(const TFont& font) { return TextExtent(font, "Wg").cy; }
+
+TSize WidgetBackend::WrappedTextExtent(const TFont& font, const std::string& text, int maxWidth) {
+  if (!Available()) {
+    TSize one = TextExtent(font, text);
+    int lines = maxWidth > 0 ? std::max(1, (one.cx + maxWidth - 1) / maxWidth) : 1;
+    return {std::min(one.cx, maxWidth), one.cy * lines};
+  }
+  QFontMetrics fm(QtConvert::Font(font));
+  QRect r = fm.boundingRect(QRect(0, 0, std::max(1, maxWidth), 100000), Qt::TextWordWrap, QtConvert::Str(text));
+  return {r.width(), r.height()};
+}
+
+TRect WidgetBackend::ScreenRect() {
+  if (!Available() || !QGuiApplication::primaryScreen()) return {0, 0, 1024, 768};
+  QRect g = QGuiApplication::primaryScreen()->geometry();
+  return TRect::Bounds(g.x(), g.y(), g.width(), g.height());
+}
+
+TRect WidgetBackend::WorkArea() {
+  if (!Available() || !QGuiApplication::primaryScreen()) return {0, 0, 1024, 768};
+  QRect g = QGuiApplication::primaryScreen()->availableGeometry();
+  return TRect::Bounds(g.x(), g.y(), g.width(), g.height());
+}
+
+TPoint WidgetBackend::CursorPos() {
+  if (!Available()) return {0, 0};
+  QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+void WidgetBackend::SetCursorPos(TPoint p) {
+  if (Available()) QCursor::setPos(p.X, p.Y);
+}
+
+uint32_t WidgetBackend::ColorToRGB(TColor c) {
+  if ((uint32_t(c) & 0xFF000000u) != 0xFF000000u) return uint32_t(c) & 0x00FFFFFFu;
+  return uint32_t(QtConvert::FromColor(QtConvert::Color(c)));
+}
+
+void WidgetBackend::ProcessEvents(bool wait) {
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents : QEventLoop::AllEvents);
+  // Widgets released during nested loops go now, not only when the outer loop returns.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WidgetBackend::WakeUp() {
+  if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+
+void WidgetBackend::PostCall(std::function<void()> fn) {
+  if (!QCoreApplication::instance()) {
+    fn();
+    return;
+  }
+  QTimer::singleShot(0, QCoreApplication::instance(), [fn] {
+    try {
+      fn();
+    } catch (...) {
+    }
+  });
+}
+
+std::unique_ptr<TTimerPeer> WidgetBackend::CreateTimer(std::function<void()> onTimeout) {
+  if (!QCoreApplication::instance()) return nullptr;
+  return std::make_unique<QtTimerPeer>(std::move(onTimeout));
+}
+
+void WidgetBackend::Beep() {
+  if (Available()) QApplication::beep();
+}
+
+void WidgetBackend::SetOverrideCursor(int cursor) {
+  if (!Available()) return;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (cursor != 0) QApplication::setOverrideCursor(QCursor(QtConvert::Cursor(cursor)));
+}
+
+uintptr_t WidgetBackend::CreateHiddenWindow() {
+  if (!Available()) return 0;
+  static QWidget* hidden = nullptr;
+  if (!hidden) {
+    hidden = new QWidget;
+    hidden->setAttribute(Qt::WA_NativeWindow);
+  }
+  return uintptr_t(hidden->winId());
+}
+
+void WidgetBackend::SetApplicationTitle(const std::string& title) {
+  if (Available()) QApplication::setApplicationDisplayName(QtConvert::Str(title));
+}
+
+bool WidgetBackend::ApplicationActive() {
+  return Available() && QApplication::applicationState() == Qt::ApplicationActive;
+}
+
+}  // namespace qv

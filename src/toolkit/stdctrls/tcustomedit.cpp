@@ -1,0 +1,165 @@
+#include "toolkit/stdctrls/tcustomedit.h"
+
+#include "toolkit/kernel/publish.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/backend/widgetbackend.h"
+
+namespace qv {
+
+QV_DEFINE_CLASS(TCustomEdit, TWinControl, {})
+
+namespace {
+std::string CaseOf(const std::string& s, TEditCharCase c) {
+  if (c == ecNormal) return s;
+  std::string out = s;
+  for (char& ch : out) ch = c == ecUpperCase ? char(toupper((unsigned char)ch)) : char(tolower((unsigned char)ch));
+  return out;
+}
+}  // namespace
+
+const TPropInfo* TCustomEdit::CatalogProp(std::string_view name) {
+  using C = TCustomEdit;
+  static const TPropInfo props[] = {
+      Prop<&C::AutoSelect, &C::SetAutoSelect>("AutoSelect", tiBoolean(), 1),
+      Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle),
+      Prop<&C::CharCase, &C::SetCharCase>("CharCase", tiEditCharCase(), ecNormal),
+      Prop<&C::HideSelection, &C::SetHideSelection>("HideSelection", tiBoolean(), 1),
+      Prop<&C::MaxLength, &C::SetMaxLength>("MaxLength", tiInteger(), 0),
+      Prop<&C::OEMConvert, &C::SetOEMConvert>("OEMConvert", tiBoolean(), 0),
+      Prop<&C::PasswordChar, &C::SetPasswordChar>("PasswordChar", tiChar(), 0),
+      Prop<&C::ReadOnly, &C::SetReadOnly>("ReadOnly", tiBoolean(), 0),
+      Event<&C::FOnChange>("OnChange", "TNotifyEvent")};
+  for (const TPropInfo& p : props)
+    if (SameText(p.Name, name)) return &p;
+  if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
+  if (SameText(name, "AutoSize")) {
+    static const TPropInfo autoSize = Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 1);
+    return &autoSize;
+  }
+  return TWinControl::CatalogProp(name);
+}
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+  controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+  InitGeometry(0, 0, 121, 21);
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetAutoSize(true);
+}
+
+std::string TCustomEdit::GetText() const { return Peer() ? Peer()->Text() : text_; }
+
+void TCustomEdit::SetText(const std::string& v) {
+  std::string t = CaseOf(v, charCase_);
+  if (maxLength_ > 0 && int(t.size()) > maxLength_ && PeerKind() == TPeerKind::Edit) t.resize(size_t(maxLength_));
+  if (GetText() == t) return;
+  text_ = t;
+  if (Peer()) Peer()->SetText(t);
+  TextChanged();
+  Change();
+}
+
+void TCustomEdit::Change() {
+  if (Destroying()) return;
+  modified_ = true;
+  CallEvent<TNotifyEvent>(FOnChange, this);
+}
+
+void TCustomEdit::PeerChanged() {
+  if (Peer()) text_ = Peer()->Text();
+  Change();
+}
+
+void TCustomEdit::PeerFocusIn() {
+  TWinControl::PeerFocusIn();
+  if (autoSelect_ && PeerKind() == TPeerKind::Edit) SelectAll();
+}
+
+void TCustomEdit::SavePeerState() {
+  text_ = Peer()->Text();
+  selStart_ = int(Peer()->GetInt(TPeerProp::SelStart));
+  selLength_ = int(Peer()->GetInt(TPeerProp::SelLength));
+}
+
+void TCustomEdit::InitPeer() {
+  TWinControl::InitPeer();
+  TWidgetPeer* p = Peer();
+  p->SetInt(TPeerProp::BorderStyle, borderStyle_);
+  p->SetInt(TPeerProp::ReadOnly, readOnly_);
+  p->SetInt(TPeerProp::MaxLength, maxLength_);
+  p->SetInt(TPeerProp::PasswordChar, passwordChar_);
+  p->SetInt(TPeerProp::CharCase, charCase_);
+  p->SetInt(TPeerProp::SelStart, selStart_);
+}
+
+void TCustomEdit::SelectAll() {
+  SetSelStart(0);
+  SetSelLength(int(GetText().size()));
+}
+
+int TCustomEdit::SelStart() const { return Peer() ? int(Peer()->GetInt(TPeerProp::SelStart)) : selStart_; }
+void TCustomEdit::SetSelStart(int v) {
+  selStart_ = v;
+  selLength_ = 0;
+  if (Peer()) Peer()->SetInt(TPeerProp::SelStart, v);
+}
+int TCustomEdit::SelLength() const { return Peer() ? int(Peer()->GetInt(TPeerProp::SelLength)) : selLength_; }
+void TCustomEdit::SetSelLength(int v) {
+  selLength_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::SelLength, v);
+}
+
+std::string TCustomEdit::SelText() const {
+  std::string t = GetText();
+  int s = SelStart(), n = SelLength();
+  if (s < 0 || s > int(t.size())) return {};
+  return t.substr(size_t(s), size_t(std::max(0, n)));
+}
+
+bool TCustomEdit::Modified() const { return modified_; }
+void TCustomEdit::SetModified(bool v) { modified_ = v; }
+
+void TCustomEdit::SetBorderStyle(TBorderStyle v) {
+  borderStyle_ = v == bsNone ? bsNone : bsSingle;
+  if (Peer()) Peer()->SetInt(TPeerProp::BorderStyle, borderStyle_);
+  AdjustSize();
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase v) {
+  charCase_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::CharCase, v);
+  if (v != ecNormal) SetText(GetText());
+}
+
+void TCustomEdit::SetMaxLength(int v) {
+  maxLength_ = std::max(0, v);
+  if (Peer()) Peer()->SetInt(TPeerProp::MaxLength, maxLength_);
+}
+
+void TCustomEdit::SetPasswordChar(char16_t v) {
+  passwordChar_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::PasswordChar, v);
+}
+
+void TCustomEdit::SetReadOnly(bool v) {
+  readOnly_ = v;
+  if (Peer()) Peer()->SetInt(TPeerProp::ReadOnly, v);
+}
+
+// A single-line edit with AutoSize takes the font's line height plus its border.
+int TCustomEdit::AutoHeight() const {
+  return WidgetBackend::TextHeight(*Font()) + (borderStyle_ == bsSingle ? 8 : 0);
+}
+
+bool TCustomEdit::CanResize(int& width, int& height) {
+  if (AutoSize() && PeerKind() == TPeerKind::Edit && !(ComponentState() & csLoading)) height = AutoHeight();
+  return TWinControl::CanResize(width, height);
+}
+
+void TCustomEdit::AdjustSize() {
+  if (!AutoSize() || PeerKind() != TPeerKind::Edit || (ComponentState() & csLoading)) return;
+  int h = AutoHeight();
+  if (h != Height()) SetBounds(Left(), Top(), Width(), h);
+}
+
+}  // namespace qv

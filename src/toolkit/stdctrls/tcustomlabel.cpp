@@ -1,0 +1,86 @@
+#include "toolkit/stdctrls/tcustomlabel.h"
+
+#include "toolkit/kernel/publish.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/controls/twincontrol.h"
+#include "toolkit/backend/widgetbackend.h"
+
+namespace qv {
+
+QV_DEFINE_CLASS(TCustomLabel, TGraphicControl, {})
+
+const TPropInfo* TCustomLabel::CatalogProp(std::string_view name) {
+  using C = TCustomLabel;
+  static const TPropInfo props[] = {
+      Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taLeftJustify),
+      Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 1),
+      Prop<&C::FocusControl, &C::SetFocusControl>("FocusControl", ClassType<TWinControl>("TWinControl")),
+      Prop<&C::Layout, &C::SetLayout>("Layout", tiTextLayout(), tlTop),
+      Prop<&C::ShowAccelChar, &C::SetShowAccelChar>("ShowAccelChar", tiBoolean(), 1),
+      Prop<&C::Transparent, &C::SetTransparent>("Transparent", tiBoolean(), 0),
+      Prop<&C::WordWrap, &C::SetWordWrap>("WordWrap", tiBoolean(), 0)};
+  for (const TPropInfo& p : props)
+    if (SameText(p.Name, name)) return &p;
+  return TControl::CatalogProp(name);
+}
+
+TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
+  controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csOpaque | csDoubleClicks | csReplicatable;
+  InitGeometry(0, 0, 65, 17);
+  SetAutoSize(true);
+}
+
+void TCustomLabel::InitPeer() {
+  TGraphicControl::InitPeer();
+  TWidgetPeer* p = Peer();
+  p->SetInt(TPeerProp::Transparent, transparent_);
+  p->SetInt(TPeerProp::ShowAccelChar, showAccelChar_);
+  p->SetInt(TPeerProp::Alignment, alignment_);
+  p->SetInt(TPeerProp::Layout, layout_);
+  p->SetInt(TPeerProp::WordWrap, wordWrap_);
+}
+
+// Size of the caption as drawn (accelerator marks removed; an empty caption measures a blank),
+// keeping the right edge in place for right-aligned text.
+void TCustomLabel::AdjustSize() {
+  if (!AutoSize() || (ComponentState() & (csLoading | csReading))) return;
+  std::string shown;
+  std::string caption = GetText();
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (showAccelChar_ && caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') shown += caption[++i];
+      continue;
+    }
+    shown += caption[i];
+  }
+  if (shown.empty()) shown = " ";
+  TSize s = wordWrap_ ? WidgetBackend::WrappedTextExtent(*Font(), shown, Width()) : WidgetBackend::TextExtent(*Font(), shown);
+  int x = Left();
+  if (alignment_ == taRightJustify) x += Width() - s.cx;
+  SetBounds(x, Top(), s.cx, s.cy);
+}
+
+#define QV_LABEL_SETTER(Setter, Type, field, prop) \
+  void TCustomLabel::Setter(Type v) {              \
+    field = v;                                      \
+    if (Peer()) Peer()->SetInt(prop, v);            \
+    AdjustSize();                                   \
+  }
+QV_LABEL_SETTER(SetAlignment, TAlignment, alignment_, TPeerProp::Alignment)
+QV_LABEL_SETTER(SetLayout, TTextLayout, layout_, TPeerProp::Layout)
+QV_LABEL_SETTER(SetShowAccelChar, bool, showAccelChar_, TPeerProp::ShowAccelChar)
+QV_LABEL_SETTER(SetTransparent, bool, transparent_, TPeerProp::Transparent)
+QV_LABEL_SETTER(SetWordWrap, bool, wordWrap_, TPeerProp::WordWrap)
+
+void TCustomLabel::SetFocusControl(TWinControl* v) {
+  if (focusControl_) focusControl_->RemoveFreeNotification(this);
+  focusControl_ = v;
+  if (v) v->FreeNotification(this);
+}
+
+void TCustomLabel::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+}
+
+}  // namespace qv

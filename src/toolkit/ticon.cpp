@@ -1,9 +1,0 @@
-#include "toolkit/ticon.h"
-
-#include "toolkit/publish.h"
-
-namespace qv {
-
-QV_DEFINE_CLASS(TIcon, TGraphic, {})
-
-}  // namespace qv

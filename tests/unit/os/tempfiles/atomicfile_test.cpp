@@ -1,0 +1,63 @@
+#include "os/atomicfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/scratchdir.h"
+
+using qv::AtomicFile;
+using namespace qv::test;
+
+namespace {
+
+size_t entriesIn(const std::string& folder) {
+  size_t n = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(AtomicFile, WritesAndReplacesWithoutLeftovers) {
+  ScratchDir dir;
+  mode_t mask = ::umask(022);
+  ASSERT_TRUE(AtomicFile::write(dir / "a.txt", "first"));
+  EXPECT_EQ(readBytes(dir / "a.txt"), "first");
+  EXPECT_EQ(modeOf(dir / "a.txt"), 0644u);
+
+  ::chmod((dir / "a.txt").c_str(), 0640);
+  ASSERT_TRUE(AtomicFile::write(dir / "a.txt", std::string("second\0", 7)));
+  EXPECT_EQ(readBytes(dir / "a.txt"), std::string("second\0", 7));
+  EXPECT_EQ(modeOf(dir / "a.txt"), 0640u);  // an existing file keeps its bits
+
+  ASSERT_TRUE(AtomicFile::write(dir / "run.bin", "exe", 0755));
+  EXPECT_EQ(modeOf(dir / "run.bin"), 0755u);
+  ::umask(mask);
+  EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+TEST(AtomicFile, ReplacesLinkInsteadOfWritingThroughIt) {
+  ScratchDir dir;
+  writeBytes(dir / "victim.txt", "keep");
+  ASSERT_EQ(::symlink((dir / "victim.txt").c_str(), (dir / "link.txt").c_str()), 0);
+  ASSERT_TRUE(AtomicFile::write(dir / "link.txt", "new"));
+  EXPECT_EQ(readBytes(dir / "victim.txt"), "keep");
+  EXPECT_EQ(readBytes(dir / "link.txt"), "new");
+}
+
+TEST(AtomicFile, ReportsFailuresAndCleansUp) {
+  ScratchDir dir;
+  std::string error;
+  EXPECT_FALSE(AtomicFile::write(dir / "no/such/folder/x", "data", &error));
+  EXPECT_NE(error.find("Cannot create file"), std::string::npos) << error;
+  EXPECT_FALSE(AtomicFile::write(dir.path(), "data", &error));
+
+  ::mkdir((dir / "sub").c_str(), 0700);
+  EXPECT_FALSE(AtomicFile::write(dir / "sub", "data", &error));  // a folder is not replaced
+  EXPECT_EQ(entriesIn(dir / "sub"), 0u);
+  EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+}  // namespace
