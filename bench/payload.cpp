@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   std::string entry(megabytes << 20, '\0');
   for (size_t i = 0; i < entry.size(); i += 8) {
     uint64_t v = rng();
-    entry.replace(i, std::min<size_t>(8, entry.size() - i), reinterpret_cast<const char*>(&v), std::min<size_t>(8, entry.size() - i));
+    entry.replace(i, std::min<size_t>(8, entry.size() - i), reinterpret_cast<const char*>(&v),
+                  std::min<size_t>(8, entry.size() - i));
   }
 
   qv::TExeStream exe;

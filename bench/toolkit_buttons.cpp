@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include "toolkit/forms/tform.h"
 #include "toolkit/kernel/rtti.h"
 #include "toolkit/stdctrls/tbutton.h"
-#include "toolkit/forms/tform.h"
 
 using namespace qv;
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-#define CHECK(cond) \
-  do {              \
+#define CHECK(cond)                \
+  do {                             \
     if (!(cond)) __builtin_trap(); \
   } while (0)
 
@@ -109,8 +109,10 @@ void fuzzLaunchWellFormed(std::string_view data, unsigned selector) {
   std::vector<std::string> field(4);
   size_t f = 0;
   for (char c : data) {
-    if (c == '\0' && f < 3) ++f;
-    else field[f] += c;
+    if (c == '\0' && f < 3)
+      ++f;
+    else
+      field[f] += c;
   }
   using qv::codec::md5Hex;
   namespace b = qv::build;

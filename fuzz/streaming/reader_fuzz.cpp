@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "toolkit/forms/tform.h"
 #include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/tcomponent.h"
-#include "toolkit/forms/tform.h"
 #include "toolkit/streaming/treader.h"
 #include "toolkit/streaming/ttexttobinary.h"
 #include "toolkit/streaming/twriter.h"
@@ -17,9 +17,9 @@ namespace {
 
 // The classes a form commonly holds (the host registers its own list).
 const qv::TClassInfo* FindClass(std::string_view name) {
-  static const char* const names[] = {"TForm", "TPanel", "TButton", "TEdit", "TLabel", "TListBox", "TMemo",
-                                      "TComboBox", "TCheckBox", "TRadioButton", "TGroupBox", "TScrollBox",
-                                      "TMainMenu", "TPopupMenu", "TMenuItem", "TTimer", "TScrollBar"};
+  static const char* const names[] = {"TForm",     "TPanel",     "TButton",   "TEdit",        "TLabel",    "TListBox",
+                                      "TMemo",     "TComboBox",  "TCheckBox", "TRadioButton", "TGroupBox", "TScrollBox",
+                                      "TMainMenu", "TPopupMenu", "TMenuItem", "TTimer",       "TScrollBar"};
   for (const char* n : names)
     if (qv::SameText(n, name)) return qv::TClassInfo::Find(n);
   return nullptr;

@@ -2,10 +2,9 @@
 
 namespace qv::bridge {
 
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
+Hooks& hooks() {
+  static Hooks h;
+  return h;
 }
 
 }  // namespace qv::bridge

@@ -8,16 +8,16 @@
 namespace qv {
 class TObject;
 class TComponent;
-}
+}  // namespace qv
 
 namespace qv::bridge {
 
 struct Hooks {
-    std::function<TComponent*()> application;        // the application object
-    std::function<std::vector<TComponent*>()> forms;  // open forms in the screen's order
-    std::function<void(TComponent*)> setMainForm;
-    std::function<void(TObject*)> removeEventEntry;   // drop an object's event bindings
-    std::function<void(TObject*)> queueDestroy;       // free on the main thread, later
+  std::function<TComponent*()> application;         // the application object
+  std::function<std::vector<TComponent*>()> forms;  // open forms in the screen's order
+  std::function<void(TComponent*)> setMainForm;
+  std::function<void(TObject*)> removeEventEntry;  // drop an object's event bindings
+  std::function<void(TObject*)> queueDestroy;      // free on the main thread, later
 };
 Hooks& hooks();
 

@@ -13,7 +13,7 @@ class TClassInfo;
 namespace qv::bridge {
 
 struct ClassRegistryError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+  using std::runtime_error::runtime_error;
 };
 
 // Registers the class and each of its ancestors not registered yet, up to TPersistent.

@@ -24,7 +24,6 @@ T* objectAs(int64_t handle);
 #include "toolkit/kernel/tobject.h"
 
 template <class T>
-T* qv::bridge::objectAs(int64_t handle)
-{
-    return ::qv::As<T>(objectOf(handle));
+T* qv::bridge::objectAs(int64_t handle) {
+  return ::qv::As<T>(objectOf(handle));
 }

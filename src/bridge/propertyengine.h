@@ -11,12 +11,12 @@
 namespace qv {
 class TObject;
 class TPropInfo;
-}
+}  // namespace qv
 
 namespace qv::bridge {
 
 struct PropertyError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+  using std::runtime_error::runtime_error;
 };
 
 // The published property of that name (ASCII case ignored, no dotted paths), or null.

@@ -13,13 +13,11 @@ class FocusEvents : public Base {
   TMethod FOnFocus, FOnBlur;
 
  protected:
-  void DoEnter() override
-  {
+  void DoEnter() override {
     CallEvent<TNotifyEvent>(FOnFocus, this);
     Base::DoEnter();
   }
-  void DoExit() override
-  {
+  void DoExit() override {
     CallEvent<TNotifyEvent>(FOnBlur, this);
     Base::DoExit();
   }

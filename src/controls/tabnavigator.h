@@ -11,13 +11,13 @@ class TWinControl;
 namespace qv::controls {
 
 class TabNavigator {
-public:
-    // Focuses the control after (or before) from in its form's tab order, wrapping around.
-    // False when there is no other control to go to.
-    static bool Move(TWinControl* from, bool forward);
-    // Enter (without Ctrl or Alt) as Tab and Shift+Enter as Shift+Tab, for controls whose
-    // TabOnEnter is set: moves the focus on and swallows the key (key becomes 0).
-    static void EnterAsTab(TWinControl* from, uint16_t& key, TShiftState shift);
+ public:
+  // Focuses the control after (or before) from in its form's tab order, wrapping around.
+  // False when there is no other control to go to.
+  static bool Move(TWinControl* from, bool forward);
+  // Enter (without Ctrl or Alt) as Tab and Shift+Enter as Shift+Tab, for controls whose
+  // TabOnEnter is set: moves the focus on and swallows the key (key becomes 0).
+  static void EnterAsTab(TWinControl* from, uint16_t& key, TShiftState shift);
 };
 
 }  // namespace qv::controls

@@ -3,15 +3,15 @@
 #pragma once
 #include <QPointer>
 
-#include "toolkit/kernel/tcomponent.h"
 #include "toolkit/controls/tcontrol.h"
+#include "toolkit/kernel/tcomponent.h"
 
 class QWidget;
 
 namespace qv {
 class TWinControl;
 class TStrings;
-}
+}  // namespace qv
 
 namespace qv::controls {
 

@@ -19,9 +19,15 @@ class TEdit : public ::qv::TEdit {
   TColor FontColorOnEnter() const { return fontColorOnEnter_; }
   void SetFontColorOnEnter(TColor v) { fontColorOnEnter_ = v; }
   int MarginLeft() const { return marginLeft_; }
-  void SetMarginLeft(int v) { marginLeft_ = v; ApplyMargins(); }
+  void SetMarginLeft(int v) {
+    marginLeft_ = v;
+    ApplyMargins();
+  }
   int MarginRight() const { return marginRight_; }
-  void SetMarginRight(int v) { marginRight_ = v; ApplyMargins(); }
+  void SetMarginRight(int v) {
+    marginRight_ = v;
+    ApplyMargins();
+  }
   bool TabOnEnter() const { return tabOnEnter_; }
   void SetTabOnEnter(bool v) { tabOnEnter_ = v; }
 

@@ -4,10 +4,10 @@
 #include <QListWidget>
 
 #include "controls/qt/listitemdelegate.h"
-#include "toolkit/kernel/publish.h"
-#include "toolkit/qt/qtlistboxpeer.h"
-#include "toolkit/kernel/tstrings.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/kernel/tstrings.h"
+#include "toolkit/qt/qtlistboxpeer.h"
 
 namespace qv::controls {
 
@@ -24,63 +24,56 @@ QV_DEFINE_CLASS(TListBox, ::qv::TListBox,
                             "Alignment BorderSelected TwoColor TwoFontColor MarginLeft ReadOnly OnFocus OnBlur",
                             &::qv::TListBox::CatalogProp))
 
-std::unique_ptr<TWidgetPeer> TListBox::CreatePeer()
-{
-    std::unique_ptr<TWidgetPeer> peer = WidgetBackend::CreatePeer(PeerKind(), this);
-    if (auto* lb = dynamic_cast<QtListBoxPeer*>(peer.get())) lb->List()->setItemDelegate(new ListItemDelegate(this, lb->List()));
-    return peer;
+std::unique_ptr<TWidgetPeer> TListBox::CreatePeer() {
+  std::unique_ptr<TWidgetPeer> peer = WidgetBackend::CreatePeer(PeerKind(), this);
+  if (auto* lb = dynamic_cast<QtListBoxPeer*>(peer.get()))
+    lb->List()->setItemDelegate(new ListItemDelegate(this, lb->List()));
+  return peer;
 }
 
-void TListBox::RepaintItems()
-{
-    if (auto* lb = dynamic_cast<QtListBoxPeer*>(Peer())) lb->List()->viewport()->update();
+void TListBox::RepaintItems() {
+  if (auto* lb = dynamic_cast<QtListBoxPeer*>(Peer())) lb->List()->viewport()->update();
 }
 
-void TListBox::SetReadOnly(bool v)
-{
-    readOnly_ = v;
-    SetItemIndex(-1);
-    RepaintItems();
+void TListBox::SetReadOnly(bool v) {
+  readOnly_ = v;
+  SetItemIndex(-1);
+  RepaintItems();
 }
 
-void TListBox::SetItemColor(int index, TColor color)
-{
-    int count = Items()->Count();
-    if (index < 0 || index >= count) return;
-    if (int(colors_.size()) < count) colors_.resize(size_t(count), clNone);
-    colors_[size_t(index)] = color;
-    RepaintItems();
+void TListBox::SetItemColor(int index, TColor color) {
+  int count = Items()->Count();
+  if (index < 0 || index >= count) return;
+  if (int(colors_.size()) < count) colors_.resize(size_t(count), clNone);
+  colors_[size_t(index)] = color;
+  RepaintItems();
 }
 
-TColor TListBox::GetItemColor(int index) const
-{
-    return index >= 0 && index < int(colors_.size()) ? colors_[size_t(index)] : clNone;
+TColor TListBox::GetItemColor(int index) const {
+  return index >= 0 && index < int(colors_.size()) ? colors_[size_t(index)] : clNone;
 }
 
-TFont* TListBox::GetItemFont(int index)
-{
-    int count = Items()->Count();
-    if (int(fonts_.size()) > count) fonts_.resize(size_t(count));
-    if (index < 0 || index >= count) return nullptr;
-    if (int(fonts_.size()) <= index) fonts_.resize(size_t(index) + 1);
-    auto& f = fonts_[size_t(index)];
-    if (!f) {
-        f = std::make_unique<TFont>();
-        f->Assign(Font());
-    }
-    return f.get();
+TFont* TListBox::GetItemFont(int index) {
+  int count = Items()->Count();
+  if (int(fonts_.size()) > count) fonts_.resize(size_t(count));
+  if (index < 0 || index >= count) return nullptr;
+  if (int(fonts_.size()) <= index) fonts_.resize(size_t(index) + 1);
+  auto& f = fonts_[size_t(index)];
+  if (!f) {
+    f = std::make_unique<TFont>();
+    f->Assign(Font());
+  }
+  return f.get();
 }
 
-void TListBox::ClearItemFont(int index)
-{
-    if (index < 0 || index >= Items()->Count() || index >= int(fonts_.size()) || !fonts_[size_t(index)]) return;
-    fonts_[size_t(index)].reset();
-    RepaintItems();
+void TListBox::ClearItemFont(int index) {
+  if (index < 0 || index >= Items()->Count() || index >= int(fonts_.size()) || !fonts_[size_t(index)]) return;
+  fonts_[size_t(index)].reset();
+  RepaintItems();
 }
 
-TFont* TListBox::StoredFont(int index) const
-{
-    return index >= 0 && index < int(fonts_.size()) ? fonts_[size_t(index)].get() : nullptr;
+TFont* TListBox::StoredFont(int index) const {
+  return index >= 0 && index < int(fonts_.size()) ? fonts_[size_t(index)].get() : nullptr;
 }
 
 }  // namespace qv::controls

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/graphics/tfont.h"
 #include "controls/focusevents.h"
+#include "toolkit/graphics/tfont.h"
 #include "toolkit/stdctrls/tlistbox.h"
 
 namespace qv::controls {
@@ -16,15 +16,30 @@ class TListBox : public FocusEvents<::qv::TListBox> {
   explicit TListBox(TComponent* owner) : FocusEvents(owner) {}
 
   TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment v) { alignment_ = v; RepaintItems(); }
+  void SetAlignment(TAlignment v) {
+    alignment_ = v;
+    RepaintItems();
+  }
   bool BorderSelected() const { return borderSelected_; }
-  void SetBorderSelected(bool v) { borderSelected_ = v; RepaintItems(); }
+  void SetBorderSelected(bool v) {
+    borderSelected_ = v;
+    RepaintItems();
+  }
   TColor TwoColor() const { return twoColor_; }
-  void SetTwoColor(TColor v) { twoColor_ = v; RepaintItems(); }
+  void SetTwoColor(TColor v) {
+    twoColor_ = v;
+    RepaintItems();
+  }
   TColor TwoFontColor() const { return twoFontColor_; }
-  void SetTwoFontColor(TColor v) { twoFontColor_ = v; RepaintItems(); }
+  void SetTwoFontColor(TColor v) {
+    twoFontColor_ = v;
+    RepaintItems();
+  }
   int MarginLeft() const { return marginLeft_; }
-  void SetMarginLeft(int v) { marginLeft_ = v; RepaintItems(); }
+  void SetMarginLeft(int v) {
+    marginLeft_ = v;
+    RepaintItems();
+  }
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
 
@@ -34,7 +49,6 @@ class TListBox : public FocusEvents<::qv::TListBox> {
   TFont* GetItemFont(int index);  // null outside the items
   void ClearItemFont(int index);
   TFont* StoredFont(int index) const;  // the font kept at index, if any
-
 
  protected:
   std::unique_ptr<TWidgetPeer> CreatePeer() override;

@@ -12,10 +12,9 @@ QV_DEFINE_CLASS(TMemo, ::qv::TMemo,
                              Event<&C::FOnBlur>("OnBlur", "TNotifyEvent")},
                             "TabOnEnter OnFocus OnBlur", &::qv::TMemo::CatalogProp))
 
-void TMemo::KeyDown(uint16_t& key, TShiftState shift)
-{
-    ::qv::TMemo::KeyDown(key, shift);
-    if (tabOnEnter_) TabNavigator::EnterAsTab(this, key, shift);
+void TMemo::KeyDown(uint16_t& key, TShiftState shift) {
+  ::qv::TMemo::KeyDown(key, shift);
+  if (tabOnEnter_) TabNavigator::EnterAsTab(this, key, shift);
 }
 
 }  // namespace qv::controls

@@ -4,9 +4,6 @@ namespace qv {
 
 const ValueOps* gValueOps = nullptr;
 
-bool StoredValue::isNull() const
-{
-    return !v_ || !gValueOps || gValueOps->kind(v_.get()) == int(ScriptKind::Null);
-}
+bool StoredValue::isNull() const { return !v_ || !gValueOps || gValueOps->kind(v_.get()) == int(ScriptKind::Null); }
 
 }  // namespace qv

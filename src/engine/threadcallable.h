@@ -16,14 +16,14 @@ namespace qv {
 struct ThreadSnapshot;
 
 struct ThreadCallable {
-    enum Kind : uint8_t { None, Function, StaticMethod, Closure };
-    Kind kind = None;
-    std::string name;       // function or method name
-    std::string className;  // StaticMethod: the class; Closure: its scope ("" for none)
-    // Closure: where its code stands, and its bound (use) and static variables.
-    std::string file;
-    uint32_t lineStart = 0, lineEnd = 0, opcodes = 0;
-    std::vector<std::pair<std::string, PortableValue>> bound;
+  enum Kind : uint8_t { None, Function, StaticMethod, Closure };
+  Kind kind = None;
+  std::string name;       // function or method name
+  std::string className;  // StaticMethod: the class; Closure: its scope ("" for none)
+  // Closure: where its code stands, and its bound (use) and static variables.
+  std::string file;
+  uint32_t lineStart = 0, lineEnd = 0, opcodes = 0;
+  std::vector<std::pair<std::string, PortableValue>> bound;
 };
 
 }  // namespace qv

@@ -14,128 +14,113 @@ namespace qv {
 namespace {
 TPHPEngine* gInstance = nullptr;
 
-std::string executableFolder()
-{
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    std::string p(buf, size_t(n));
-    return p.substr(0, p.rfind('/') + 1);
+std::string executableFolder() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "./";
+  std::string p(buf, size_t(n));
+  return p.substr(0, p.rfind('/') + 1);
 }
 
-std::string withSlash(std::string f)
-{
-    if (!f.empty() && f.back() != '/') f += '/';
-    return f;
+std::string withSlash(std::string f) {
+  if (!f.empty() && f.back() != '/') f += '/';
+  return f;
 }
 
-bool equalNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+bool equalNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 }  // namespace
 
-TPHPEngine::TPHPEngine()
-{
-    if (gInstance) throw EngineError("Only one instance of PHP engine per application");
-    gInstance = this;
+TPHPEngine::TPHPEngine() {
+  if (gInstance) throw EngineError("Only one instance of PHP engine per application");
+  gInstance = this;
 }
 
-TPHPEngine::~TPHPEngine()
-{
-    if (gInstance == this) gInstance = nullptr;
+TPHPEngine::~TPHPEngine() {
+  if (gInstance == this) gInstance = nullptr;
 }
 
 TPHPEngine* TPHPEngine::instance() { return gInstance; }
 
-void TPHPEngine::addFunction(const std::string& name, DirectHandler handler, int minArgs)
-{
-    for (const DirectFunction& d : direct_)
-        if (equalNoCase(d.name, name)) return;
-    direct_.push_back({name, handler, minArgs});
+void TPHPEngine::addFunction(const std::string& name, DirectHandler handler, int minArgs) {
+  for (const DirectFunction& d : direct_)
+    if (equalNoCase(d.name, name)) return;
+  direct_.push_back({name, handler, minArgs});
 }
 
-std::string TPHPEngine::engineLibraryPath() const
-{
-    return withSlash(DLLFolder.empty() ? executableFolder() : DLLFolder) + "libphp.so";
+std::string TPHPEngine::engineLibraryPath() const {
+  return withSlash(DLLFolder.empty() ? executableFolder() : DLLFolder) + "libphp.so";
 }
 
-long long TPHPEngine::engineLibrarySize() const
-{
-    struct stat st;
-    return stat(engineLibraryPath().c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+long long TPHPEngine::engineLibrarySize() const {
+  struct stat st;
+  return stat(engineLibraryPath().c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
 }
 
 // Opens the engine library from DLLFolder, then the binding module. Once loaded, both stay
 // loaded for the life of the process; the engine cannot be unloaded safely.
-bool TPHPEngine::load()
-{
-    if (binding_) return true;
-    if (!dlopen(engineLibraryPath().c_str(), RTLD_NOW | RTLD_GLOBAL)) return false;
-    std::string module = bindingPath_.empty() ? executableFolder() + "libquorvale_engine.so" : bindingPath_;
-    void* h = dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
-    if (!h) return false;
-    auto entry = reinterpret_cast<BindingEntry>(dlsym(h, kBindingEntryName));
-    if (!entry) return false;
-    binding_ = entry();
-    return binding_ != nullptr;
+bool TPHPEngine::load() {
+  if (binding_) return true;
+  if (!dlopen(engineLibraryPath().c_str(), RTLD_NOW | RTLD_GLOBAL)) return false;
+  std::string module = bindingPath_.empty() ? executableFolder() + "libquorvale_engine.so" : bindingPath_;
+  void* h = dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (!h) return false;
+  auto entry = reinterpret_cast<BindingEntry>(dlsym(h, kBindingEntryName));
+  if (!entry) return false;
+  binding_ = entry();
+  return binding_ != nullptr;
 }
 
 bool TPHPEngine::active() const { return binding_ && binding_->active(); }
 
-void TPHPEngine::StartupEngine()
-{
-    if (active()) throw EngineError("PHP engine already active");
-    if (!load()) throw EngineError("PHP engine is not loaded");
-    startup_ = EngineStartup();
-    startup_.iniPath = IniPath;
-    startup_.declared = buildDeclaredIndex(TPHPLibrary::all());
-    startup_.direct = direct_;
-    startup_.constants = constants_;
-    startup_.host = this;
-    std::string err = binding_->startup(startup_);
-    if (!err.empty()) throw EngineError(err);
-    gValueOps = binding_->valueOps();
+void TPHPEngine::StartupEngine() {
+  if (active()) throw EngineError("PHP engine already active");
+  if (!load()) throw EngineError("PHP engine is not loaded");
+  startup_ = EngineStartup();
+  startup_.iniPath = IniPath;
+  startup_.declared = buildDeclaredIndex(TPHPLibrary::all());
+  startup_.direct = direct_;
+  startup_.constants = constants_;
+  startup_.host = this;
+  std::string err = binding_->startup(startup_);
+  if (!err.empty()) throw EngineError(err);
+  gValueOps = binding_->valueOps();
 }
 
-void TPHPEngine::ShutdownEngine()
-{
-    if (!active()) throw EngineError("Only active engine can be stopped");
-    try {
-        std::vector<TpsvPHP*> executors;
-        {
-            std::lock_guard<std::mutex> lock(executorsLock_);
-            executors = executors_;
-        }
-        for (TpsvPHP* e : executors) e->releaseEngineState();
-        binding_->shutdown();
-    } catch (...) {
+void TPHPEngine::ShutdownEngine() {
+  if (!active()) throw EngineError("Only active engine can be stopped");
+  try {
+    std::vector<TpsvPHP*> executors;
+    {
+      std::lock_guard<std::mutex> lock(executorsLock_);
+      executors = executors_;
     }
+    for (TpsvPHP* e : executors) e->releaseEngineState();
+    binding_->shutdown();
+  } catch (...) {
+  }
 }
 
-void TPHPEngine::registerExecutor(TpsvPHP* e)
-{
-    std::lock_guard<std::mutex> lock(executorsLock_);
-    executors_.push_back(e);
+void TPHPEngine::registerExecutor(TpsvPHP* e) {
+  std::lock_guard<std::mutex> lock(executorsLock_);
+  executors_.push_back(e);
 }
 
-void TPHPEngine::unregisterExecutor(TpsvPHP* e)
-{
-    std::lock_guard<std::mutex> lock(executorsLock_);
-    executors_.erase(std::remove(executors_.begin(), executors_.end(), e), executors_.end());
+void TPHPEngine::unregisterExecutor(TpsvPHP* e) {
+  std::lock_guard<std::mutex> lock(executorsLock_);
+  executors_.erase(std::remove(executors_.begin(), executors_.end(), e), executors_.end());
 }
 
 void TPHPEngine::scriptError(TpsvPHP* executor, const std::string& message, int type, const std::string& file,
-                             int line)
-{
-    if (HandleErrors && OnScriptError) OnScriptError(executor, message, type, file, line);
+                             int line) {
+  if (HandleErrors && OnScriptError) OnScriptError(executor, message, type, file, line);
 }
 
-void TPHPEngine::logMessage(const std::string& text)
-{
-    if (OnLogMessage) OnLogMessage(text);
+void TPHPEngine::logMessage(const std::string& text) {
+  if (OnLogMessage) OnLogMessage(text);
 }
 
 }  // namespace qv

@@ -16,63 +16,62 @@ class TPHPLibrary;
 class TpsvPHP;
 
 struct EngineError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+  using std::runtime_error::runtime_error;
 };
 
 class TPHPEngine : public BindingHost {
-public:
-    using ErrorHandler = std::function<void(TpsvPHP*, const std::string& message, int type,
-                                            const std::string& file, int line)>;
+ public:
+  using ErrorHandler =
+      std::function<void(TpsvPHP*, const std::string& message, int type, const std::string& file, int line)>;
 
-    TPHPEngine();  // throws EngineError for a second instance
-    ~TPHPEngine() override;
-    static TPHPEngine* instance();
+  TPHPEngine();  // throws EngineError for a second instance
+  ~TPHPEngine() override;
+  static TPHPEngine* instance();
 
-    std::string DLLFolder;     // where the engine library is loaded from
-    std::string IniPath;       // configuration file or folder
-    bool HandleErrors = true;  // engine errors reach OnScriptError
-    bool RegisterGlobals = false;
-    bool ReportDLLError = false;
-    ErrorHandler OnScriptError;
-    std::function<void(const std::string&)> OnLogMessage;
+  std::string DLLFolder;     // where the engine library is loaded from
+  std::string IniPath;       // configuration file or folder
+  bool HandleErrors = true;  // engine errors reach OnScriptError
+  bool RegisterGlobals = false;
+  bool ReportDLLError = false;
+  ErrorHandler OnScriptError;
+  std::function<void(const std::string&)> OnLogMessage;
 
-    // Where the binding module is; by default beside the executable.
-    void setBindingPath(std::string path) { bindingPath_ = std::move(path); }
+  // Where the binding module is; by default beside the executable.
+  void setBindingPath(std::string path) { bindingPath_ = std::move(path); }
 
-    // Adds a direct function; each name once (ignoring case). Effective at the next start.
-    void addFunction(const std::string& name, DirectHandler handler, int minArgs);
-    void clearFunctions() { direct_.clear(); }
-    void setConstants(std::vector<std::pair<std::string, int32_t>> c) { constants_ = std::move(c); }
+  // Adds a direct function; each name once (ignoring case). Effective at the next start.
+  void addFunction(const std::string& name, DirectHandler handler, int minArgs);
+  void clearFunctions() { direct_.clear(); }
+  void setConstants(std::vector<std::pair<std::string, int32_t>> c) { constants_ = std::move(c); }
 
-    // Throws EngineError: "PHP engine already active", "PHP engine is not loaded".
-    void StartupEngine();
-    // Throws EngineError "Only active engine can be stopped"; engine errors are swallowed.
-    void ShutdownEngine();
-    bool active() const;
+  // Throws EngineError: "PHP engine already active", "PHP engine is not loaded".
+  void StartupEngine();
+  // Throws EngineError "Only active engine can be stopped"; engine errors are swallowed.
+  void ShutdownEngine();
+  bool active() const;
 
-    Binding* binding() const { return binding_; }
-    // Size in bytes of the engine library that would be loaded (0 when missing).
-    long long engineLibrarySize() const;
-    std::string engineLibraryPath() const;
+  Binding* binding() const { return binding_; }
+  // Size in bytes of the engine library that would be loaded (0 when missing).
+  long long engineLibrarySize() const;
+  std::string engineLibraryPath() const;
 
-    void registerExecutor(TpsvPHP* e);
-    void unregisterExecutor(TpsvPHP* e);
+  void registerExecutor(TpsvPHP* e);
+  void unregisterExecutor(TpsvPHP* e);
 
-    // BindingHost
-    void scriptError(TpsvPHP* executor, const std::string& message, int type, const std::string& file,
-                     int line) override;
-    void logMessage(const std::string& text) override;
+  // BindingHost
+  void scriptError(TpsvPHP* executor, const std::string& message, int type, const std::string& file, int line) override;
+  void logMessage(const std::string& text) override;
 
-private:
-    bool load();
+ private:
+  bool load();
 
-    std::string bindingPath_;
-    Binding* binding_ = nullptr;
-    std::vector<DirectFunction> direct_;
-    std::vector<std::pair<std::string, int32_t>> constants_;
-    EngineStartup startup_;
-    std::mutex executorsLock_;  // executors are made and freed on worker threads too
-    std::vector<TpsvPHP*> executors_;
+  std::string bindingPath_;
+  Binding* binding_ = nullptr;
+  std::vector<DirectFunction> direct_;
+  std::vector<std::pair<std::string, int32_t>> constants_;
+  EngineStartup startup_;
+  std::mutex executorsLock_;  // executors are made and freed on worker threads too
+  std::vector<TpsvPHP*> executors_;
 };
 
 }  // namespace qv

@@ -14,69 +14,69 @@ namespace qv {
 
 // Folders and payload facts computed at launch.
 struct HostPaths {
-    std::string progDir, moduleDir, engineDir;  // each ends with "/" (progDir may be empty)
-    std::string extractedConfigDir;             // empty when the payload has no configuration
-    bool packed = false;
-    long long integrity = -1;  // "phpts.size" of the payload
+  std::string progDir, moduleDir, engineDir;  // each ends with "/" (progDir may be empty)
+  std::string extractedConfigDir;             // empty when the payload has no configuration
+  bool packed = false;
+  long long integrity = -1;  // "phpts.size" of the payload
 };
 
 class TphpMOD {
-public:
-    TphpMOD();
-    ~TphpMOD();
-    static TphpMOD* instance();
+ public:
+  TphpMOD();
+  ~TphpMOD();
+  static TphpMOD* instance();
 
-    TPHPEngine PHPEngine;
-    TpsvPHP psvPHP;  // the main executor
+  TPHPEngine PHPEngine;
+  TpsvPHP psvPHP;  // the main executor
 
-    HostPaths paths;
-    bool terminating = false;
-    std::string lastError;
-    std::string fatalHandler;
-    std::string messageCaption = "Quorvale";
-    bool idleEnabled = false;  // set by idle_enable; nothing reads it
+  HostPaths paths;
+  bool terminating = false;
+  std::string lastError;
+  std::string fatalHandler;
+  std::string messageCaption = "Quorvale";
+  bool idleEnabled = false;  // set by idle_enable; nothing reads it
 
-    // Steps that belong to other layers, installed by the entry.
-    std::function<void()> registerClasses;
-    std::function<void(TPHPEngine&)> addDirectFunctions;  // the direct groups, in order
-    std::function<void()> terminateApplication;
-    std::function<void()> closeWindows;       // shutdown: hide forms, destroy the application
-    std::function<void()> releasePlatform;    // shutdown: browser runtime, tray icon
-    std::function<void()> showConsole;        // console mode: the console becomes the main form
-    std::function<void()> stripConsole;       // packed mode: the console loses its controls
+  // Steps that belong to other layers, installed by the entry.
+  std::function<void()> registerClasses;
+  std::function<void(TPHPEngine&)> addDirectFunctions;  // the direct groups, in order
+  std::function<void()> terminateApplication;
+  std::function<void()> closeWindows;     // shutdown: hide forms, destroy the application
+  std::function<void()> releasePlatform;  // shutdown: browser runtime, tray icon
+  std::function<void()> showConsole;      // console mode: the console becomes the main form
+  std::function<void()> stripConsole;     // packed mode: the console loses its controls
 
-    // Engine configuration; false when the engine did not start (the error was shown).
-    bool configure(const std::string& folder);
-    // Where the configuration file is taken from (file or folder).
-    std::string findIniPath(const std::string& libraryFolder) const;
+  // Engine configuration; false when the engine did not start (the error was shown).
+  bool configure(const std::string& folder);
+  // Where the configuration file is taken from (file or folder).
+  std::string findIniPath(const std::string& libraryFolder) const;
 
-    void runCode(const std::string& code);
-    void runFile(const std::string& path);
-    void setGlobal(const std::string& name, const std::string& value);
-    // The quoting rule for a single-quoted script literal.
-    static std::string quote(const std::string& s);
+  void runCode(const std::string& code);
+  void runFile(const std::string& path);
+  void setGlobal(const std::string& name, const std::string& value);
+  // The quoting rule for a single-quoted script literal.
+  static std::string quote(const std::string& s);
 
-    // Ends the process through the shutdown sequence (exit code 0); never returns.
-    [[noreturn]] void shutdown();
+  // Ends the process through the shutdown sequence (exit code 0); never returns.
+  [[noreturn]] void shutdown();
 
-    // The engine's error path.
-    void scriptError(TpsvPHP* executor, const std::string& message, int type, const std::string& file, int line);
+  // The engine's error path.
+  void scriptError(TpsvPHP* executor, const std::string& message, int type, const std::string& file, int line);
 
-private:
-    struct Report {
-        TpsvPHP* executor;
-        std::string message;
-        int type;
-        std::string file;
-        int line;
-    };
-    void report(const Report& r);
-    void flushReports(TpsvPHP* executor);
+ private:
+  struct Report {
+    TpsvPHP* executor;
+    std::string message;
+    int type;
+    std::string file;
+    int line;
+  };
+  void report(const Report& r);
+  void flushReports(TpsvPHP* executor);
 
-    std::recursive_mutex reportsLock_;
-    std::vector<Report> deferred_;
-    std::mutex stateLock_;  // inHandler_, lastError and reading fatalHandler across threads
-    std::vector<TpsvPHP*> inHandler_;
+  std::recursive_mutex reportsLock_;
+  std::vector<Report> deferred_;
+  std::mutex stateLock_;  // inHandler_, lastError and reading fatalHandler across threads
+  std::vector<TpsvPHP*> inHandler_;
 };
 
 // The 42 colour constants the engine registers.

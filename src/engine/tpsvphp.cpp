@@ -4,56 +4,52 @@
 
 namespace qv {
 
-TpsvPHP::TpsvPHP(TPHPEngine* engine) : engine_(engine)
-{
-    if (engine_) engine_->registerExecutor(this);
+TpsvPHP::TpsvPHP(TPHPEngine* engine) : engine_(engine) {
+  if (engine_) engine_->registerExecutor(this);
 }
 
-TpsvPHP::~TpsvPHP()
-{
-    releaseEngineState();
-    if (engine_) engine_->unregisterExecutor(this);
+TpsvPHP::~TpsvPHP() {
+  releaseEngineState();
+  if (engine_) engine_->unregisterExecutor(this);
 }
 
-BindingExecutor* TpsvPHP::state()
-{
-    if (!state_ && engine_ && engine_->active()) state_ = engine_->binding()->createExecutor(this);
-    return state_;
+BindingExecutor* TpsvPHP::state() {
+  if (!state_ && engine_ && engine_->active()) state_ = engine_->binding()->createExecutor(this);
+  return state_;
 }
 
-void TpsvPHP::releaseEngineState()
-{
-    if (!state_) return;
-    if (engine_ && engine_->binding()) engine_->binding()->destroyExecutor(state_);
-    state_ = nullptr;
+void TpsvPHP::releaseEngineState() {
+  if (!state_) return;
+  if (engine_ && engine_->binding()) engine_->binding()->destroyExecutor(state_);
+  state_ = nullptr;
 }
 
-std::string TpsvPHP::RunCode(const std::string& code)
-{
-    if (!engine_ || !engine_->active() || !state()) { lastCompleted_ = false; return {}; }
-    std::string text = code;
-    if (UseDelimiters && code.find("<?") == std::string::npos) text = "<? " + code + " ?>";
-    ++depth_;
-    RunResult r = engine_->binding()->run(state_, text);
-    --depth_;
-    lastCompleted_ = r.completed;
-    if (AfterRun) AfterRun(this);
-    return std::move(r.output);
+std::string TpsvPHP::RunCode(const std::string& code) {
+  if (!engine_ || !engine_->active() || !state()) {
+    lastCompleted_ = false;
+    return {};
+  }
+  std::string text = code;
+  if (UseDelimiters && code.find("<?") == std::string::npos) text = "<? " + code + " ?>";
+  ++depth_;
+  RunResult r = engine_->binding()->run(state_, text);
+  --depth_;
+  lastCompleted_ = r.completed;
+  if (AfterRun) AfterRun(this);
+  return std::move(r.output);
 }
 
-void TpsvPHP::EndRequest()
-{
-    if (state_ && engine_ && engine_->active()) engine_->binding()->endRequest(state_);
+void TpsvPHP::EndRequest() {
+  if (state_ && engine_ && engine_->active()) engine_->binding()->endRequest(state_);
 }
 
-bool TpsvPHP::Call(const StoredValue& callable, std::vector<StoredValue>& args, StoredValue* result)
-{
-    if (!engine_ || !engine_->active() || !state()) return false;
-    ++depth_;
-    bool ok = engine_->binding()->call(state_, callable, args, result);
-    --depth_;
-    if (AfterRun) AfterRun(this);
-    return ok;
+bool TpsvPHP::Call(const StoredValue& callable, std::vector<StoredValue>& args, StoredValue* result) {
+  if (!engine_ || !engine_->active() || !state()) return false;
+  ++depth_;
+  bool ok = engine_->binding()->call(state_, callable, args, result);
+  --depth_;
+  if (AfterRun) AfterRun(this);
+  return ok;
 }
 
 }  // namespace qv

@@ -13,43 +13,43 @@ namespace qv {
 class TPHPEngine;
 
 class TpsvPHP {
-public:
-    explicit TpsvPHP(TPHPEngine* engine);
-    ~TpsvPHP();
-    TpsvPHP(const TpsvPHP&) = delete;
-    TpsvPHP& operator=(const TpsvPHP&) = delete;
+ public:
+  explicit TpsvPHP(TPHPEngine* engine);
+  ~TpsvPHP();
+  TpsvPHP(const TpsvPHP&) = delete;
+  TpsvPHP& operator=(const TpsvPHP&) = delete;
 
-    bool UseDelimiters = true;
+  bool UseDelimiters = true;
 
-    // Runs code text; returns what it printed. Nothing runs while the engine is down.
-    std::string RunCode(const std::string& code);
-    // True when the last run ended normally (no fatal error, uncaught exception or exit).
-    bool lastRunCompleted() const { return lastCompleted_; }
-    void EndRequest();
+  // Runs code text; returns what it printed. Nothing runs while the engine is down.
+  std::string RunCode(const std::string& code);
+  // True when the last run ended normally (no fatal error, uncaught exception or exit).
+  bool lastRunCompleted() const { return lastCompleted_; }
+  void EndRequest();
 
-    // Calls a callable with arguments on this executor (see Binding::call).
-    bool Call(const StoredValue& callable, std::vector<StoredValue>& args, StoredValue* result = nullptr);
+  // Calls a callable with arguments on this executor (see Binding::call).
+  bool Call(const StoredValue& callable, std::vector<StoredValue>& args, StoredValue* result = nullptr);
 
-    // Called after every run or call on this executor; the host reports the errors that
-    // ended the code there, once the engine has unwound it.
-    std::function<void(TpsvPHP*)> AfterRun;
+  // Called after every run or call on this executor; the host reports the errors that
+  // ended the code there, once the engine has unwound it.
+  std::function<void(TpsvPHP*)> AfterRun;
 
-    // The script thread this executor serves, if any.
-    void* scriptThread = nullptr;
-    // Nesting depth of runs and calls on this executor.
-    int depth() const { return depth_; }
+  // The script thread this executor serves, if any.
+  void* scriptThread = nullptr;
+  // Nesting depth of runs and calls on this executor.
+  int depth() const { return depth_; }
 
-    TPHPEngine* engine() const { return engine_; }
-    // Drops the engine state of this executor (the engine is shutting down).
-    void releaseEngineState();
+  TPHPEngine* engine() const { return engine_; }
+  // Drops the engine state of this executor (the engine is shutting down).
+  void releaseEngineState();
 
-private:
-    BindingExecutor* state();
+ private:
+  BindingExecutor* state();
 
-    TPHPEngine* engine_;
-    BindingExecutor* state_ = nullptr;
-    bool lastCompleted_ = true;
-    int depth_ = 0;
+  TPHPEngine* engine_;
+  BindingExecutor* state_ = nullptr;
+  bool lastCompleted_ = true;
+  int depth_ = 0;
 };
 
 }  // namespace qv

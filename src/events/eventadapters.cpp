@@ -13,31 +13,35 @@ namespace {
 
 using A = EventArg;
 
-std::string utf8Of(char16_t c)
-{
-    std::string s;
-    unsigned u = c;
-    if (u < 0x80) s += char(u);
-    else if (u < 0x800) { s += char(0xC0 | (u >> 6)); s += char(0x80 | (u & 0x3F)); }
-    else { s += char(0xE0 | (u >> 12)); s += char(0x80 | ((u >> 6) & 0x3F)); s += char(0x80 | (u & 0x3F)); }
-    return s;
+std::string utf8Of(char16_t c) {
+  std::string s;
+  unsigned u = c;
+  if (u < 0x80)
+    s += char(u);
+  else if (u < 0x800) {
+    s += char(0xC0 | (u >> 6));
+    s += char(0x80 | (u & 0x3F));
+  } else {
+    s += char(0xE0 | (u >> 12));
+    s += char(0x80 | ((u >> 6) & 0x3F));
+    s += char(0x80 | (u & 0x3F));
+  }
+  return s;
 }
 
-char16_t firstUnit(const std::string& s)
-{
-    if (s.empty()) return 0;
-    auto c = static_cast<unsigned char>(s[0]);
-    if (c < 0x80) return c;
-    if ((c >> 5) == 6 && s.size() >= 2) return char16_t(((c & 0x1F) << 6) | (s[1] & 0x3F));
-    if ((c >> 4) == 14 && s.size() >= 3) return char16_t(((c & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
-    return u'?';
+char16_t firstUnit(const std::string& s) {
+  if (s.empty()) return 0;
+  auto c = static_cast<unsigned char>(s[0]);
+  if (c < 0x80) return c;
+  if ((c >> 5) == 6 && s.size() >= 2) return char16_t(((c & 0x1F) << 6) | (s[1] & 0x3F));
+  if ((c >> 4) == 14 && s.size() >= 3) return char16_t(((c & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
+  return u'?';
 }
 
 // Notification adapters, one per name, so each finds its own record.
 template <const char* Name>
-void notify(void*, TObject* sender)
-{
-    FireNotify(sender, Name);
+void notify(void*, TObject* sender) {
+  FireNotify(sender, Name);
 }
 
 #define QV_NAME(id, text) constexpr char id[] = text;
@@ -63,202 +67,198 @@ QV_NAME(kOnButtonClick, "OnButtonClick")
 QV_NAME(kOnTimer, "OnTimer")
 #undef QV_NAME
 
-void keyEvent(TObject* sender, const char* name, uint16_t* key, TShiftState shift)
-{
-    auto f = FireEvent(sender, name, {A::integer(*key), A::string(ShiftText(shift))});
-    if (f) *key = uint16_t(f->readInt(1));
+void keyEvent(TObject* sender, const char* name, uint16_t* key, TShiftState shift) {
+  auto f = FireEvent(sender, name, {A::integer(*key), A::string(ShiftText(shift))});
+  if (f) *key = uint16_t(f->readInt(1));
 }
 void onKeyDown(void*, TObject* s, uint16_t* key, TShiftState shift) { keyEvent(s, "OnKeyDown", key, shift); }
 void onKeyUp(void*, TObject* s, uint16_t* key, TShiftState shift) { keyEvent(s, "OnKeyUp", key, shift); }
 
-void onKeyPress(void*, TObject* s, char16_t* key)
-{
-    auto f = FireEvent(s, "OnKeyPress", {A::character(utf8Of(*key))});
-    if (f) *key = firstUnit(f->readChar(1));
+void onKeyPress(void*, TObject* s, char16_t* key) {
+  auto f = FireEvent(s, "OnKeyPress", {A::character(utf8Of(*key))});
+  if (f) *key = firstUnit(f->readChar(1));
 }
 
-void mouseEvent(TObject* s, const char* name, TMouseButton b, TShiftState shift, int x, int y)
-{
-    FireEvent(s, name, {A::integer(b), A::string(ShiftText(shift)), A::integer(x), A::integer(y)});
+void mouseEvent(TObject* s, const char* name, TMouseButton b, TShiftState shift, int x, int y) {
+  FireEvent(s, name, {A::integer(b), A::string(ShiftText(shift)), A::integer(x), A::integer(y)});
 }
-void onMouseDown(void*, TObject* s, TMouseButton b, TShiftState sh, int x, int y) { mouseEvent(s, "OnMouseDown", b, sh, x, y); }
-void onMouseUp(void*, TObject* s, TMouseButton b, TShiftState sh, int x, int y) { mouseEvent(s, "OnMouseUp", b, sh, x, y); }
-
-void onMouseMove(void*, TObject* s, TShiftState sh, int x, int y)
-{
-    FireEvent(s, "OnMouseMove", {A::string(ShiftText(sh)), A::integer(x), A::integer(y)});
+void onMouseDown(void*, TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  mouseEvent(s, "OnMouseDown", b, sh, x, y);
+}
+void onMouseUp(void*, TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  mouseEvent(s, "OnMouseUp", b, sh, x, y);
 }
 
-void onMouseWheel(void*, TObject* s, TShiftState sh, int delta, TPoint pos, bool* handled)
-{
-    auto f = FireEvent(s, "OnMouseWheel", {A::string(ShiftText(sh)), A::integer(delta), A::integer(pos.X),
-                                           A::integer(pos.Y), A::boolean(*handled)});
-    if (f) *handled = f->readBool(5);
+void onMouseMove(void*, TObject* s, TShiftState sh, int x, int y) {
+  FireEvent(s, "OnMouseMove", {A::string(ShiftText(sh)), A::integer(x), A::integer(y)});
 }
 
-void onMouseActivate(void*, TObject* s, TMouseButton b, TShiftState sh, int x, int y, int hit, TMouseActivate* ma)
-{
-    auto f = FireEvent(s, "OnMouseActivate", {A::integer(b), A::string(ShiftText(sh)), A::integer(x),
-                                              A::integer(y), A::integer(hit), A::integer(*ma)});
-    if (f) *ma = TMouseActivate(uint8_t(f->readInt(6)));
+void onMouseWheel(void*, TObject* s, TShiftState sh, int delta, TPoint pos, bool* handled) {
+  auto f = FireEvent(
+      s, "OnMouseWheel",
+      {A::string(ShiftText(sh)), A::integer(delta), A::integer(pos.X), A::integer(pos.Y), A::boolean(*handled)});
+  if (f) *handled = f->readBool(5);
 }
 
-void onCloseQuery(void*, TObject* s, bool* canClose)
-{
-    auto f = FireEvent(s, "OnCloseQuery", {A::boolean(*canClose)});
-    if (f) *canClose = f->readBool(1);
+void onMouseActivate(void*, TObject* s, TMouseButton b, TShiftState sh, int x, int y, int hit, TMouseActivate* ma) {
+  auto f = FireEvent(
+      s, "OnMouseActivate",
+      {A::integer(b), A::string(ShiftText(sh)), A::integer(x), A::integer(y), A::integer(hit), A::integer(*ma)});
+  if (f) *ma = TMouseActivate(uint8_t(f->readInt(6)));
+}
+
+void onCloseQuery(void*, TObject* s, bool* canClose) {
+  auto f = FireEvent(s, "OnCloseQuery", {A::boolean(*canClose)});
+  if (f) *canClose = f->readBool(1);
 }
 
 void onClose(void*, TObject* s, TCloseAction*) { FireNotify(s, "OnClose"); }
 
-void onCanResize(void*, TObject* s, int* w, int* h, bool* resize)
-{
-    auto f = FireEvent(s, "OnCanResize", {A::integer(*w), A::integer(*h), A::boolean(*resize)});
-    if (!f) return;
-    *w = int(int32_t(f->readInt(1)));
-    *h = int(int32_t(f->readInt(2)));
-    *resize = f->readBool(3);
+void onCanResize(void*, TObject* s, int* w, int* h, bool* resize) {
+  auto f = FireEvent(s, "OnCanResize", {A::integer(*w), A::integer(*h), A::boolean(*resize)});
+  if (!f) return;
+  *w = int(int32_t(f->readInt(1)));
+  *h = int(int32_t(f->readInt(2)));
+  *resize = f->readBool(3);
 }
 
-void onScroll(void*, TObject* s, TScrollCode code, int* pos)
-{
-    auto f = FireEvent(s, "OnScroll", {A::integer(code), A::integer(*pos)});
-    if (f) *pos = int(int32_t(f->readInt(2)));
+void onScroll(void*, TObject* s, TScrollCode code, int* pos) {
+  auto f = FireEvent(s, "OnScroll", {A::integer(code), A::integer(*pos)});
+  if (f) *pos = int(int32_t(f->readInt(2)));
 }
 
-void onChanging(void*, TObject* s, bool* allow)
-{
-    auto f = FireEvent(s, "onChanging", {A::boolean(*allow)});
-    if (f) *allow = f->readBool(1);
+void onChanging(void*, TObject* s, bool* allow) {
+  auto f = FireEvent(s, "onChanging", {A::boolean(*allow)});
+  if (f) *allow = f->readBool(1);
 }
 
-void onStartDock(void*, TObject* s, TObject** dragObject)
-{
-    auto f = FireEvent(s, "OnStartDock", {A::object(*dragObject)});
-    if (f) *dragObject = f->readObject(1);
+void onStartDock(void*, TObject* s, TObject** dragObject) {
+  auto f = FireEvent(s, "OnStartDock", {A::object(*dragObject)});
+  if (f) *dragObject = f->readObject(1);
 }
 
-void onEndDock(void*, TObject* s, TObject* target, int x, int y)
-{
-    FireEvent(s, "OnEndDock", {A::object(target), A::integer(x), A::integer(y)});
+void onEndDock(void*, TObject* s, TObject* target, int x, int y) {
+  FireEvent(s, "OnEndDock", {A::object(target), A::integer(x), A::integer(y)});
 }
 
-void onUnDock(void*, TObject* s, TObject* client, TObject* newTarget, bool* allow)
-{
-    auto f = FireEvent(s, "OnUnDock", {A::object(client), A::object(newTarget), A::boolean(*allow)});
-    if (f) *allow = f->readBool(3);
+void onUnDock(void*, TObject* s, TObject* client, TObject* newTarget, bool* allow) {
+  auto f = FireEvent(s, "OnUnDock", {A::object(client), A::object(newTarget), A::boolean(*allow)});
+  if (f) *allow = f->readBool(3);
 }
 
-void dropEvent(TObject* s, const char* name, TObject* source, int x, int y)
-{
-    FireEvent(s, name, {A::object(source), A::integer(x), A::integer(y)});
+void dropEvent(TObject* s, const char* name, TObject* source, int x, int y) {
+  FireEvent(s, name, {A::object(source), A::integer(x), A::integer(y)});
 }
 void onDockDrop(void*, TObject* s, TObject* src, int x, int y) { dropEvent(s, "OnDockDrop", src, x, y); }
 void onDragDrop(void*, TObject* s, TObject* src, int x, int y) { dropEvent(s, "OnDragDrop", src, x, y); }
 
-void overEvent(TObject* s, const char* name, TObject* source, int x, int y, TDragState st, bool* accept)
-{
-    auto f = FireEvent(s, name, {A::object(source), A::integer(x), A::integer(y), A::integer(st), A::boolean(*accept)});
-    if (f) *accept = f->readBool(5);
+void overEvent(TObject* s, const char* name, TObject* source, int x, int y, TDragState st, bool* accept) {
+  auto f = FireEvent(s, name, {A::object(source), A::integer(x), A::integer(y), A::integer(st), A::boolean(*accept)});
+  if (f) *accept = f->readBool(5);
 }
-void onDockOver(void*, TObject* s, TObject* src, int x, int y, TDragState st, bool* a) { overEvent(s, "OnDockOver", src, x, y, st, a); }
-void onDragOver(void*, TObject* s, TObject* src, int x, int y, TDragState st, bool* a) { overEvent(s, "OnDragOver", src, x, y, st, a); }
+void onDockOver(void*, TObject* s, TObject* src, int x, int y, TDragState st, bool* a) {
+  overEvent(s, "OnDockOver", src, x, y, st, a);
+}
+void onDragOver(void*, TObject* s, TObject* src, int x, int y, TDragState st, bool* a) {
+  overEvent(s, "OnDragOver", src, x, y, st, a);
+}
 
 // The dropped names as one string, a line break between two names.
-void onDropFiles(void*, TObject* s, TStrings* files, int x, int y)
-{
-    std::string names;
-    for (int i = 0; files && i < files->Count(); ++i) names += (i ? "\r\n" : "") + files->Strings(i);
-    FireEvent(s, "OnDropFiles", {A::string(names), A::integer(x), A::integer(y)});
+void onDropFiles(void*, TObject* s, TStrings* files, int x, int y) {
+  std::string names;
+  for (int i = 0; files && i < files->Count(); ++i) names += (i ? "\r\n" : "") + files->Strings(i);
+  FireEvent(s, "OnDropFiles", {A::string(names), A::integer(x), A::integer(y)});
 }
 
 template <class F>
-void* code(F f)
-{
-    return reinterpret_cast<void*>(f);
+void* code(F f) {
+  return reinterpret_cast<void*>(f);
 }
 
 }  // namespace
 
 // Adapters that come with components of their own register through this table too; their
 // rows stand here with no adapter until those components exist.
-void RegisterHostEvents()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    struct Row { const char* name; void* adapter; const char* cls; };
-    const Row rows[] = {
-        {"OnClick", code(notify<kOnClick>), ""},
-        {"OnDblClick", code(notify<kOnDblClick>), ""},
-        {"OnKeyDown", code(onKeyDown), ""},
-        {"OnKeyUp", code(onKeyUp), ""},
-        {"OnKeyPress", code(onKeyPress), ""},
-        {"OnMouseDown", code(onMouseDown), ""},
-        {"OnMouseUp", code(onMouseUp), ""},
-        {"OnMouseMove", code(onMouseMove), ""},
-        {"OnMouseEnter", code(notify<kOnMouseEnter>), ""},
-        {"OnMouseLeave", code(notify<kOnMouseLeave>), ""},
-        {"OnMouseWheel", code(onMouseWheel), ""},
-        {"OnMouseActivate", code(onMouseActivate), ""},
-        {"OnExecute", code(notify<kOnExecute>), "TScriptThread"},
-        {"OnCloseQuery", code(onCloseQuery), "TForm"},
-        {"OnClose", code(onClose), "TForm"},
-        {"OnResize", code(notify<kOnResize>), "TForm"},
-        {"OnCanResize", code(onCanResize), "TForm"},
-        {"OnShow", code(notify<kOnShow>), "TForm"},
-        {"OnHide", code(notify<kOnHide>), "TForm"},
-        {"OnPaint", code(notify<kOnPaint>), ""},
-        {"OnActivate", code(notify<kOnActivate>), "TForm"},
-        {"OnDeactivate", code(notify<kOnDeactivate>), "TForm"},
-        {"OnScroll", code(onScroll), ""},
-        {"OnPopup", code(notify<kOnPopup>), ""},
-        {"OnMoved", code(notify<kOnMoved>), ""},
-        {"onChange", code(notify<kOnChange>), ""},
-        {"onSelect", code(notify<kOnSelect>), ""},
-        {"onChanging", code(onChanging), ""},
-        {"onFocus", code(notify<kOnFocus>), ""},
-        {"onBlur", code(notify<kOnBlur>), ""},
-        {"onEdited", nullptr, "TListView"},
-        {"onEditing", nullptr, "TListView"},
-        {"OnStartDock", code(onStartDock), ""},
-        {"OnEndDock", code(onEndDock), ""},
-        {"OnUnDock", code(onUnDock), ""},
-        {"OnDockDrop", code(onDockDrop), ""},
-        {"OnDockOver", code(onDockOver), ""},
-        {"OnDragDrop", code(onDragDrop), ""},
-        {"OnDragOver", code(onDragOver), ""},
-        {"OnDropFiles", code(onDropFiles), ""},
-        {"onDuringSizeMove", nullptr, "TSizeCtrl"},
-        {"onStartSizeMove", nullptr, "TSizeCtrl"},
-        {"onEndSizeMove", nullptr, "TSizeCtrl"},
-        {"onSetCursor", nullptr, "TSizeCtrl"},
-        {"onMouseDown", nullptr, "TSizeCtrl"},
-        {"OnClose", nullptr, "TSynCompletionProposal"},
-        {"OnMouseCursor", nullptr, ""},
-        {"OnChange", nullptr, "TNxCustomInspector"},
-        {"OnEdit", nullptr, "TNxCustomInspector"},
-        {"OnToolbarClick", nullptr, "TNxCustomInspector"},
-        {"OnButtonClick", code(notify<kOnButtonClick>), "TNxButtonItem"},
-        {"OnButtonClicked", nullptr, "TCategoryButtons"},
-        {"OnBeforePopup", nullptr, "TChromium"},
-        {"OnBeforeBrowse", nullptr, "TChromium"},
-        {"OnBeforeMenu", nullptr, "TChromium"},
-        {"OnAuthCredentials", nullptr, "TChromium"},
-        {"OnGetDownloadHandler", nullptr, "TChromium"},
-        {"OnConsoleMessage", nullptr, "TChromium"},
-        {"OnLoadStart", nullptr, "TChromium"},
-        {"OnLoadEnd", nullptr, "TChromium"},
-        {"OnLoadError", nullptr, "TChromium"},
-        {"OnStatusMessage", nullptr, "TChromium"},
-        {"OnAddressChange", nullptr, "TChromium"},
-        {"OnTitleChange", nullptr, "TChromium"},
-        {"OnTooltip", nullptr, "TChromium"},
-        {"OnContentsSizeChange", nullptr, "TChromium"},
-        {"OnChromiumLibLoad", nullptr, "TChromium"},
-        {"OnTimer", code(notify<kOnTimer>), ""},
-    };
-    for (const Row& r : rows) RegisterEvent(r.name, r.adapter, r.cls);
+void RegisterHostEvents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  struct Row {
+    const char* name;
+    void* adapter;
+    const char* cls;
+  };
+  const Row rows[] = {
+      {"OnClick", code(notify<kOnClick>), ""},
+      {"OnDblClick", code(notify<kOnDblClick>), ""},
+      {"OnKeyDown", code(onKeyDown), ""},
+      {"OnKeyUp", code(onKeyUp), ""},
+      {"OnKeyPress", code(onKeyPress), ""},
+      {"OnMouseDown", code(onMouseDown), ""},
+      {"OnMouseUp", code(onMouseUp), ""},
+      {"OnMouseMove", code(onMouseMove), ""},
+      {"OnMouseEnter", code(notify<kOnMouseEnter>), ""},
+      {"OnMouseLeave", code(notify<kOnMouseLeave>), ""},
+      {"OnMouseWheel", code(onMouseWheel), ""},
+      {"OnMouseActivate", code(onMouseActivate), ""},
+      {"OnExecute", code(notify<kOnExecute>), "TScriptThread"},
+      {"OnCloseQuery", code(onCloseQuery), "TForm"},
+      {"OnClose", code(onClose), "TForm"},
+      {"OnResize", code(notify<kOnResize>), "TForm"},
+      {"OnCanResize", code(onCanResize), "TForm"},
+      {"OnShow", code(notify<kOnShow>), "TForm"},
+      {"OnHide", code(notify<kOnHide>), "TForm"},
+      {"OnPaint", code(notify<kOnPaint>), ""},
+      {"OnActivate", code(notify<kOnActivate>), "TForm"},
+      {"OnDeactivate", code(notify<kOnDeactivate>), "TForm"},
+      {"OnScroll", code(onScroll), ""},
+      {"OnPopup", code(notify<kOnPopup>), ""},
+      {"OnMoved", code(notify<kOnMoved>), ""},
+      {"onChange", code(notify<kOnChange>), ""},
+      {"onSelect", code(notify<kOnSelect>), ""},
+      {"onChanging", code(onChanging), ""},
+      {"onFocus", code(notify<kOnFocus>), ""},
+      {"onBlur", code(notify<kOnBlur>), ""},
+      {"onEdited", nullptr, "TListView"},
+      {"onEditing", nullptr, "TListView"},
+      {"OnStartDock", code(onStartDock), ""},
+      {"OnEndDock", code(onEndDock), ""},
+      {"OnUnDock", code(onUnDock), ""},
+      {"OnDockDrop", code(onDockDrop), ""},
+      {"OnDockOver", code(onDockOver), ""},
+      {"OnDragDrop", code(onDragDrop), ""},
+      {"OnDragOver", code(onDragOver), ""},
+      {"OnDropFiles", code(onDropFiles), ""},
+      {"onDuringSizeMove", nullptr, "TSizeCtrl"},
+      {"onStartSizeMove", nullptr, "TSizeCtrl"},
+      {"onEndSizeMove", nullptr, "TSizeCtrl"},
+      {"onSetCursor", nullptr, "TSizeCtrl"},
+      {"onMouseDown", nullptr, "TSizeCtrl"},
+      {"OnClose", nullptr, "TSynCompletionProposal"},
+      {"OnMouseCursor", nullptr, ""},
+      {"OnChange", nullptr, "TNxCustomInspector"},
+      {"OnEdit", nullptr, "TNxCustomInspector"},
+      {"OnToolbarClick", nullptr, "TNxCustomInspector"},
+      {"OnButtonClick", code(notify<kOnButtonClick>), "TNxButtonItem"},
+      {"OnButtonClicked", nullptr, "TCategoryButtons"},
+      {"OnBeforePopup", nullptr, "TChromium"},
+      {"OnBeforeBrowse", nullptr, "TChromium"},
+      {"OnBeforeMenu", nullptr, "TChromium"},
+      {"OnAuthCredentials", nullptr, "TChromium"},
+      {"OnGetDownloadHandler", nullptr, "TChromium"},
+      {"OnConsoleMessage", nullptr, "TChromium"},
+      {"OnLoadStart", nullptr, "TChromium"},
+      {"OnLoadEnd", nullptr, "TChromium"},
+      {"OnLoadError", nullptr, "TChromium"},
+      {"OnStatusMessage", nullptr, "TChromium"},
+      {"OnAddressChange", nullptr, "TChromium"},
+      {"OnTitleChange", nullptr, "TChromium"},
+      {"OnTooltip", nullptr, "TChromium"},
+      {"OnContentsSizeChange", nullptr, "TChromium"},
+      {"OnChromiumLibLoad", nullptr, "TChromium"},
+      {"OnTimer", code(notify<kOnTimer>), ""},
+  };
+  for (const Row& r : rows) RegisterEvent(r.name, r.adapter, r.cls);
 }
 
 }  // namespace qv::events

@@ -11,9 +11,9 @@ class TObject;
 namespace qv::events {
 
 struct EventEntry {
-    std::string name;
-    void* adapter;             // the native method's code; null when its component is absent
-    std::string requiredClass; // "" for any class
+  std::string name;
+  void* adapter;              // the native method's code; null when its component is absent
+  std::string requiredClass;  // "" for any class
 };
 
 void RegisterEvent(const std::string& name, void* adapter, const std::string& requiredClass);

@@ -12,123 +12,115 @@
 namespace qv::events {
 namespace {
 
-std::string lower(const std::string& s)
-{
-    std::string out = s;
-    for (char& c : out) c = char(tolower(static_cast<unsigned char>(c)));
-    return out;
+std::string lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = char(tolower(static_cast<unsigned char>(c)));
+  return out;
 }
 
 struct Registry {
-    std::recursive_mutex lock;
-    std::unordered_map<TObject*, std::unique_ptr<TPHPScriptEvents>> map;
-    Registry() { TObject::AddDestroyHook(&Registry::dropped, this); }
-    // An object that dies by any route takes its bindings with it.
-    static void dropped(void*, TObject* obj) { RemoveEvents(obj); }
+  std::recursive_mutex lock;
+  std::unordered_map<TObject*, std::unique_ptr<TPHPScriptEvents>> map;
+  Registry() { TObject::AddDestroyHook(&Registry::dropped, this); }
+  // An object that dies by any route takes its bindings with it.
+  static void dropped(void*, TObject* obj) { RemoveEvents(obj); }
 };
 
-Registry& registry()
-{
-    static Registry* r = new Registry;
-    return *r;
+Registry& registry() {
+  static Registry* r = new Registry;
+  return *r;
 }
 
 ThreadCall gThreadCall = nullptr;
 
-Binding* binding()
-{
-    TPHPEngine* e = TPHPEngine::instance();
-    return e && e->active() ? e->binding() : nullptr;
+Binding* binding() {
+  TPHPEngine* e = TPHPEngine::instance();
+  return e && e->active() ? e->binding() : nullptr;
 }
 
-StoredValue scriptValue(Binding* b, const EventArg& a)
-{
-    switch (a.kind) {
-    case EventArg::Integer: case EventArg::Object: return b->makeValue(Variant::int64(a.i));
+StoredValue scriptValue(Binding* b, const EventArg& a) {
+  switch (a.kind) {
+    case EventArg::Integer:
+    case EventArg::Object: return b->makeValue(Variant::int64(a.i));
     case EventArg::Boolean: return b->makeValue(Variant::boolean(a.i != 0));
     case EventArg::Float: return b->makeValue(Variant::real(a.d));
     case EventArg::Int64: return b->makeValue(Variant::real(double(a.i)));
     default: return b->makeValue(Variant::bytes(a.s));
-    }
+  }
 }
 
 }  // namespace
 
 EventArg EventArg::object(const TObject* o) { return {Object, bridge::handleOf(o)}; }
 
-TPHPScriptEventHandler* TPHPScriptEvents::HandlerFor(const std::string& name)
-{
-    std::string lc = lower(name);
-    if (TPHPScriptEventHandler* h = Find(lc)) return h;
-    Handlers.emplace_back(lc, std::make_unique<TPHPScriptEventHandler>(Owner, Context));
-    return Handlers.back().second.get();
+TPHPScriptEventHandler* TPHPScriptEvents::HandlerFor(const std::string& name) {
+  std::string lc = lower(name);
+  if (TPHPScriptEventHandler* h = Find(lc)) return h;
+  Handlers.emplace_back(lc, std::make_unique<TPHPScriptEventHandler>(Owner, Context));
+  return Handlers.back().second.get();
 }
 
-TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const
-{
-    std::string lc = lower(name);
-    for (const auto& [n, h] : Handlers)
-        if (n == lc) return h.get();
-    return nullptr;
+TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const {
+  std::string lc = lower(name);
+  for (const auto& [n, h] : Handlers)
+    if (n == lc) return h.get();
+  return nullptr;
 }
 
-TPHPScriptEvents* EventsOf(TObject* obj, TpsvPHP* context, bool create)
-{
-    if (!obj) return nullptr;
+TPHPScriptEvents* EventsOf(TObject* obj, TpsvPHP* context, bool create) {
+  if (!obj) return nullptr;
+  Registry& r = registry();
+  std::lock_guard<std::recursive_mutex> g(r.lock);
+  auto it = r.map.find(obj);
+  if (it != r.map.end()) return it->second.get();
+  if (!create) return nullptr;
+  return r.map.emplace(obj, std::make_unique<TPHPScriptEvents>(obj, context)).first->second.get();
+}
+
+void RemoveEvents(TObject* obj) {
+  std::unique_ptr<TPHPScriptEvents> gone;
+  {
     Registry& r = registry();
     std::lock_guard<std::recursive_mutex> g(r.lock);
     auto it = r.map.find(obj);
-    if (it != r.map.end()) return it->second.get();
-    if (!create) return nullptr;
-    return r.map.emplace(obj, std::make_unique<TPHPScriptEvents>(obj, context)).first->second.get();
+    if (it == r.map.end()) return;
+    gone = std::move(it->second);
+    r.map.erase(it);
+  }
 }
 
-void RemoveEvents(TObject* obj)
-{
-    std::unique_ptr<TPHPScriptEvents> gone;
-    {
-        Registry& r = registry();
-        std::lock_guard<std::recursive_mutex> g(r.lock);
-        auto it = r.map.find(obj);
-        if (it == r.map.end()) return;
-        gone = std::move(it->second);
-        r.map.erase(it);
+std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
+  TPHPScriptEventHandler* record = nullptr;
+  std::vector<StoredValue> callbacks, extra;
+  TpsvPHP* context = nullptr;
+  bool inThread = false;
+  {
+    Registry& r = registry();
+    std::lock_guard<std::recursive_mutex> g(r.lock);
+    TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
+    record = events ? events->Find(name) : nullptr;
+    if (!record) return nullptr;
+    callbacks = record->Callbacks;  // the callbacks bound when the firing starts
+    extra = record->ExtraArgs;
+    context = record->Context;
+    inThread = record->InThread;
+  }
+  Binding* b = binding();
+  std::vector<StoredValue> values;
+  if (b) {
+    values.reserve(1 + args.size() + extra.size());
+    values.push_back(b->makeValue(Variant::int64(bridge::handleOf(sender))));
+    for (const EventArg& a : args) values.push_back(scriptValue(b, a));
+    for (const StoredValue& e : extra) values.push_back(e);
+    for (const StoredValue& cb : callbacks) {
+      if (inThread) {
+        if (gThreadCall) gThreadCall(*record, cb, values);
+      } else if (context) {
+        context->Call(cb, values);
+      }
     }
-}
-
-std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args)
-{
-    TPHPScriptEventHandler* record = nullptr;
-    std::vector<StoredValue> callbacks, extra;
-    TpsvPHP* context = nullptr;
-    bool inThread = false;
-    {
-        Registry& r = registry();
-        std::lock_guard<std::recursive_mutex> g(r.lock);
-        TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
-        record = events ? events->Find(name) : nullptr;
-        if (!record) return nullptr;
-        callbacks = record->Callbacks;  // the callbacks bound when the firing starts
-        extra = record->ExtraArgs;
-        context = record->Context;
-        inThread = record->InThread;
-    }
-    Binding* b = binding();
-    std::vector<StoredValue> values;
-    if (b) {
-        values.reserve(1 + args.size() + extra.size());
-        values.push_back(b->makeValue(Variant::int64(bridge::handleOf(sender))));
-        for (const EventArg& a : args) values.push_back(scriptValue(b, a));
-        for (const StoredValue& e : extra) values.push_back(e);
-        for (const StoredValue& cb : callbacks) {
-            if (inThread) {
-                if (gThreadCall) gThreadCall(*record, cb, values);
-            } else if (context) {
-                context->Call(cb, values);
-            }
-        }
-    }
-    return std::make_unique<Firing>(std::move(values));
+  }
+  return std::make_unique<Firing>(std::move(values));
 }
 
 void FireNotify(TObject* sender, const std::string& name) { FireEvent(sender, name, {}); }
@@ -136,27 +128,24 @@ void FireNotify(TObject* sender, const std::string& name) { FireEvent(sender, na
 bool Firing::readBool(size_t i) const { return i < args_.size() && gValueOps->readBool(args_[i].get()); }
 int64_t Firing::readInt(size_t i) const { return i < args_.size() ? gValueOps->readInt(args_[i].get()) : 0; }
 TObject* Firing::readObject(size_t i) const { return bridge::objectOf(readInt(i)); }
-std::string Firing::readString(size_t i) const
-{
-    return i < args_.size() ? gValueOps->readString(args_[i].get()) : std::string();
+std::string Firing::readString(size_t i) const {
+  return i < args_.size() ? gValueOps->readString(args_[i].get()) : std::string();
 }
 
-std::string Firing::readChar(size_t i) const
-{
-    std::string s = readString(i);
-    if (s.empty()) return s;
-    auto c = static_cast<unsigned char>(s[0]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    return s.substr(0, std::min(len, s.size()));
+std::string Firing::readChar(size_t i) const {
+  std::string s = readString(i);
+  if (s.empty()) return s;
+  auto c = static_cast<unsigned char>(s[0]);
+  size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  return s.substr(0, std::min(len, s.size()));
 }
 
-std::string ShiftText(uint32_t shift)
-{
-    static const char* names[] = {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"};
-    std::string out;
-    for (int bit = 0; bit < 7; ++bit)
-        if (shift & (1u << bit)) out += std::string(names[bit]) + ",";
-    return out;
+std::string ShiftText(uint32_t shift) {
+  static const char* names[] = {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"};
+  std::string out;
+  for (int bit = 0; bit < 7; ++bit)
+    if (shift & (1u << bit)) out += std::string(names[bit]) + ",";
+  return out;
 }
 
 void setThreadCall(ThreadCall call) { gThreadCall = call; }

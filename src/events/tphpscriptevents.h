@@ -12,51 +12,51 @@
 namespace qv {
 class TObject;
 class TpsvPHP;
-}
+}  // namespace qv
 
 namespace qv::events {
 
 // One event name of one object: its bound callbacks and the extra arguments of event_args.
 class TPHPScriptEventHandler {
-public:
-    TPHPScriptEventHandler(TObject* owner, TpsvPHP* context) : Owner(owner), Context(context) {}
-    ~TPHPScriptEventHandler() { Clear(); }
+ public:
+  TPHPScriptEventHandler(TObject* owner, TpsvPHP* context) : Owner(owner), Context(context) {}
+  ~TPHPScriptEventHandler() { Clear(); }
 
-    TObject* Owner;
-    TpsvPHP* Context;
-    std::vector<StoredValue> Callbacks;
-    std::vector<StoredValue> ExtraArgs;
-    bool InThread = false;
+  TObject* Owner;
+  TpsvPHP* Context;
+  std::vector<StoredValue> Callbacks;
+  std::vector<StoredValue> ExtraArgs;
+  bool InThread = false;
 
-    void Clear() { Callbacks.clear(); }
+  void Clear() { Callbacks.clear(); }
 };
 
 // The values left in the argument array by one firing; index 0 is the sender.
 class Firing {
-public:
-    explicit Firing(std::vector<StoredValue> args) : args_(std::move(args)) {}
-    bool readBool(size_t i) const;
-    int64_t readInt(size_t i) const;
-    TObject* readObject(size_t i) const;
-    std::string readChar(size_t i) const;  // first character (UTF-8), "" for character 0
-    std::string readString(size_t i) const;
-    size_t size() const { return args_.size(); }
+ public:
+  explicit Firing(std::vector<StoredValue> args) : args_(std::move(args)) {}
+  bool readBool(size_t i) const;
+  int64_t readInt(size_t i) const;
+  TObject* readObject(size_t i) const;
+  std::string readChar(size_t i) const;  // first character (UTF-8), "" for character 0
+  std::string readString(size_t i) const;
+  size_t size() const { return args_.size(); }
 
-private:
-    std::vector<StoredValue> args_;
+ private:
+  std::vector<StoredValue> args_;
 };
 
 // The collection of one object's binding records.
 class TPHPScriptEvents {
-public:
-    TPHPScriptEvents(TObject* owner, TpsvPHP* context) : Owner(owner), Context(context) {}
-    TObject* Owner;
-    TpsvPHP* Context;
-    std::vector<std::pair<std::string, std::unique_ptr<TPHPScriptEventHandler>>> Handlers;
+ public:
+  TPHPScriptEvents(TObject* owner, TpsvPHP* context) : Owner(owner), Context(context) {}
+  TObject* Owner;
+  TpsvPHP* Context;
+  std::vector<std::pair<std::string, std::unique_ptr<TPHPScriptEventHandler>>> Handlers;
 
-    // The record for a name (lower-cased), created when missing.
-    TPHPScriptEventHandler* HandlerFor(const std::string& name);
-    TPHPScriptEventHandler* Find(const std::string& name) const;
+  // The record for a name (lower-cased), created when missing.
+  TPHPScriptEventHandler* HandlerFor(const std::string& name);
+  TPHPScriptEventHandler* Find(const std::string& name) const;
 };
 
 // The object's collection; created with the given context when asked and missing.

@@ -10,31 +10,27 @@ namespace qv::lib {
 namespace {
 using P = ParamType;
 
-void dialogExecute(DeclaredCall& c)
-{
-    auto* d = objectArgAs<TCommonDialog>(c[0]);
-    if (!d) throw std::runtime_error("no dialog");
-    c.result = Variant::boolean(d->Execute());
+void dialogExecute(DeclaredCall& c) {
+  auto* d = objectArgAs<TCommonDialog>(c[0]);
+  if (!d) throw std::runtime_error("no dialog");
+  c.result = Variant::boolean(d->Execute());
 }
 
-void dialogItems(DeclaredCall& c)
-{
-    if (auto* d = objectArgAs<TOpenDialog>(c[0])) c.result = Variant::bytes(d->Files()->Text());
+void dialogItems(DeclaredCall& c) {
+  if (auto* d = objectArgAs<TOpenDialog>(c[0])) c.result = Variant::bytes(d->Files()->Text());
 }
 
-void dialogClose(DeclaredCall& c)
-{
-    if (auto* d = objectArgAs<TFindDialog>(c[0])) d->CloseDialog();
+void dialogClose(DeclaredCall& c) {
+  if (auto* d = objectArgAs<TFindDialog>(c[0])) d->CloseDialog();
 }
 
 }  // namespace
 
-void declareDialogFunctions()
-{
-    TPHPLibrary& lib = library("libDialogs");
-    lib.add({"dialog_execute", {P::tpUnknown}, dialogExecute});
-    lib.add({"dialog_items", {P::tpUnknown}, dialogItems});
-    lib.add({"dialog_close", {P::tpUnknown}, dialogClose});
+void declareDialogFunctions() {
+  TPHPLibrary& lib = library("libDialogs");
+  lib.add({"dialog_execute", {P::tpUnknown}, dialogExecute});
+  lib.add({"dialog_items", {P::tpUnknown}, dialogItems});
+  lib.add({"dialog_close", {P::tpUnknown}, dialogClose});
 }
 
 }  // namespace qv::lib

@@ -9,101 +9,105 @@ namespace qv::lib {
 namespace {
 using namespace events;
 
-std::string lowerName(std::string s)
-{
-    for (char& c : s) c = char(tolower(static_cast<unsigned char>(c)));
-    return s;
+std::string lowerName(std::string s) {
+  for (char& c : s) c = char(tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 // A callback kept with the record: strings and arrays copied, closures held.
 StoredValue keepCallback(const DirectCall& c, int i) { return gValueOps->keep(c.arg(i)); }
 
-void eventAdd(DirectCall& c)
-{
-    TObject* obj = objectArg(c, 0);
-    if (!obj) return;
-    std::string name = c.strArg(1);
-    TPHPScriptEvents* events = EventsOf(obj, c.executor, true);
-    if (!HookEvent(obj, name)) { c.returnBool(false); return; }
-    TPHPScriptEventHandler* h = events->HandlerFor(name);
-    h->Callbacks.push_back(keepCallback(c, 2));
-    h->InThread = false;
-    c.returnBool(true);
+void eventAdd(DirectCall& c) {
+  TObject* obj = objectArg(c, 0);
+  if (!obj) return;
+  std::string name = c.strArg(1);
+  TPHPScriptEvents* events = EventsOf(obj, c.executor, true);
+  if (!HookEvent(obj, name)) {
+    c.returnBool(false);
+    return;
+  }
+  TPHPScriptEventHandler* h = events->HandlerFor(name);
+  h->Callbacks.push_back(keepCallback(c, 2));
+  h->InThread = false;
+  c.returnBool(true);
 }
 
-void eventSet(DirectCall& c)
-{
-    TObject* obj = objectArg(c, 0);
-    if (!obj) return;
-    std::string name = c.strArg(1);
-    TPHPScriptEvents* events = EventsOf(obj, c.executor, true);
-    if (ScriptKind(gValueOps->kind(c.arg(2))) == ScriptKind::Null) {
-        if (!IsEventKnown(obj, name)) { c.returnBool(false); return; }
-        events->HandlerFor(name)->Clear();
-        c.returnBool(true);
-        return;
+void eventSet(DirectCall& c) {
+  TObject* obj = objectArg(c, 0);
+  if (!obj) return;
+  std::string name = c.strArg(1);
+  TPHPScriptEvents* events = EventsOf(obj, c.executor, true);
+  if (ScriptKind(gValueOps->kind(c.arg(2))) == ScriptKind::Null) {
+    if (!IsEventKnown(obj, name)) {
+      c.returnBool(false);
+      return;
     }
-    if (!HookEvent(obj, name)) { c.returnBool(false); return; }
-    TPHPScriptEventHandler* h = events->HandlerFor(name);
-    h->Clear();
-    h->Callbacks.push_back(keepCallback(c, 2));
-    h->InThread = lowerName(name) == "onexecute";
+    events->HandlerFor(name)->Clear();
     c.returnBool(true);
+    return;
+  }
+  if (!HookEvent(obj, name)) {
+    c.returnBool(false);
+    return;
+  }
+  TPHPScriptEventHandler* h = events->HandlerFor(name);
+  h->Clear();
+  h->Callbacks.push_back(keepCallback(c, 2));
+  h->InThread = lowerName(name) == "onexecute";
+  c.returnBool(true);
 }
 
-void eventGet(DirectCall& c)
-{
-    TObject* obj = objectArg(c, 0);
-    if (!obj) return;
-    TPHPScriptEventHandler* h = EventsOf(obj, c.executor, true)->HandlerFor(c.strArg(1));
-    if (!h->Callbacks.empty()) c.returnStored(h->Callbacks.front());
+void eventGet(DirectCall& c) {
+  TObject* obj = objectArg(c, 0);
+  if (!obj) return;
+  TPHPScriptEventHandler* h = EventsOf(obj, c.executor, true)->HandlerFor(c.strArg(1));
+  if (!h->Callbacks.empty()) c.returnStored(h->Callbacks.front());
 }
 
 // Values of a script array at keys 0 to n-1 as event arguments: scalars keep their kind,
 // anything else is the integer 0.
-EventArgs argsFromArray(const ScriptValue* v)
-{
-    EventArgs out;
-    if (ScriptKind(gValueOps->kind(v)) != ScriptKind::Array) return out;
-    for (const Variant& e : gValueOps->readList(v)) {
-        if (e.isIntegerKind()) out.push_back(EventArg::integer(e.rawInt()));
-        else if (e.isFloatKind()) out.push_back(EventArg::real(e.rawFloat()));
-        else if (e.type() == VarType::Bool) out.push_back(EventArg::boolean(e.rawInt() != 0));
-        else if (e.type() == VarType::Bytes) out.push_back(EventArg::string(e.rawBytes()));
-        else out.push_back(EventArg::integer(0));
-    }
-    return out;
+EventArgs argsFromArray(const ScriptValue* v) {
+  EventArgs out;
+  if (ScriptKind(gValueOps->kind(v)) != ScriptKind::Array) return out;
+  for (const Variant& e : gValueOps->readList(v)) {
+    if (e.isIntegerKind())
+      out.push_back(EventArg::integer(e.rawInt()));
+    else if (e.isFloatKind())
+      out.push_back(EventArg::real(e.rawFloat()));
+    else if (e.type() == VarType::Bool)
+      out.push_back(EventArg::boolean(e.rawInt() != 0));
+    else if (e.type() == VarType::Bytes)
+      out.push_back(EventArg::string(e.rawBytes()));
+    else
+      out.push_back(EventArg::integer(0));
+  }
+  return out;
 }
 
-void eventRun(DirectCall& c)
-{
-    TObject* obj = objectArg(c, 0);
-    if (!obj) return;
-    FireEvent(obj, c.strArg(1), argsFromArray(c.arg(2)));
+void eventRun(DirectCall& c) {
+  TObject* obj = objectArg(c, 0);
+  if (!obj) return;
+  FireEvent(obj, c.strArg(1), argsFromArray(c.arg(2)));
 }
 
-void eventArgs(DirectCall& c)
-{
-    TObject* obj = objectArg(c, 0);
-    if (!obj) return;
-    TPHPScriptEventHandler* h = EventsOf(obj, c.executor, true)->HandlerFor(c.strArg(1));
-    const ScriptValue* arr = c.arg(2);
-    if (ScriptKind(gValueOps->kind(arr)) != ScriptKind::Array) return;
-    h->ExtraArgs = gValueOps->copyList(arr);
+void eventArgs(DirectCall& c) {
+  TObject* obj = objectArg(c, 0);
+  if (!obj) return;
+  TPHPScriptEventHandler* h = EventsOf(obj, c.executor, true)->HandlerFor(c.strArg(1));
+  const ScriptValue* arr = c.arg(2);
+  if (ScriptKind(gValueOps->kind(arr)) != ScriptKind::Array) return;
+  h->ExtraArgs = gValueOps->copyList(arr);
 }
 
 }  // namespace
 
-const std::vector<DirectEntry>& eventDirectFunctions()
-{
-    static const std::vector<DirectEntry> entries = {
-        {DirectGroup::Events, "event_add", eventAdd, 3},
-        {DirectGroup::Events, "event_set", eventSet, 3},
-        {DirectGroup::Events, "event_get", eventGet, 2},
-        {DirectGroup::Events, "event_run", eventRun, 3},
-        {DirectGroup::Events, "event_args", eventArgs, 3},
-    };
-    return entries;
+const std::vector<DirectEntry>& eventDirectFunctions() {
+  static const std::vector<DirectEntry> entries = {
+      {DirectGroup::Events, "event_add", eventAdd, 3},   {DirectGroup::Events, "event_set", eventSet, 3},
+      {DirectGroup::Events, "event_get", eventGet, 2},   {DirectGroup::Events, "event_run", eventRun, 3},
+      {DirectGroup::Events, "event_args", eventArgs, 3},
+  };
+  return entries;
 }
 
 }  // namespace qv::lib

@@ -22,68 +22,59 @@ std::unique_ptr<TExeStream> current;
 std::string bytesArg(DeclaredCall& c, int i) { return c[i].asString(); }
 
 // A path argument; a zero byte would cut the path short in the file system, so it fails.
-std::string pathArg(DeclaredCall& c, int i)
-{
-    std::string path = c[i].asString();
-    if (path.find('\0') != std::string::npos) throw std::runtime_error("path holds a zero byte");
-    return path;
+std::string pathArg(DeclaredCall& c, int i) {
+  std::string path = c[i].asString();
+  if (path.find('\0') != std::string::npos) throw std::runtime_error("path holds a zero byte");
+  return path;
 }
 
-void check(bool ok, const std::string& error)
-{
-    if (!ok) throw std::runtime_error(error);
+void check(bool ok, const std::string& error) {
+  if (!ok) throw std::runtime_error(error);
 }
 
 // A stream handle that names no stream ends the call.
-StreamAdapter streamArg(DeclaredCall& c, int i)
-{
-    if (c[i].value.isNull()) throw std::runtime_error("no stream");
-    TStream* stream = bridge::objectAs<TStream>(c[i].value.toInt());
-    if (!stream) throw std::runtime_error("no stream");
-    return StreamAdapter(*stream);
+StreamAdapter streamArg(DeclaredCall& c, int i) {
+  if (c[i].value.isNull()) throw std::runtime_error("no stream");
+  TStream* stream = bridge::objectAs<TStream>(c[i].value.toInt());
+  if (!stream) throw std::runtime_error("no stream");
+  return StreamAdapter(*stream);
 }
 
-void start(DeclaredCall& c)
-{
-    auto exe = std::make_unique<TExeStream>();
-    std::string error;
-    check(exe->open(TExeStream::scriptPath(pathArg(c, 0)), &error), error);
-    std::lock_guard<std::mutex> guard(currentLock);
-    current = std::move(exe);
+void start(DeclaredCall& c) {
+  auto exe = std::make_unique<TExeStream>();
+  std::string error;
+  check(exe->open(TExeStream::scriptPath(pathArg(c, 0)), &error), error);
+  std::lock_guard<std::mutex> guard(currentLock);
+  current = std::move(exe);
 }
 
-void finish(DeclaredCall&)
-{
-    std::lock_guard<std::mutex> guard(currentLock);
-    current.reset();
+void finish(DeclaredCall&) {
+  std::lock_guard<std::mutex> guard(currentLock);
+  current.reset();
 }
 
 void addStr(DeclaredCall& c) { check(TExeStream().add(bytesArg(c, 0), bytesArg(c, 1)), "Out of memory"); }
 
-void addFile(DeclaredCall& c)
-{
-    std::string error;
-    check(TExeStream().addFromFile(bytesArg(c, 0), TExeStream::scriptPath(pathArg(c, 1)), &error), error);
+void addFile(DeclaredCall& c) {
+  std::string error;
+  check(TExeStream().addFromFile(bytesArg(c, 0), TExeStream::scriptPath(pathArg(c, 1)), &error), error);
 }
 
-void addStream(DeclaredCall& c)
-{
-    StreamAdapter stream = streamArg(c, 1);
-    check(TExeStream().addFromStream(bytesArg(c, 0), stream), "Stream read error");
+void addStream(DeclaredCall& c) {
+  StreamAdapter stream = streamArg(c, 1);
+  check(TExeStream().addFromStream(bytesArg(c, 0), stream), "Stream read error");
 }
 
 void extractStr(DeclaredCall& c) { c.writer.setString(TExeStream().read(bytesArg(c, 0))); }
 
-void extractFile(DeclaredCall& c)
-{
-    std::string error;
-    check(TExeStream().extract(bytesArg(c, 0), TExeStream::scriptPath(pathArg(c, 1)), &error), error);
+void extractFile(DeclaredCall& c) {
+  std::string error;
+  check(TExeStream().extract(bytesArg(c, 0), TExeStream::scriptPath(pathArg(c, 1)), &error), error);
 }
 
-void extractStream(DeclaredCall& c)
-{
-    StreamAdapter stream = streamArg(c, 1);
-    check(TExeStream().readInto(bytesArg(c, 0), stream), "Stream write error");
+void extractStream(DeclaredCall& c) {
+  StreamAdapter stream = streamArg(c, 1);
+  check(TExeStream().readInto(bytesArg(c, 0), stream), "Stream write error");
 }
 
 void erase(DeclaredCall& c) { TExeStream().erase(bytesArg(c, 0)); }
@@ -91,27 +82,25 @@ void erase(DeclaredCall& c) { TExeStream().erase(bytesArg(c, 0)); }
 void exists(DeclaredCall& c) { c.writer.setBoolean(TExeStream().exists(bytesArg(c, 0))); }
 
 // The path is taken as given: a relative one lands in the folder of the file opened last.
-void saveExe(DeclaredCall& c)
-{
-    std::string error;
-    check(TExeStream().save(pathArg(c, 0), &error), error);
+void saveExe(DeclaredCall& c) {
+  std::string error;
+  check(TExeStream().save(pathArg(c, 0), &error), error);
 }
 }  // namespace
 
-void declareExeModFunctions()
-{
-    TPHPLibrary& exe = library("_ExeMod");
-    exe.add({"exemod_start", {P::tpUnknown}, start});
-    exe.add({"exemod_addstr", {P::tpUnknown, P::tpUnknown}, addStr});
-    exe.add({"exemod_extractstr", {P::tpUnknown}, extractStr});
-    exe.add({"exemod_erase", {P::tpUnknown}, erase});
-    exe.add({"exemod_saveexe", {P::tpUnknown}, saveExe});
-    exe.add({"exemod_finish", {}, finish});
-    exe.add({"exemod_addfile", {P::tpUnknown, P::tpUnknown}, addFile});
-    exe.add({"exemod_extractfile", {P::tpUnknown, P::tpUnknown}, extractFile});
-    exe.add({"exemod_extractstream", {P::tpUnknown, P::tpUnknown}, extractStream});
-    exe.add({"exemod_addstream", {P::tpUnknown, P::tpUnknown}, addStream});
-    exe.add({"exemod_exists", {P::tpUnknown}, exists});
+void declareExeModFunctions() {
+  TPHPLibrary& exe = library("_ExeMod");
+  exe.add({"exemod_start", {P::tpUnknown}, start});
+  exe.add({"exemod_addstr", {P::tpUnknown, P::tpUnknown}, addStr});
+  exe.add({"exemod_extractstr", {P::tpUnknown}, extractStr});
+  exe.add({"exemod_erase", {P::tpUnknown}, erase});
+  exe.add({"exemod_saveexe", {P::tpUnknown}, saveExe});
+  exe.add({"exemod_finish", {}, finish});
+  exe.add({"exemod_addfile", {P::tpUnknown, P::tpUnknown}, addFile});
+  exe.add({"exemod_extractfile", {P::tpUnknown, P::tpUnknown}, extractFile});
+  exe.add({"exemod_extractstream", {P::tpUnknown, P::tpUnknown}, extractStream});
+  exe.add({"exemod_addstream", {P::tpUnknown, P::tpUnknown}, addStream});
+  exe.add({"exemod_exists", {P::tpUnknown}, exists});
 }
 
 }  // namespace qv::lib

@@ -4,8 +4,8 @@
 #include "bridge/propertyengine.h"
 #include "library/libraries.h"
 #include "library/objectargs.h"
-#include "toolkit/kernel/propinfo.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/propinfo.h"
 
 namespace qv::lib {
 namespace {
@@ -14,112 +14,104 @@ using namespace bridge;
 
 // ---- declared functions -------------------------------------------------------------
 
-void rtiiGet(DeclaredCall& c)
-{
-    TObject* obj = objectArg(c[0]);
-    if (!obj) return;
-    c.result = propertyGet(obj, c[1].value.toString());
+void rtiiGet(DeclaredCall& c) {
+  TObject* obj = objectArg(c[0]);
+  if (!obj) return;
+  c.result = propertyGet(obj, c[1].value.toString());
 }
 
-void rtiiSet(DeclaredCall& c)
-{
-    TObject* obj = objectArg(c[0]);
-    if (!obj) return;
-    try {
-        propertySet(obj, c[1].value.toString(), c[2].value);
-    } catch (...) {
-    }
+void rtiiSet(DeclaredCall& c) {
+  TObject* obj = objectArg(c[0]);
+  if (!obj) return;
+  try {
+    propertySet(obj, c[1].value.toString(), c[2].value);
+  } catch (...) {
+  }
 }
 
-void rtiiExists(DeclaredCall& c)
-{
-    const TPropInfo* p = findProperty(objectArg(c[0]), c[1].value.toString());
-    c.result = Variant::boolean(p && p->Kind() != tkClass);
+void rtiiExists(DeclaredCall& c) {
+  const TPropInfo* p = findProperty(objectArg(c[0]), c[1].value.toString());
+  c.result = Variant::boolean(p && p->Kind() != tkClass);
 }
 
-void rtiiLink(DeclaredCall& c)
-{
-    TObject* obj = objectArg(c[0]);
-    if (!obj) return;
-    Variant v = propertyGet(obj, c[1].value.toString());
-    c.result = Variant::int32(v.toInt());
+void rtiiLink(DeclaredCall& c) {
+  TObject* obj = objectArg(c[0]);
+  if (!obj) return;
+  Variant v = propertyGet(obj, c[1].value.toString());
+  c.result = Variant::int32(v.toInt());
 }
 
-TFont* fontOf(TObject* obj)
-{
-    if (!obj) return nullptr;
-    Variant v = propertyGet(obj, "Font");
-    return As<TFont>(bridge::objectOf(v.toInt()));
+TFont* fontOf(TObject* obj) {
+  if (!obj) return nullptr;
+  Variant v = propertyGet(obj, "Font");
+  return As<TFont>(bridge::objectOf(v.toInt()));
 }
 
-void fontGet(DeclaredCall& c)
-{
+void fontGet(DeclaredCall& c) {
+  TFont* font = fontOf(objectArg(c[0]));
+  if (font) c.result = propertyGet(font, c[1].value.toString());
+}
+
+void fontProp(DeclaredCall& c) {
+  try {
     TFont* font = fontOf(objectArg(c[0]));
-    if (font) c.result = propertyGet(font, c[1].value.toString());
-}
-
-void fontProp(DeclaredCall& c)
-{
-    try {
-        TFont* font = fontOf(objectArg(c[0]));
-        if (!font) return;
-        auto copy = std::make_unique<TFont>();
-        copy->Assign(font);
-        std::string prop = c[1].value.toString();
-        for (char& ch : prop) ch = char(toupper(static_cast<unsigned char>(ch)));
-        if (prop == "COLOR") {
-            int64_t colour;
-            if (!values::parseIntLiteral(c[2].value.toString(), colour)) return;
-            copy->SetColor(int32_t(colour));
-        } else {
-            propertySet(copy.get(), c[1].value.toString(), Variant::bytes(c[2].value.toString()));
-        }
-        font->Assign(copy.get());
-    } catch (...) {
+    if (!font) return;
+    auto copy = std::make_unique<TFont>();
+    copy->Assign(font);
+    std::string prop = c[1].value.toString();
+    for (char& ch : prop) ch = char(toupper(static_cast<unsigned char>(ch)));
+    if (prop == "COLOR") {
+      int64_t colour;
+      if (!values::parseIntLiteral(c[2].value.toString(), colour)) return;
+      copy->SetColor(int32_t(colour));
+    } else {
+      propertySet(copy.get(), c[1].value.toString(), Variant::bytes(c[2].value.toString()));
     }
+    font->Assign(copy.get());
+  } catch (...) {
+  }
 }
 
-void fontAssign(DeclaredCall& c)
-{
-    TFont* target = fontOf(objectArg(c[0]));
-    TFont* source = fontOf(objectArg(c[1]));
-    if (target && source) target->Assign(source);
+void fontAssign(DeclaredCall& c) {
+  TFont* target = fontOf(objectArg(c[0]));
+  TFont* source = fontOf(objectArg(c[1]));
+  if (target && source) target->Assign(source);
 }
 
 // ---- direct functions ---------------------------------------------------------------
 
-void guiPropGet(DirectCall& c)
-{
-    TObject* obj = objectArg(c, 0);
-    if (!obj) return;
-    try {
-        Variant v = propertyGet(obj, c.strArg(1));
-        c.returnVariant(v);
-    } catch (...) {
-    }
+void guiPropGet(DirectCall& c) {
+  TObject* obj = objectArg(c, 0);
+  if (!obj) return;
+  try {
+    Variant v = propertyGet(obj, c.strArg(1));
+    c.returnVariant(v);
+  } catch (...) {
+  }
 }
 
-void guiPropSet(DirectCall& c)
-{
-    const ScriptValue* arg = c.arg(2);
-    auto kind = ScriptKind(gValueOps->kind(arg));
-    if (kind != ScriptKind::Integer && kind != ScriptKind::Float && kind != ScriptKind::Boolean &&
-        kind != ScriptKind::String)
-        return;
-    TObject* obj = objectArg(c, 0);
-    if (!obj) { c.returnBool(false); return; }
-    try {
-        propertySet(obj, c.strArg(1), gValueOps->toVariant(arg));
-        c.returnBool(true);
-    } catch (...) {
-        c.returnBool(false);
-    }
+void guiPropSet(DirectCall& c) {
+  const ScriptValue* arg = c.arg(2);
+  auto kind = ScriptKind(gValueOps->kind(arg));
+  if (kind != ScriptKind::Integer && kind != ScriptKind::Float && kind != ScriptKind::Boolean &&
+      kind != ScriptKind::String)
+    return;
+  TObject* obj = objectArg(c, 0);
+  if (!obj) {
+    c.returnBool(false);
+    return;
+  }
+  try {
+    propertySet(obj, c.strArg(1), gValueOps->toVariant(arg));
+    c.returnBool(true);
+  } catch (...) {
+    c.returnBool(false);
+  }
 }
 
-void guiPropType(DirectCall& c)
-{
-    const TPropInfo* p = findProperty(objectArg(c, 0), c.strArg(1));
-    c.returnInt(p ? int(p->Kind()) : -1);
+void guiPropType(DirectCall& c) {
+  const TPropInfo* p = findProperty(objectArg(c, 0), c.strArg(1));
+  c.returnInt(p ? int(p->Kind()) : -1);
 }
 
 void guiPropExists(DirectCall& c) { c.returnBool(findProperty(objectArg(c, 0), c.strArg(1)) != nullptr); }
@@ -128,30 +120,28 @@ void guiPropList(DirectCall& c) { c.returnString(propertyList(objectArg(c, 0)));
 
 }  // namespace
 
-void declarePropertyFunctions()
-{
-    TPHPLibrary& php = library("PHPLibrary");
-    php.add({"__rtii_set", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, rtiiSet});
-    php.add({"__rtii_get", {P::tpUnknown, P::tpUnknown}, rtiiGet});
-    php.add({"__rtii_exists", {P::tpUnknown, P::tpUnknown}, rtiiExists});
-    php.add({"__rtii_link", {P::tpUnknown, P::tpUnknown}, rtiiLink});
-    php.add({"__rtii_set_object", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, rtiiSet});
-    TPHPLibrary& forms = library("libForms");
-    forms.add({"font_prop", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, fontProp});
-    forms.add({"font_get", {P::tpUnknown, P::tpUnknown}, fontGet});
-    forms.add({"font_assign", {P::tpUnknown, P::tpUnknown}, fontAssign});
+void declarePropertyFunctions() {
+  TPHPLibrary& php = library("PHPLibrary");
+  php.add({"__rtii_set", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, rtiiSet});
+  php.add({"__rtii_get", {P::tpUnknown, P::tpUnknown}, rtiiGet});
+  php.add({"__rtii_exists", {P::tpUnknown, P::tpUnknown}, rtiiExists});
+  php.add({"__rtii_link", {P::tpUnknown, P::tpUnknown}, rtiiLink});
+  php.add({"__rtii_set_object", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, rtiiSet});
+  TPHPLibrary& forms = library("libForms");
+  forms.add({"font_prop", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, fontProp});
+  forms.add({"font_get", {P::tpUnknown, P::tpUnknown}, fontGet});
+  forms.add({"font_assign", {P::tpUnknown, P::tpUnknown}, fontAssign});
 }
 
-const std::vector<DirectEntry>& propertyDirectFunctions()
-{
-    static const std::vector<DirectEntry> entries = {
-        {DirectGroup::Properties, "gui_propGet", guiPropGet, 2},
-        {DirectGroup::Properties, "gui_propType", guiPropType, 2},
-        {DirectGroup::Properties, "gui_propExists", guiPropExists, 2},
-        {DirectGroup::Properties, "gui_propList", guiPropList, 2},
-        {DirectGroup::Properties, "gui_propSet", guiPropSet, 3},
-    };
-    return entries;
+const std::vector<DirectEntry>& propertyDirectFunctions() {
+  static const std::vector<DirectEntry> entries = {
+      {DirectGroup::Properties, "gui_propGet", guiPropGet, 2},
+      {DirectGroup::Properties, "gui_propType", guiPropType, 2},
+      {DirectGroup::Properties, "gui_propExists", guiPropExists, 2},
+      {DirectGroup::Properties, "gui_propList", guiPropList, 2},
+      {DirectGroup::Properties, "gui_propSet", guiPropSet, 3},
+  };
+  return entries;
 }
 
 }  // namespace qv::lib

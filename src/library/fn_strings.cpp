@@ -1,9 +1,9 @@
 // String lists: the Items and Lines of controls, and lists scripts create.
 #include "library/libraries.h"
 #include "library/objectargs.h"
+#include "toolkit/kernel/tstrings.h"
 #include "toolkit/stdctrls/tcustomcombobox.h"
 #include "toolkit/stdctrls/tcustomlistbox.h"
-#include "toolkit/kernel/tstrings.h"
 
 namespace qv::lib {
 namespace {
@@ -11,28 +11,30 @@ using P = ParamType;
 
 void setText(DeclaredCall& c) { requiredArg<TStrings>(c[0])->SetText(c[1].asString()); }
 
-void getText(DeclaredCall& c)
-{
-    TStrings& list = *requiredArg<TStrings>(c[0]);
-    std::string text;
-    for (int i = 0; i < list.Count(); ++i) text += list.Strings(i) + "\r\n";
-    c.result = Variant::bytes(text);
+void getText(DeclaredCall& c) {
+  TStrings& list = *requiredArg<TStrings>(c[0]);
+  std::string text;
+  for (int i = 0; i < list.Count(); ++i) text += list.Strings(i) + "\r\n";
+  c.result = Variant::bytes(text);
 }
 
 // Selection of a list control: reads with a null index, sets otherwise.
-void itemIndex(DeclaredCall& c)
-{
-    TObject* obj = objectArg(c[0]);
-    auto* list = As<TCustomListBox>(obj);
-    auto* combo = As<TCustomComboBox>(obj);
-    if (c[1].value.isNull()) {
-        if (list) c.result = Variant::int32(list->ItemIndex());
-        else if (combo) c.result = Variant::int32(combo->ItemIndex());
-        return;
-    }
-    int index = c[1].value.toInt();
-    if (list) list->SetItemIndex(index);
-    else if (combo) combo->SetItemIndex(index);
+void itemIndex(DeclaredCall& c) {
+  TObject* obj = objectArg(c[0]);
+  auto* list = As<TCustomListBox>(obj);
+  auto* combo = As<TCustomComboBox>(obj);
+  if (c[1].value.isNull()) {
+    if (list)
+      c.result = Variant::int32(list->ItemIndex());
+    else if (combo)
+      c.result = Variant::int32(combo->ItemIndex());
+    return;
+  }
+  int index = c[1].value.toInt();
+  if (list)
+    list->SetItemIndex(index);
+  else if (combo)
+    combo->SetItemIndex(index);
 }
 
 void clear(DeclaredCall& c) { requiredArg<TStrings>(c[0])->Clear(); }
@@ -41,15 +43,14 @@ void setLine(DeclaredCall& c) { requiredArg<TStrings>(c[0])->Put(c[1].value.toIn
 
 }  // namespace
 
-void declareStringsFunctions()
-{
-    TPHPLibrary& lib = library("_TStringsLib");
-    lib.add({"tstrings_set_text", {P::tpUnknown, P::tpUnknown}, setText});
-    lib.add({"tstrings_get_text", {P::tpUnknown}, getText});
-    lib.add({"tstrings_item_index", {P::tpUnknown, P::tpUnknown}, itemIndex});
-    lib.add({"tstrings_clear", {P::tpUnknown}, clear});
-    lib.add({"tstrings_loadfile", {P::tpUnknown, P::tpUnknown}, loadFile});
-    lib.add({"tstrings_setline", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, setLine});
+void declareStringsFunctions() {
+  TPHPLibrary& lib = library("_TStringsLib");
+  lib.add({"tstrings_set_text", {P::tpUnknown, P::tpUnknown}, setText});
+  lib.add({"tstrings_get_text", {P::tpUnknown}, getText});
+  lib.add({"tstrings_item_index", {P::tpUnknown, P::tpUnknown}, itemIndex});
+  lib.add({"tstrings_clear", {P::tpUnknown}, clear});
+  lib.add({"tstrings_loadfile", {P::tpUnknown, P::tpUnknown}, loadFile});
+  lib.add({"tstrings_setline", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, setLine});
 }
 
 }  // namespace qv::lib

@@ -47,13 +47,11 @@ bool AtomicFile::write(const std::string& path, std::string_view bytes, std::str
   return writeImpl(path, bytes, -1, error);
 }
 
-bool AtomicFile::write(const std::string& path, std::string_view bytes, unsigned mode,
-                       std::string* error) {
+bool AtomicFile::write(const std::string& path, std::string_view bytes, unsigned mode, std::string* error) {
   return writeImpl(path, bytes, static_cast<int>(mode & 0777), error);
 }
 
-bool AtomicFile::writeImpl(const std::string& path, std::string_view bytes, int mode,
-                           std::string* error) {
+bool AtomicFile::writeImpl(const std::string& path, std::string_view bytes, int mode, std::string* error) {
   auto fail = [&](int err) {
     if (error) *error = createError(path, err);
     return false;

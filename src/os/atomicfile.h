@@ -12,8 +12,7 @@ class AtomicFile {
   // An existing regular file keeps its permission bits; a new one gets 0666 less the umask.
   static bool write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
   // The result gets the permission bits `mode` (0..0777) less the umask.
-  static bool write(const std::string& path, std::string_view bytes, unsigned mode,
-                    std::string* error = nullptr);
+  static bool write(const std::string& path, std::string_view bytes, unsigned mode, std::string* error = nullptr);
 
  private:
   static bool writeImpl(const std::string& path, std::string_view bytes, int mode, std::string* error);

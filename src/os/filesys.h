@@ -9,8 +9,7 @@ class FileSys {
  public:
   // Reads the whole file (any size that fits in memory). With noFollow a symbolic link in
   // the last path component is refused. On failure `out` is left unchanged.
-  static bool read(const std::string& path, std::string& out, std::string* error = nullptr,
-                   bool noFollow = false);
+  static bool read(const std::string& path, std::string& out, std::string* error = nullptr, bool noFollow = false);
   static bool isDirectory(const std::string& path);
   static bool isRegularFile(const std::string& path);
   // Permission bits of an existing file, or -1.

@@ -57,13 +57,11 @@ std::string fallbackFolder;  // made once per process when the per-user folder i
 
 std::string PrivateTemp::folder(std::string* error) {
   std::string runtime = trimmed(std::getenv("XDG_RUNTIME_DIR"));
-  if (!runtime.empty() && runtime[0] == '/' && usable(runtime, false))
-    return runtime == "/" ? runtime : runtime + "/";
+  if (!runtime.empty() && runtime[0] == '/' && usable(runtime, false)) return runtime == "/" ? runtime : runtime + "/";
 
   std::string base = trimmed(std::getenv("TMPDIR"));
   struct stat st;
-  if (base.empty() || base[0] != '/' || ::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-    base = "/tmp";
+  if (base.empty() || base[0] != '/' || ::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) base = "/tmp";
   if (base != "/") base += "/";
   std::string own = base + "quorvale-" + std::to_string(::geteuid());
   if (::mkdir(own.c_str(), 0700) == 0 || errno == EEXIST) {
@@ -81,8 +79,7 @@ std::string PrivateTemp::folder(std::string* error) {
   return fallbackFolder + "/";
 }
 
-std::string PrivateTemp::makeSubfolders(const std::string& base, std::string_view relative,
-                                        std::string* error) {
+std::string PrivateTemp::makeSubfolders(const std::string& base, std::string_view relative, std::string* error) {
   std::string path = base;
   if (path.empty() || path.back() != '/') path += '/';
   auto fail = [&](const std::string& where, int err) {

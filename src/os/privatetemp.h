@@ -17,8 +17,7 @@ class PrivateTemp {
   // Creates the folders of `relative` ("a/b") below `base` one level at a time, each 0700
   // and owned by this user, without following symbolic links. Returns base + relative + "/",
   // or empty with the reason in `error`.
-  static std::string makeSubfolders(const std::string& base, std::string_view relative,
-                                    std::string* error = nullptr);
+  static std::string makeSubfolders(const std::string& base, std::string_view relative, std::string* error = nullptr);
 };
 
 }  // namespace qv

@@ -60,9 +60,7 @@ std::string tag(volatile const char* lower) {
   return out;
 }
 
-std::string startMarker(std::string_view name) {
-  return tag(kStartTagLower) + TExeStream::upperName(name) + kNameEnd;
-}
+std::string startMarker(std::string_view name) { return tag(kStartTagLower) + TExeStream::upperName(name) + kNameEnd; }
 
 std::string endMarker(std::string_view name) { return tag(kEndTagLower) + TExeStream::upperName(name); }
 
@@ -112,8 +110,7 @@ std::string resolved(const Image& img, const std::string& path) {
   return img.folder + path;
 }
 
-bool writeFileLocked(const Image& img, const std::string& path, std::string_view bytes, int mode,
-                     std::string* error) {
+bool writeFileLocked(const Image& img, const std::string& path, std::string_view bytes, int mode, std::string* error) {
   if (bytes.empty()) return true;
   // Relative paths land in the image's folder, which also becomes the current directory.
   if (!img.folder.empty() && ::chdir(img.folder.c_str()) != 0) {
@@ -202,8 +199,7 @@ bool TExeStream::exists(std::string_view name) const {
   forEachEntry(img.bytes, [&](std::string_view candidate) {
     if (candidate.size() != wanted.size()) return true;
     for (std::size_t i = 0; i < candidate.size(); ++i)
-      if (kUpper[static_cast<unsigned char>(candidate[i])] != static_cast<unsigned char>(wanted[i]))
-        return true;
+      if (kUpper[static_cast<unsigned char>(candidate[i])] != static_cast<unsigned char>(wanted[i])) return true;
     found = true;
     return false;
   });

@@ -21,100 +21,91 @@
 namespace qv::startup {
 namespace {
 
-std::string executablePath()
-{
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, size_t(n)) : std::string();
+std::string executablePath() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, size_t(n)) : std::string();
 }
 
-HostPaths pathsOf(const LaunchState& l)
-{
-    HostPaths p;
-    p.progDir = l.progDir;
-    p.moduleDir = l.moduleDir;
-    p.engineDir = l.engineDir;
-    p.extractedConfigDir = l.configDir;
-    p.packed = l.packed;
-    p.integrity = l.integrity ? *l.integrity : -1;
-    return p;
+HostPaths pathsOf(const LaunchState& l) {
+  HostPaths p;
+  p.progDir = l.progDir;
+  p.moduleDir = l.moduleDir;
+  p.engineDir = l.engineDir;
+  p.extractedConfigDir = l.configDir;
+  p.packed = l.packed;
+  p.integrity = l.integrity ? *l.integrity : -1;
+  return p;
 }
 
 // Carries out the launch decision on the main executor.
-void launch(TphpMOD& mod, const LaunchAction& action)
-{
-    switch (action.kind) {
+void launch(TphpMOD& mod, const LaunchAction& action) {
+  switch (action.kind) {
     case LaunchAction::Kind::RunLauncher:
-        if (mod.stripConsole) mod.stripConsole();
-        mod.psvPHP.UseDelimiters = true;
-        mod.runCode(action.code);
-        break;
-    case LaunchAction::Kind::RunProject:
-        mod.runCode(action.code);
-        break;
+      if (mod.stripConsole) mod.stripConsole();
+      mod.psvPHP.UseDelimiters = true;
+      mod.runCode(action.code);
+      break;
+    case LaunchAction::Kind::RunProject: mod.runCode(action.code); break;
     case LaunchAction::Kind::ProjectUnreadable:
-        os::messageBox(action.error, mod.messageCaption, os::MB_ICONHAND);
-        mod.shutdown();
-    case LaunchAction::Kind::RunFile:
-        mod.runFile(action.path);
-        break;
+      os::messageBox(action.error, mod.messageCaption, os::MB_ICONHAND);
+      mod.shutdown();
+    case LaunchAction::Kind::RunFile: mod.runFile(action.path); break;
     case LaunchAction::Kind::Console:
-        if (mod.showConsole) mod.showConsole();
-        break;
-    case LaunchAction::Kind::None:
-        break;
-    }
+      if (mod.showConsole) mod.showConsole();
+      break;
+    case LaunchAction::Kind::None: break;
+  }
 }
 
 }  // namespace
 
-int run(QApplication& app, int argc, char** argv)
-{
-    app.setApplicationName("Quorvale");
-    app.setQuitOnLastWindowClosed(false);
-    values::setDecimalSeparator(QLocale::system().decimalPoint().at(0).toLatin1());
+int run(QApplication& app, int argc, char** argv) {
+  app.setApplicationName("Quorvale");
+  app.setQuitOnLastWindowClosed(false);
+  values::setDecimalSeparator(QLocale::system().decimalPoint().at(0).toLatin1());
 
-    // The launcher's creation: payload, folders, configuration.
-    LaunchState& state = LaunchState::current();
-    state = LaunchState::create(executablePath(), std::vector<std::string>(argv + 1, argv + argc));
-    if (state.outcome == LaunchState::Outcome::EndProcess) _exit(0);
-    if (state.outcome == LaunchState::Outcome::Failed) {
-        os::messageBox(state.error, "Quorvale", os::MB_ICONHAND);
-        _exit(0);
-    }
+  // The launcher's creation: payload, folders, configuration.
+  LaunchState& state = LaunchState::current();
+  state = LaunchState::create(executablePath(), std::vector<std::string>(argv + 1, argv + argc));
+  if (state.outcome == LaunchState::Outcome::EndProcess) _exit(0);
+  if (state.outcome == LaunchState::Outcome::Failed) {
+    os::messageBox(state.error, "Quorvale", os::MB_ICONHAND);
+    _exit(0);
+  }
 
-    // The application object, then the launcher form (the first form, so the main form
-    // until the launch decides otherwise), the console and the engine host.
-    TApplication* application = TApplication::Instance();
-    application->SetShowMainForm(false);
-    application->SetMainFormOnTaskBar(false);
-    application->SetTitle("Quorvale");
-    auto* launcher = new T__mainForm(application);
-    application->SetMainForm(launcher);
-    auto* console = new T__fMain(application);
-    console->packed = state.packed;
+  // The application object, then the launcher form (the first form, so the main form
+  // until the launch decides otherwise), the console and the engine host.
+  TApplication* application = TApplication::Instance();
+  application->SetShowMainForm(false);
+  application->SetMainFormOnTaskBar(false);
+  application->SetTitle("Quorvale");
+  auto* launcher = new T__mainForm(application);
+  application->SetMainForm(launcher);
+  auto* console = new T__fMain(application);
+  console->packed = state.packed;
 
-    auto* mod = new TphpMOD;
-    mod->paths = pathsOf(state);
-    wireHost(*mod);
-    console->host = mod;
-    mod->showConsole = [console] { console->BecomeMainForm(); };
-    mod->stripConsole = [console] { console->Strip(); };
-    mod->closeWindows = [console, launcher] {
-        TApplication* app = TApplication::Instance();
-        if (app->MainForm()) app->MainForm()->Hide();
-        console->SetLeft(-9999);
-        launcher->Hide();
-        app->SetShowMainForm(false);
-        app->SetMainFormOnTaskBar(false);
-        TApplication::DestroyInstance();
-    };
-    lib::createLibraries();
+  auto* mod = new TphpMOD;
+  mod->paths = pathsOf(state);
+  wireHost(*mod);
+  console->host = mod;
+  mod->showConsole = [console] { console->BecomeMainForm(); };
+  mod->stripConsole = [console] { console->Strip(); };
+  mod->closeWindows = [console, launcher] {
+    TApplication* app = TApplication::Instance();
+    if (app->MainForm()) app->MainForm()->Hide();
+    console->SetLeft(-9999);
+    launcher->Hide();
+    app->SetShowMainForm(false);
+    app->SetMainFormOnTaskBar(false);
+    TApplication::DestroyInstance();
+  };
+  lib::createLibraries();
 
-    if (!mod->configure({})) mod->shutdown();
-    launch(*mod, state.activate());
-    TApplication::Instance()->Run();
-    mod->shutdown();
+  if (!mod->configure({})) mod->shutdown();
+  launch(*mod, state.activate());
+  TApplication::Instance()->Run();
+  mod->shutdown();
 }
 
 }  // namespace qv::startup

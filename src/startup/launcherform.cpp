@@ -6,13 +6,12 @@ namespace qv {
 
 QV_DEFINE_CLASS(T__mainForm, TForm, {})
 
-T__mainForm::T__mainForm(TComponent* owner) : TForm(owner)
-{
-    SetName("__mainForm");
-    SetBorderStyle(bsNone);
-    SetLeft(-999);
-    SetClientWidth(32);
-    SetClientHeight(32);
+T__mainForm::T__mainForm(TComponent* owner) : TForm(owner) {
+  SetName("__mainForm");
+  SetBorderStyle(bsNone);
+  SetLeft(-999);
+  SetClientWidth(32);
+  SetClientHeight(32);
 }
 
 }  // namespace qv

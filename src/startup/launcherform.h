@@ -7,9 +7,9 @@
 namespace qv {
 
 class T__mainForm : public TForm {
-    QV_CLASS(T__mainForm)
-public:
-    explicit T__mainForm(TComponent* owner);
+  QV_CLASS(T__mainForm)
+ public:
+  explicit T__mainForm(TComponent* owner);
 };
 
 }  // namespace qv

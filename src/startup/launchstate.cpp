@@ -26,7 +26,6 @@ constexpr char kConfig[] = "phpini";
 constexpr char kConfigHash[] = "phpini.hash";
 constexpr char kProjectExt[] = ".dqz";
 
-
 // The extension: from the last "." that comes after the last "/".
 std::string extension(const std::string& path) {
   std::size_t dot = path.rfind('.');
@@ -34,7 +33,6 @@ std::string extension(const std::string& path) {
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
   return path.substr(dot);
 }
-
 
 std::optional<std::int64_t> parseDecimal(std::string_view text) {
   auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

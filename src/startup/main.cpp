@@ -7,8 +7,7 @@
 #include "engine/tphpmod.h"
 #include "startup/entry.h"
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    return qv::startup::run(app, argc, argv);
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return qv::startup::run(app, argc, argv);
 }

@@ -7,54 +7,51 @@
 
 namespace qv {
 
-CommandQueue& CommandQueue::instance()
-{
-    static CommandQueue* q = new CommandQueue;  // workers may queue until the process ends
-    return *q;
+CommandQueue& CommandQueue::instance() {
+  static CommandQueue* q = new CommandQueue;  // workers may queue until the process ends
+  return *q;
 }
 
-void CommandQueue::add(std::unique_ptr<TScriptSafeCommand> command)
-{
-    if (!command) return;
-    {
-        std::lock_guard<std::mutex> g(lock_);
-        queue_.push_back(std::move(command));
-    }
-    if (!timer_) {
-        if (MainThreadQueue::instance().onMainThread()) start();
-        else MainThreadQueue::instance().post([this] { start(); });
-    }
-}
-
-void CommandQueue::start()
-{
-    if (timer_ || !QCoreApplication::instance()) return;
-    timer_ = new QTimer(QCoreApplication::instance());
-    timer_->setInterval(kIntervalMs);
-    QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });
-    timer_->start();
-}
-
-void CommandQueue::tick()
-{
-    std::vector<std::unique_ptr<TScriptSafeCommand>> taken;
-    {
-        std::lock_guard<std::mutex> g(lock_);
-        taken.swap(queue_);
-    }
-    for (auto& c : taken) {
-        try {
-            c->Execute();
-        } catch (...) {
-        }
-        c.reset();
-    }
-}
-
-size_t CommandQueue::pending()
-{
+void CommandQueue::add(std::unique_ptr<TScriptSafeCommand> command) {
+  if (!command) return;
+  {
     std::lock_guard<std::mutex> g(lock_);
-    return queue_.size();
+    queue_.push_back(std::move(command));
+  }
+  if (!timer_) {
+    if (MainThreadQueue::instance().onMainThread())
+      start();
+    else
+      MainThreadQueue::instance().post([this] { start(); });
+  }
+}
+
+void CommandQueue::start() {
+  if (timer_ || !QCoreApplication::instance()) return;
+  timer_ = new QTimer(QCoreApplication::instance());
+  timer_->setInterval(kIntervalMs);
+  QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });
+  timer_->start();
+}
+
+void CommandQueue::tick() {
+  std::vector<std::unique_ptr<TScriptSafeCommand>> taken;
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    taken.swap(queue_);
+  }
+  for (auto& c : taken) {
+    try {
+      c->Execute();
+    } catch (...) {
+    }
+    c.reset();
+  }
+}
+
+size_t CommandQueue::pending() {
+  std::lock_guard<std::mutex> g(lock_);
+  return queue_.size();
 }
 
 }  // namespace qv

@@ -14,21 +14,21 @@ class QTimer;
 namespace qv {
 
 class CommandQueue {
-public:
-    static CommandQueue& instance();
-    static constexpr int kIntervalMs = 15;
+ public:
+  static CommandQueue& instance();
+  static constexpr int kIntervalMs = 15;
 
-    void add(std::unique_ptr<TScriptSafeCommand> command);
-    // Main thread: runs the commands queued so far, in order, each once.
-    void tick();
-    // Main thread: starts the timer (once).
-    void start();
-    size_t pending();
+  void add(std::unique_ptr<TScriptSafeCommand> command);
+  // Main thread: runs the commands queued so far, in order, each once.
+  void tick();
+  // Main thread: starts the timer (once).
+  void start();
+  size_t pending();
 
-private:
-    std::mutex lock_;
-    std::vector<std::unique_ptr<TScriptSafeCommand>> queue_;
-    QTimer* timer_ = nullptr;
+ private:
+  std::mutex lock_;
+  std::vector<std::unique_ptr<TScriptSafeCommand>> queue_;
+  QTimer* timer_ = nullptr;
 };
 
 }  // namespace qv

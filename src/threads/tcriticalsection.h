@@ -14,25 +14,25 @@
 namespace qv {
 
 class TCriticalSection : public TObject {
-    QV_CLASS(TCriticalSection)
-public:
-    TCriticalSection();
-    ~TCriticalSection() override;
+  QV_CLASS(TCriticalSection)
+ public:
+  TCriticalSection();
+  ~TCriticalSection() override;
 
-    // By handle, from any thread; a handle that names no section does nothing.
-    static void Enter(int64_t handle);
-    static void Leave(int64_t handle);  // by a thread that does not hold it: nothing
+  // By handle, from any thread; a handle that names no section does nothing.
+  static void Enter(int64_t handle);
+  static void Leave(int64_t handle);  // by a thread that does not hold it: nothing
 
-    struct Lock {
-        std::mutex m;
-        std::condition_variable cv;
-        std::thread::id owner;
-        int depth = 0;
-    };
+  struct Lock {
+    std::mutex m;
+    std::condition_variable cv;
+    std::thread::id owner;
+    int depth = 0;
+  };
 
-private:
-    static std::shared_ptr<Lock> find(int64_t handle);
-    int64_t handle_;
+ private:
+  static std::shared_ptr<Lock> find(int64_t handle);
+  int64_t handle_;
 };
 
 }  // namespace qv

@@ -13,44 +13,43 @@ namespace {
 std::mutex gExecutorListLock;
 }  // namespace
 
-bool WorkerContextCall::run()
-{
-    if (!engine || !engine->active() || !snapshot) return false;
-    Binding* b = engine->binding();
-    b->attachThread();
-    bool ok = false;
-    std::optional<TpsvPHP> exec;
-    {
-        std::lock_guard<std::mutex> g(gExecutorListLock);
-        exec.emplace(engine);
+bool WorkerContextCall::run() {
+  if (!engine || !engine->active() || !snapshot) return false;
+  Binding* b = engine->binding();
+  b->attachThread();
+  bool ok = false;
+  std::optional<TpsvPHP> exec;
+  {
+    std::lock_guard<std::mutex> g(gExecutorListLock);
+    exec.emplace(engine);
+  }
+  exec->scriptThread = scriptThread;
+  exec->AfterRun = afterRun;
+  // Opens the request of this context. Only then is the executor told: opening a request
+  // clears the context's interrupt flag.
+  exec->RunCode("echo 1; $GLOBALS[\"THREAD_SELF\"] = " + std::to_string(threadHandle) + ";");
+  if (onExecutor) onExecutor(&*exec);
+  if (!refusal.empty()) {
+    b->warning("Script thread: " + refusal);
+    if (afterRun) afterRun(&*exec);
+  } else if (!proceed || proceed()) {
+    StoredValue callback = b->replayForThread(snapshot, callable);
+    if (!callback.isNull() && (!proceed || proceed())) {
+      exec->RunCode("if (class_exists(\"TThread\")) TThread::__init();");
+      std::vector<StoredValue> values;
+      values.reserve(args.size());
+      for (const PortableValue& a : args) values.push_back(b->importValue(a));
+      if (!proceed || proceed()) ok = exec->Call(callback, values);
     }
-    exec->scriptThread = scriptThread;
-    exec->AfterRun = afterRun;
-    // Opens the request of this context. Only then is the executor told: opening a request
-    // clears the context's interrupt flag.
-    exec->RunCode("echo 1; $GLOBALS[\"THREAD_SELF\"] = " + std::to_string(threadHandle) + ";");
-    if (onExecutor) onExecutor(&*exec);
-    if (!refusal.empty()) {
-        b->warning("Script thread: " + refusal);
-        if (afterRun) afterRun(&*exec);
-    } else if (!proceed || proceed()) {
-        StoredValue callback = b->replayForThread(snapshot, callable);
-        if (!callback.isNull() && (!proceed || proceed())) {
-            exec->RunCode("if (class_exists(\"TThread\")) TThread::__init();");
-            std::vector<StoredValue> values;
-            values.reserve(args.size());
-            for (const PortableValue& a : args) values.push_back(b->importValue(a));
-            if (!proceed || proceed()) ok = exec->Call(callback, values);
-        }
-    }  // this context's values go before its request ends
-    exec->EndRequest();
-    if (onExecutor) onExecutor(nullptr);
-    {
-        std::lock_guard<std::mutex> g(gExecutorListLock);
-        exec.reset();
-    }
-    b->detachThread();
-    return ok;
+  }  // this context's values go before its request ends
+  exec->EndRequest();
+  if (onExecutor) onExecutor(nullptr);
+  {
+    std::lock_guard<std::mutex> g(gExecutorListLock);
+    exec.reset();
+  }
+  b->detachThread();
+  return ok;
 }
 
 }  // namespace qv

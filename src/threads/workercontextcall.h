@@ -19,19 +19,19 @@ class TPHPEngine;
 class TpsvPHP;
 
 struct WorkerContextCall {
-    TPHPEngine* engine = nullptr;
-    std::shared_ptr<const ThreadSnapshot> snapshot;
-    ThreadCallable callable;
-    std::string refusal;              // set: the callable cannot run here; warn and call nothing
-    std::vector<PortableValue> args;  // the thread's handle first
-    int64_t threadHandle = 0;
-    void* scriptThread = nullptr;     // the executor serves it (the host's error path)
-    std::function<void(TpsvPHP*)> afterRun;    // installed on the executor
-    std::function<void(TpsvPHP*)> onExecutor;  // told the executor once its request is open, null at the end
-    std::function<bool()> proceed;             // asked before each step; false: the call is given up
+  TPHPEngine* engine = nullptr;
+  std::shared_ptr<const ThreadSnapshot> snapshot;
+  ThreadCallable callable;
+  std::string refusal;              // set: the callable cannot run here; warn and call nothing
+  std::vector<PortableValue> args;  // the thread's handle first
+  int64_t threadHandle = 0;
+  void* scriptThread = nullptr;              // the executor serves it (the host's error path)
+  std::function<void(TpsvPHP*)> afterRun;    // installed on the executor
+  std::function<void(TpsvPHP*)> onExecutor;  // told the executor once its request is open, null at the end
+  std::function<bool()> proceed;             // asked before each step; false: the call is given up
 
-    // True when the callback was called and ended normally.
-    bool run();
+  // True when the callback was called and ended normally.
+  bool run();
 };
 
 }  // namespace qv

@@ -9,14 +9,14 @@
 namespace qv::controls {
 
 class DropFilter : public QObject {
-public:
-    using Handler = std::function<void(const std::vector<std::string>& files, int x, int y)>;
-    DropFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
+ public:
+  using Handler = std::function<void(const std::vector<std::string>& files, int x, int y)>;
+  DropFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    Handler handler_;
-    std::vector<std::string> pending_;  // files of the drag over the widget
+ private:
+  Handler handler_;
+  std::vector<std::string> pending_;  // files of the drag over the widget
 };
 
 }  // namespace qv::controls

@@ -7,12 +7,12 @@ namespace qv::controls {
 class TListBox;
 
 class ListItemDelegate : public QStyledItemDelegate {
-public:
-    ListItemDelegate(TListBox* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+ public:
+  ListItemDelegate(TListBox* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-private:
-    TListBox* list_;
+ private:
+  TListBox* list_;
 };
 
 }  // namespace qv::controls

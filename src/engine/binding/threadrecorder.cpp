@@ -22,142 +22,126 @@ zend_op_array* (*gPrevCompileFile)(zend_file_handle*, int) = nullptr;
 zend_op_array* (*gPrevCompileString)(zend_string*, const char*, zend_compile_position) = nullptr;
 
 struct TableSizes {
-    uint32_t functions, classes;
+  uint32_t functions, classes;
 };
 
-TableSizes sizes()
-{
-    return {zend_hash_num_elements(CG(function_table)), zend_hash_num_elements(CG(class_table))};
-}
+TableSizes sizes() { return {zend_hash_num_elements(CG(function_table)), zend_hash_num_elements(CG(class_table))}; }
 
 // A unit is kept when compiling it declared functions or classes (including classes bound
 // later at run time, which the compiler files under a run-time key), or when it holds
 // nested code (closures, conditional functions).
-bool declares(const TableSizes& before, const zend_op_array* op)
-{
-    TableSizes after = sizes();
-    return after.functions != before.functions || after.classes != before.classes || op->num_dynamic_func_defs;
+bool declares(const TableSizes& before, const zend_op_array* op) {
+  TableSizes after = sizes();
+  return after.functions != before.functions || after.classes != before.classes || op->num_dynamic_func_defs;
 }
 
-void keep(const zend_op_array* op, const char* data, size_t len, zend_compile_position pos, bool file)
-{
-    auto u = std::make_shared<ThreadUnit>();
-    u->filename = op->filename ? std::string(ZSTR_VAL(op->filename), ZSTR_LEN(op->filename)) : std::string();
-    u->source.assign(data, len);
-    u->position = pos;
-    u->file = file;
-    std::lock_guard<std::mutex> g(gLock);
-    gUnits.push_back(std::move(u));
+void keep(const zend_op_array* op, const char* data, size_t len, zend_compile_position pos, bool file) {
+  auto u = std::make_shared<ThreadUnit>();
+  u->filename = op->filename ? std::string(ZSTR_VAL(op->filename), ZSTR_LEN(op->filename)) : std::string();
+  u->source.assign(data, len);
+  u->position = pos;
+  u->file = file;
+  std::lock_guard<std::mutex> g(gLock);
+  gUnits.push_back(std::move(u));
 }
 
 // The compile hooks run no C++ destructor across the engine's long jumps: a compile error
 // is caught here and passed on once nothing of ours is alive.
-zend_op_array* compileFile(zend_file_handle* handle, int type)
-{
-    if (!tMainThread) return gPrevCompileFile(handle, type);
-    TableSizes before = sizes();
-    zend_op_array* op = nullptr;
-    bool failed = false;
-    zend_try {
-        op = gPrevCompileFile(handle, type);
-    } zend_catch {
-        failed = true;
-    } zend_end_try();
-    if (failed) zend_bailout();
-    if (op && handle->buf && declares(before, op))
-        keep(op, handle->buf, handle->len, ZEND_COMPILE_POSITION_AT_SHEBANG, true);
-    return op;
+zend_op_array* compileFile(zend_file_handle* handle, int type) {
+  if (!tMainThread) return gPrevCompileFile(handle, type);
+  TableSizes before = sizes();
+  zend_op_array* op = nullptr;
+  bool failed = false;
+  zend_try { op = gPrevCompileFile(handle, type); }
+  zend_catch { failed = true; }
+  zend_end_try();
+  if (failed) zend_bailout();
+  if (op && handle->buf && declares(before, op))
+    keep(op, handle->buf, handle->len, ZEND_COMPILE_POSITION_AT_SHEBANG, true);
+  return op;
 }
 
-zend_op_array* compileString(zend_string* source, const char* filename, zend_compile_position pos)
-{
-    if (!tMainThread) return gPrevCompileString(source, filename, pos);
-    TableSizes before = sizes();
-    zend_op_array* op = nullptr;
-    bool failed = false;
-    zend_try {
-        op = gPrevCompileString(source, filename, pos);
-    } zend_catch {
-        failed = true;
-    } zend_end_try();
-    if (failed) zend_bailout();
-    if (op && declares(before, op)) keep(op, ZSTR_VAL(source), ZSTR_LEN(source), pos, false);
-    return op;
+zend_op_array* compileString(zend_string* source, const char* filename, zend_compile_position pos) {
+  if (!tMainThread) return gPrevCompileString(source, filename, pos);
+  TableSizes before = sizes();
+  zend_op_array* op = nullptr;
+  bool failed = false;
+  zend_try { op = gPrevCompileString(source, filename, pos); }
+  zend_catch { failed = true; }
+  zend_end_try();
+  if (failed) zend_bailout();
+  if (op && declares(before, op)) keep(op, ZSTR_VAL(source), ZSTR_LEN(source), pos, false);
+  return op;
 }
 
-void log(bool isClass, zend_string* lcname, zend_string* file, uint32_t line)
-{
-    if (!tMainThread || !lcname) return;
-    ThreadDecl d{isClass, std::string(ZSTR_VAL(lcname), ZSTR_LEN(lcname)),
-                 file ? std::string(ZSTR_VAL(file), ZSTR_LEN(file)) : std::string(), line};
-    std::lock_guard<std::mutex> g(gLock);
-    gDecls.push_back(std::move(d));
+void log(bool isClass, zend_string* lcname, zend_string* file, uint32_t line) {
+  if (!tMainThread || !lcname) return;
+  ThreadDecl d{isClass, std::string(ZSTR_VAL(lcname), ZSTR_LEN(lcname)),
+               file ? std::string(ZSTR_VAL(file), ZSTR_LEN(file)) : std::string(), line};
+  std::lock_guard<std::mutex> g(gLock);
+  gDecls.push_back(std::move(d));
 }
 
 void functionDeclared(zend_op_array* op, zend_string* lcname) { log(false, lcname, op->filename, op->line_start); }
 
-void classLinked(zend_class_entry* ce, zend_string* lcname)
-{
-    if (ce->type != ZEND_USER_CLASS || (ce->ce_flags & ZEND_ACC_ANON_CLASS)) return;
-    log(true, lcname, ce->info.user.filename, ce->info.user.line_start);
+void classLinked(zend_class_entry* ce, zend_string* lcname) {
+  if (ce->type != ZEND_USER_CLASS || (ce->ce_flags & ZEND_ACC_ANON_CLASS)) return;
+  log(true, lcname, ce->info.user.filename, ce->info.user.line_start);
 }
 
 }  // namespace
 
-void startRecording()
-{
-    clearRecording();
-    gPrevCompileFile = zend_compile_file;
-    gPrevCompileString = zend_compile_string;
-    zend_compile_file = compileFile;
-    zend_compile_string = compileString;
-    zend_observer_function_declared_register(functionDeclared);
-    zend_observer_class_linked_register(classLinked);
+void startRecording() {
+  clearRecording();
+  gPrevCompileFile = zend_compile_file;
+  gPrevCompileString = zend_compile_string;
+  zend_compile_file = compileFile;
+  zend_compile_string = compileString;
+  zend_observer_function_declared_register(functionDeclared);
+  zend_observer_class_linked_register(classLinked);
 }
 
-void stopRecording()
-{
-    if (gPrevCompileFile) zend_compile_file = gPrevCompileFile;
-    if (gPrevCompileString) zend_compile_string = gPrevCompileString;
-    gPrevCompileFile = nullptr;
-    gPrevCompileString = nullptr;
-    clearRecording();
+void stopRecording() {
+  if (gPrevCompileFile) zend_compile_file = gPrevCompileFile;
+  if (gPrevCompileString) zend_compile_string = gPrevCompileString;
+  gPrevCompileFile = nullptr;
+  gPrevCompileString = nullptr;
+  clearRecording();
 }
 
-void clearRecording()
-{
+void clearRecording() {
+  std::lock_guard<std::mutex> g(gLock);
+  gUnits.clear();
+  gDecls.clear();
+}
+
+std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constants) {
+  auto s = std::make_shared<ThreadSnapshot>();
+  s->classes = classes;
+  s->constants = constants;
+  if (tMainThread) {
     std::lock_guard<std::mutex> g(gLock);
-    gUnits.clear();
-    gDecls.clear();
-}
-
-std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constants)
-{
-    auto s = std::make_shared<ThreadSnapshot>();
-    s->classes = classes;
-    s->constants = constants;
-    if (tMainThread) {
-        std::lock_guard<std::mutex> g(gLock);
-        s->units = gUnits;
-        s->decls = gDecls;
-    } else if (tCurrent && tCurrent->replayed) {
-        // A thread started from a thread sees what its creator was given.
-        s->units = tCurrent->replayed->units;
-        s->decls = tCurrent->replayed->decls;
+    s->units = gUnits;
+    s->decls = gDecls;
+  } else if (tCurrent && tCurrent->replayed) {
+    // A thread started from a thread sees what its creator was given.
+    s->units = tCurrent->replayed->units;
+    s->decls = tCurrent->replayed->decls;
+  }
+  if (constants) {
+    void* p;
+    ZEND_HASH_FOREACH_PTR(EG(zend_constants), p) {
+      auto* c = static_cast<zend_constant*>(p);
+      if ((ZEND_CONSTANT_FLAGS(c) & CONST_PERSISTENT) || ZEND_CONSTANT_MODULE_NUMBER(c) != PHP_USER_CONSTANT ||
+          !c->name)
+        continue;
+      PortableValue v;
+      if (exportZval(&c->value, v))
+        s->constantValues.emplace_back(std::string(ZSTR_VAL(c->name), ZSTR_LEN(c->name)), std::move(v));
     }
-    if (constants) {
-        void* p;
-        ZEND_HASH_FOREACH_PTR(EG(zend_constants), p) {
-            auto* c = static_cast<zend_constant*>(p);
-            if ((ZEND_CONSTANT_FLAGS(c) & CONST_PERSISTENT) || ZEND_CONSTANT_MODULE_NUMBER(c) != PHP_USER_CONSTANT
-                || !c->name)
-                continue;
-            PortableValue v;
-            if (exportZval(&c->value, v))
-                s->constantValues.emplace_back(std::string(ZSTR_VAL(c->name), ZSTR_LEN(c->name)), std::move(v));
-        } ZEND_HASH_FOREACH_END();
-    }
-    return s;
+    ZEND_HASH_FOREACH_END();
+  }
+  return s;
 }
 
 }  // namespace qv::zb

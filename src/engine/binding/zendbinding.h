@@ -2,16 +2,16 @@
 #pragma once
 
 extern "C" {
-#include "php.h"
-#include "php_main.h"
-#include "php_ini.h"
 #include "SAPI.h"
+#include "ext/standard/info.h"
+#include "php.h"
+#include "php_ini.h"
+#include "php_main.h"
+#include "php_variables.h"
+#include "zend_closures.h"
 #include "zend_exceptions.h"
 #include "zend_extensions.h"
 #include "zend_interfaces.h"
-#include "zend_closures.h"
-#include "ext/standard/info.h"
-#include "php_variables.h"
 }
 
 #include <atomic>
@@ -26,52 +26,53 @@ extern "C" {
 namespace qv {
 
 struct ScriptValue {
-    zval z;
-    uint64_t generation;  // engine start that created it; values of an earlier start are dead
+  zval z;
+  uint64_t generation;  // engine start that created it; values of an earlier start are dead
 };
 
 // One unit of code compiled on the main thread that declared something: a worker compiles
 // it again (never runs it) to get its own copies of the declarations.
 struct ThreadUnit {
-    std::string filename;
-    std::string source;
-    zend_compile_position position;
-    bool file;  // an included file (its path joins the worker's included files)
+  std::string filename;
+  std::string source;
+  zend_compile_position position;
+  bool file;  // an included file (its path joins the worker's included files)
 };
 
 // One declaration the main thread made, in the order it made them.
 struct ThreadDecl {
-    bool isClass;
-    std::string lcname;
-    std::string file;
-    uint32_t line;
+  bool isClass;
+  std::string lcname;
+  std::string file;
+  uint32_t line;
 };
 
 }  // namespace qv
 
 struct qv::ThreadSnapshot {
-    std::vector<std::shared_ptr<const ThreadUnit>> units;
-    std::vector<ThreadDecl> decls;
-    bool classes = false;
-    bool constants = false;
-    std::vector<std::pair<std::string, PortableValue>> constantValues;
+  std::vector<std::shared_ptr<const ThreadUnit>> units;
+  std::vector<ThreadDecl> decls;
+  bool classes = false;
+  bool constants = false;
+  std::vector<std::pair<std::string, PortableValue>> constantValues;
 };
 
 namespace qv {
 
 struct BindingExecutor {
-    TpsvPHP* owner = nullptr;
-    bool requestOpen = false;
-    int depth = 0;
-    std::string* output = nullptr;
-    std::shared_ptr<const ThreadSnapshot> replayed;  // a worker's: what its request replayed
+  TpsvPHP* owner = nullptr;
+  bool requestOpen = false;
+  int depth = 0;
+  std::string* output = nullptr;
+  std::shared_ptr<const ThreadSnapshot> replayed;  // a worker's: what its request replayed
 };
 
 namespace zb {
 
-extern __attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent;  // executor serving this thread
-extern std::atomic<uint64_t> gGeneration;       // bumped at every engine start
-extern int gReservedSlot;                        // per-function slot holding our declaration
+extern
+    __attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent;  // executor serving this thread
+extern std::atomic<uint64_t> gGeneration;                                               // bumped at every engine start
+extern int gReservedSlot;  // per-function slot holding our declaration
 extern BindingHost* gHost;
 extern std::recursive_mutex gErrorLock;
 

@@ -26,468 +26,467 @@ void (*gPrevErrorCb)(int, zend_string*, const uint32_t, zend_string*) = nullptr;
 void (*gPrevInterrupt)(zend_execute_data*) = nullptr;
 std::atomic<bool (*)()> gInterruptHandler{nullptr};
 
-std::string firstIPv4()
-{
-    std::string addr = "127.0.0.1";
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return addr;
-    for (ifaddrs* i = list; i; i = i->ifa_next) {
-        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
-        char buf[INET_ADDRSTRLEN];
-        auto* in = reinterpret_cast<sockaddr_in*>(i->ifa_addr);
-        if (ntohl(in->sin_addr.s_addr) >> 24 == 127) continue;
-        if (inet_ntop(AF_INET, &in->sin_addr, buf, sizeof buf)) { addr = buf; break; }
+std::string firstIPv4() {
+  std::string addr = "127.0.0.1";
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return addr;
+  for (ifaddrs* i = list; i; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+    char buf[INET_ADDRSTRLEN];
+    auto* in = reinterpret_cast<sockaddr_in*>(i->ifa_addr);
+    if (ntohl(in->sin_addr.s_addr) >> 24 == 127) continue;
+    if (inet_ntop(AF_INET, &in->sin_addr, buf, sizeof buf)) {
+      addr = buf;
+      break;
     }
-    freeifaddrs(list);
-    return addr;
+  }
+  freeifaddrs(list);
+  return addr;
 }
 
 // ---- server interface --------------------------------------------------------------
 
-size_t ubWrite(const char* str, size_t len)
-{
-    if (tCurrent && tCurrent->output) tCurrent->output->append(str, len);
-    return len;
+size_t ubWrite(const char* str, size_t len) {
+  if (tCurrent && tCurrent->output) tCurrent->output->append(str, len);
+  return len;
 }
 
 void flush(void*) {}
 int sendHeaders(sapi_headers_struct*) { return SAPI_HEADER_SENT_SUCCESSFULLY; }
 char* readCookies() { return nullptr; }
 
-void logMessage(const char* message, int)
-{
-    if (gHost && message) gHost->logMessage(message);
+void logMessage(const char* message, int) {
+  if (gHost && message) gHost->logMessage(message);
 }
 
-void registerServerVariables(zval* track)
-{
-    static const std::string ip = firstIPv4();
-    php_register_variable_safe(const_cast<char*>("PHP_SELF"), "_", 1, track);
-    php_register_variable_safe(const_cast<char*>("REMOTE_ADDR"), ip.c_str(), ip.size(), track);
-    php_register_variable_safe(const_cast<char*>("IP_ADDRESS"), ip.c_str(), ip.size(), track);
+void registerServerVariables(zval* track) {
+  static const std::string ip = firstIPv4();
+  php_register_variable_safe(const_cast<char*>("PHP_SELF"), "_", 1, track);
+  php_register_variable_safe(const_cast<char*>("REMOTE_ADDR"), ip.c_str(), ip.size(), track);
+  php_register_variable_safe(const_cast<char*>("IP_ADDRESS"), ip.c_str(), ip.size(), track);
 }
 
 // Defaults a configuration file may change.
-void iniDefaults(HashTable* h)
-{
-    auto set = [h](const char* name, const char* value) {
-        zval v;
-        ZVAL_NEW_STR(&v, zend_string_init(value, strlen(value), 1));
-        zend_hash_str_update(h, name, strlen(name), &v);
-    };
-    set("display_errors", "0");
-    set("log_errors", "0");
-    set("html_errors", "0");
-    set("short_open_tag", "1");
-    set("max_execution_time", "0");
-    set("output_buffering", "0");
+void iniDefaults(HashTable* h) {
+  auto set = [h](const char* name, const char* value) {
+    zval v;
+    ZVAL_NEW_STR(&v, zend_string_init(value, strlen(value), 1));
+    zend_hash_str_update(h, name, strlen(name), &v);
+  };
+  set("display_errors", "0");
+  set("log_errors", "0");
+  set("html_errors", "0");
+  set("short_open_tag", "1");
+  set("max_execution_time", "0");
+  set("output_buffering", "0");
 }
 
 int sapiStartup(sapi_module_struct* sm);
 
-sapi_module_struct gSapi = {
-    const_cast<char*>("embed"), const_cast<char*>("Quorvale embedded engine"),
-    sapiStartup, php_module_shutdown_wrapper,
-    nullptr, nullptr,
-    ubWrite, flush, nullptr, nullptr,
-    php_error, nullptr, sendHeaders, nullptr,
-    nullptr, readCookies,
-    registerServerVariables, logMessage, nullptr, nullptr,
-    STANDARD_SAPI_MODULE_PROPERTIES
-};
+sapi_module_struct gSapi = {const_cast<char*>("embed"),
+                            const_cast<char*>("Quorvale embedded engine"),
+                            sapiStartup,
+                            php_module_shutdown_wrapper,
+                            nullptr,
+                            nullptr,
+                            ubWrite,
+                            flush,
+                            nullptr,
+                            nullptr,
+                            php_error,
+                            nullptr,
+                            sendHeaders,
+                            nullptr,
+                            nullptr,
+                            readCookies,
+                            registerServerVariables,
+                            logMessage,
+                            nullptr,
+                            nullptr,
+                            STANDARD_SAPI_MODULE_PROPERTIES};
 
 // Settings the engine always has, whatever the configuration file says.
 const char kIniEntries[] = "register_argc_argv=0\nimplicit_flush=1\n";
 
 // ---- the binding's engine module ---------------------------------------------------
 
-bool notice(int type)
-{
-    return type & (E_NOTICE | E_USER_NOTICE | E_DEPRECATED | E_USER_DEPRECATED | E_STRICT);
+bool notice(int type) { return type & (E_NOTICE | E_USER_NOTICE | E_DEPRECATED | E_USER_DEPRECATED | E_STRICT); }
+
+void errorHook(int type, zend_string* file, const uint32_t line, zend_string* message) {
+  int t = type & E_ALL;
+  if (gHost && !notice(t)) {
+    std::lock_guard<std::recursive_mutex> lock(gErrorLock);
+    gHost->scriptError(tCurrent ? tCurrent->owner : nullptr,
+                       message ? std::string(ZSTR_VAL(message), ZSTR_LEN(message)) : std::string(), t,
+                       file ? std::string(ZSTR_VAL(file), ZSTR_LEN(file)) : std::string(), int(line));
+  }
+  gPrevErrorCb(type, file, line, message);
 }
 
-void errorHook(int type, zend_string* file, const uint32_t line, zend_string* message)
-{
-    int t = type & E_ALL;
-    if (gHost && !notice(t)) {
-        std::lock_guard<std::recursive_mutex> lock(gErrorLock);
-        gHost->scriptError(tCurrent ? tCurrent->owner : nullptr,
-                           message ? std::string(ZSTR_VAL(message), ZSTR_LEN(message)) : std::string(),
-                           t, file ? std::string(ZSTR_VAL(file), ZSTR_LEN(file)) : std::string(), int(line));
-    }
-    gPrevErrorCb(type, file, line, message);
+void interruptHook(zend_execute_data* ex) {
+  if (gPrevInterrupt) gPrevInterrupt(ex);
+  auto handler = gInterruptHandler.load();
+  if (handler && handler() && !EG(exception)) zend_throw_unwind_exit();
 }
 
-void interruptHook(zend_execute_data* ex)
-{
-    if (gPrevInterrupt) gPrevInterrupt(ex);
-    auto handler = gInterruptHandler.load();
-    if (handler && handler() && !EG(exception)) zend_throw_unwind_exit();
+PHP_MINIT_FUNCTION(quorvale) {
+  gReservedSlot = zend_get_resource_handle("quorvale");
+  if (gReservedSlot < 0) return FAILURE;
+  for (const auto& [name, value] : gStartup->constants)
+    zend_register_long_constant(name.data(), name.size(), value, CONST_CS | CONST_PERSISTENT, module_number);
+  registerFunctions(*gStartup);
+  gPrevErrorCb = zend_error_cb;
+  zend_error_cb = errorHook;
+  gPrevInterrupt = zend_interrupt_function;
+  zend_interrupt_function = interruptHook;
+  startRecording();
+  return SUCCESS;
 }
 
-PHP_MINIT_FUNCTION(quorvale)
-{
-    gReservedSlot = zend_get_resource_handle("quorvale");
-    if (gReservedSlot < 0) return FAILURE;
-    for (const auto& [name, value] : gStartup->constants)
-        zend_register_long_constant(name.data(), name.size(), value, CONST_CS | CONST_PERSISTENT, module_number);
-    registerFunctions(*gStartup);
-    gPrevErrorCb = zend_error_cb;
-    zend_error_cb = errorHook;
-    gPrevInterrupt = zend_interrupt_function;
-    zend_interrupt_function = interruptHook;
-    startRecording();
-    return SUCCESS;
-}
-
-PHP_MSHUTDOWN_FUNCTION(quorvale)
-{
-    stopRecording();
-    zend_interrupt_function = gPrevInterrupt;
-    if (gPrevErrorCb) zend_error_cb = gPrevErrorCb;
-    return SUCCESS;
+PHP_MSHUTDOWN_FUNCTION(quorvale) {
+  stopRecording();
+  zend_interrupt_function = gPrevInterrupt;
+  if (gPrevErrorCb) zend_error_cb = gPrevErrorCb;
+  return SUCCESS;
 }
 
 // The main request's declarations end with it; script threads started later see the next.
-PHP_RSHUTDOWN_FUNCTION(quorvale)
-{
-    if (tMainThread) clearRecording();
-    return SUCCESS;
+PHP_RSHUTDOWN_FUNCTION(quorvale) {
+  if (tMainThread) clearRecording();
+  return SUCCESS;
 }
 
 zend_module_entry gModule = {
-    STANDARD_MODULE_HEADER, "quorvale", nullptr, PHP_MINIT(quorvale), PHP_MSHUTDOWN(quorvale),
-    nullptr, PHP_RSHUTDOWN(quorvale), nullptr, "1.0", STANDARD_MODULE_PROPERTIES
-};
+    STANDARD_MODULE_HEADER,  "quorvale", nullptr, PHP_MINIT(quorvale),       PHP_MSHUTDOWN(quorvale), nullptr,
+    PHP_RSHUTDOWN(quorvale), nullptr,    "1.0",   STANDARD_MODULE_PROPERTIES};
 
 int sapiStartup(sapi_module_struct* sm) { return php_module_startup(sm, &gModule); }
 
 // ---- running code ------------------------------------------------------------------
 
-bool openRequest(BindingExecutor* e)
-{
-    if (e->requestOpen) return true;
-    SG(options) |= SAPI_OPTION_NO_CHDIR;
-    SG(request_info).argc = 0;
-    SG(request_info).argv = nullptr;
-    SG(server_context) = nullptr;
-    if (php_request_startup() == FAILURE) return false;
-    SG(headers_sent) = 1;
-    SG(request_info).no_headers = 1;
-    e->requestOpen = true;
-    return true;
+bool openRequest(BindingExecutor* e) {
+  if (e->requestOpen) return true;
+  SG(options) |= SAPI_OPTION_NO_CHDIR;
+  SG(request_info).argc = 0;
+  SG(request_info).argv = nullptr;
+  SG(server_context) = nullptr;
+  if (php_request_startup() == FAILURE) return false;
+  SG(headers_sent) = 1;
+  SG(request_info).no_headers = 1;
+  e->requestOpen = true;
+  return true;
 }
 
 // What a fatal error leaves behind when it unwinds code that runs inside other code.
 struct VmState {
-    zend_execute_data* current;
-    zend_vm_stack stack;
-    zval* top;
-    zval* end;
-    zend_class_entry* fakeScope;
+  zend_execute_data* current;
+  zend_vm_stack stack;
+  zval* top;
+  zval* end;
+  zend_class_entry* fakeScope;
 };
 
-VmState saveVm()
-{
-    return {EG(current_execute_data), EG(vm_stack), EG(vm_stack_top), EG(vm_stack_end), EG(fake_scope)};
+VmState saveVm() {
+  return {EG(current_execute_data), EG(vm_stack), EG(vm_stack_top), EG(vm_stack_end), EG(fake_scope)};
 }
 
-void restoreVm(const VmState& s)
-{
-    while (EG(vm_stack) && EG(vm_stack) != s.stack) {
-        zend_vm_stack prev = EG(vm_stack)->prev;
-        efree(EG(vm_stack));
-        EG(vm_stack) = prev;
-    }
-    EG(vm_stack_top) = s.top;
-    EG(vm_stack_end) = s.end;
-    EG(current_execute_data) = s.current;
-    EG(fake_scope) = s.fakeScope;
-    if (EG(exception)) zend_clear_exception();
+void restoreVm(const VmState& s) {
+  while (EG(vm_stack) && EG(vm_stack) != s.stack) {
+    zend_vm_stack prev = EG(vm_stack)->prev;
+    efree(EG(vm_stack));
+    EG(vm_stack) = prev;
+  }
+  EG(vm_stack_top) = s.top;
+  EG(vm_stack_end) = s.end;
+  EG(current_execute_data) = s.current;
+  EG(fake_scope) = s.fakeScope;
+  if (EG(exception)) zend_clear_exception();
 }
 
 // Reports an exception left by the code; false when the code did not end normally.
-bool settleException()
-{
-    if (!EG(exception)) return true;
-    bool exitOnly = zend_is_unwind_exit(EG(exception));
-    zend_exception_error(EG(exception), E_ERROR);
-    (void)exitOnly;
-    return false;
+bool settleException() {
+  if (!EG(exception)) return true;
+  bool exitOnly = zend_is_unwind_exit(EG(exception));
+  zend_exception_error(EG(exception), E_ERROR);
+  (void)exitOnly;
+  return false;
 }
 
 class ZendBinding final : public Binding {
-public:
-    std::string startup(const EngineStartup& s) override
-    {
-        if (gActive) return "PHP engine already active";
-        gStartup = &s;
-        gHost = s.host;
-        tMainThread = true;
-        php_tsrm_startup();
-        ZEND_TSRMLS_CACHE_UPDATE();
-        zend_signal_startup();
-        sapi_startup(&gSapi);
-        iniPath_ = s.iniPath;
-        gSapi.php_ini_path_override = iniPath_.empty() ? nullptr : iniPath_.data();
-        gSapi.ini_defaults = iniDefaults;
-        gSapi.phpinfo_as_text = 1;
-        gSapi.php_ini_ignore_cwd = 1;
-        gSapi.ini_entries = const_cast<char*>(kIniEntries);
-        ++gGeneration;
-        if (gSapi.startup(&gSapi) == FAILURE) {
-            sapi_shutdown();
-            tsrm_shutdown();
-            return "PHP engine is not loaded";
-        }
-        gActive = true;
-        return {};
+ public:
+  std::string startup(const EngineStartup& s) override {
+    if (gActive) return "PHP engine already active";
+    gStartup = &s;
+    gHost = s.host;
+    tMainThread = true;
+    php_tsrm_startup();
+    ZEND_TSRMLS_CACHE_UPDATE();
+    zend_signal_startup();
+    sapi_startup(&gSapi);
+    iniPath_ = s.iniPath;
+    gSapi.php_ini_path_override = iniPath_.empty() ? nullptr : iniPath_.data();
+    gSapi.ini_defaults = iniDefaults;
+    gSapi.phpinfo_as_text = 1;
+    gSapi.php_ini_ignore_cwd = 1;
+    gSapi.ini_entries = const_cast<char*>(kIniEntries);
+    ++gGeneration;
+    if (gSapi.startup(&gSapi) == FAILURE) {
+      sapi_shutdown();
+      tsrm_shutdown();
+      return "PHP engine is not loaded";
     }
+    gActive = true;
+    return {};
+  }
 
-    void shutdown() override
-    {
-        if (!gActive) return;
-        if (tCurrent) endRequest(tCurrent);
-        gActive = false;
-        ++gGeneration;
-        zend_try {
-            php_module_shutdown();
-        } zend_end_try();
-        sapi_shutdown();
-        tsrm_shutdown();
-        clearFunctions();
-        gSapi.ini_entries = nullptr;
-        tMainThread = false;
+  void shutdown() override {
+    if (!gActive) return;
+    if (tCurrent) endRequest(tCurrent);
+    gActive = false;
+    ++gGeneration;
+    zend_try { php_module_shutdown(); }
+    zend_end_try();
+    sapi_shutdown();
+    tsrm_shutdown();
+    clearFunctions();
+    gSapi.ini_entries = nullptr;
+    tMainThread = false;
+  }
+
+  bool active() const override { return gActive; }
+
+  BindingExecutor* createExecutor(TpsvPHP* owner) override {
+    auto* e = new BindingExecutor;
+    e->owner = owner;
+    tCurrent = e;
+    return e;
+  }
+
+  void destroyExecutor(BindingExecutor* e) override {
+    if (!e) return;
+    if (gActive) endRequest(e);
+    if (tCurrent == e) tCurrent = nullptr;
+    delete e;
+  }
+
+  RunResult run(BindingExecutor* e, const std::string& code) override {
+    RunResult r;
+    if (!gActive || !e) {
+      r.completed = false;
+      return r;
     }
-
-    bool active() const override { return gActive; }
-
-    BindingExecutor* createExecutor(TpsvPHP* owner) override
-    {
-        auto* e = new BindingExecutor;
-        e->owner = owner;
-        tCurrent = e;
-        return e;
+    BindingExecutor* prevCurrent = tCurrent;
+    tCurrent = e;
+    if (!openRequest(e)) {
+      tCurrent = prevCurrent;
+      r.completed = false;
+      return r;
     }
-
-    void destroyExecutor(BindingExecutor* e) override
-    {
-        if (!e) return;
-        if (gActive) endRequest(e);
-        if (tCurrent == e) tCurrent = nullptr;
-        delete e;
-    }
-
-    RunResult run(BindingExecutor* e, const std::string& code) override
-    {
-        RunResult r;
-        if (!gActive || !e) { r.completed = false; return r; }
-        BindingExecutor* prevCurrent = tCurrent;
-        tCurrent = e;
-        if (!openRequest(e)) { tCurrent = prevCurrent; r.completed = false; return r; }
-        std::string* prevOut = e->output;
-        e->output = &r.output;
-        ++e->depth;
-        VmState vm = saveVm();
-        bool ok = false;
-        zend_try {
-            zend_string* src = zend_string_init(code.data(), code.size(), 0);
-            zend_op_array* op = zend_compile_string(src, "-", ZEND_COMPILE_POSITION_AT_OPEN_TAG);
-            zend_string_release(src);
-            if (op) {
-                zval rv;
-                ZVAL_UNDEF(&rv);
-                zend_execute(op, &rv);
-                zval_ptr_dtor(&rv);
-                destroy_op_array(op);
-                efree_size(op, sizeof(zend_op_array));
-            }
-            ok = settleException() && op;
-        } zend_catch {
-            ok = false;
-            restoreVm(vm);
-        } zend_end_try();
-        --e->depth;
-        e->output = prevOut;
-        tCurrent = prevCurrent ? prevCurrent : e;
-        r.completed = ok;
-        return r;
-    }
-
-    void endRequest(BindingExecutor* e) override
-    {
-        if (!e || !e->requestOpen || !gActive) return;
-        BindingExecutor* prev = tCurrent;
-        tCurrent = e;
-        zend_try {
-            php_request_shutdown(nullptr);
-        } zend_end_try();
-        e->requestOpen = false;
-        e->replayed.reset();
-        tCurrent = prev == e ? e : prev;
-    }
-
-    void attachThread() override
-    {
-        ts_resource(0);
-        ZEND_TSRMLS_CACHE_UPDATE();
-    }
-
-    void detachThread() override { ts_free_thread(); }
-
-    bool call(BindingExecutor* e, const StoredValue& callable, std::vector<StoredValue>& args,
-              StoredValue* result) override
-    {
-        if (!gActive || !e || !callable.get() || callable.get()->generation != gGeneration.load()) return false;
-        BindingExecutor* prevCurrent = tCurrent;
-        tCurrent = e;
-        if (!openRequest(e)) { tCurrent = prevCurrent; return false; }
-        std::vector<zval> params(args.size());
-        for (size_t i = 0; i < args.size(); ++i) {
-            zval inner;
-            ZVAL_NULL(&inner);
-            if (args[i].get() && args[i].get()->generation == gGeneration.load()) ZVAL_COPY(&inner, &args[i].get()->z);
-            else ZVAL_NULL(&inner);
-            ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
-        }
+    std::string* prevOut = e->output;
+    e->output = &r.output;
+    ++e->depth;
+    VmState vm = saveVm();
+    bool ok = false;
+    zend_try {
+      zend_string* src = zend_string_init(code.data(), code.size(), 0);
+      zend_op_array* op = zend_compile_string(src, "-", ZEND_COMPILE_POSITION_AT_OPEN_TAG);
+      zend_string_release(src);
+      if (op) {
         zval rv;
         ZVAL_UNDEF(&rv);
-        ++e->depth;
-        VmState vm = saveVm();
-        bool ok = false;
-        zend_try {
-            ok = call_user_function(nullptr, nullptr, const_cast<zval*>(&callable.get()->z), &rv,
-                                    uint32_t(params.size()), params.data()) == SUCCESS;
-            if (!settleException()) ok = false;
-        } zend_catch {
-            ok = false;
-            restoreVm(vm);
-        } zend_end_try();
-        --e->depth;
-        for (size_t i = 0; i < args.size(); ++i) {
-            args[i] = store(Z_REFVAL(params[i]), true);
-            zval_ptr_dtor(&params[i]);
-        }
-        if (result) *result = ok && Z_TYPE(rv) != IS_UNDEF ? store(&rv, true) : StoredValue();
+        zend_execute(op, &rv);
         zval_ptr_dtor(&rv);
-        tCurrent = prevCurrent ? prevCurrent : e;
-        return ok;
+        destroy_op_array(op);
+        efree_size(op, sizeof(zend_op_array));
+      }
+      ok = settleException() && op;
     }
-
-    StoredValue makeValue(const Variant& v) override
-    {
-        zval z;
-        ZVAL_NULL(&z);
-        if (v.type() == VarType::Array) kValueOps.setList(reinterpret_cast<ScriptValue*>(&z), v.items());
-        else if (v.type() == VarType::Int64) ZVAL_LONG(&z, v.rawInt());
-        else if (v.type() == VarType::Bytes || v.type() == VarType::Wide) ZVAL_STRINGL(&z, v.rawBytes().data(), v.rawBytes().size());
-        else kValueOps.setVariant(reinterpret_cast<ScriptValue*>(&z), v);
-        StoredValue s = store(&z, true);
-        zval_ptr_dtor(&z);
-        return s;
+    zend_catch {
+      ok = false;
+      restoreVm(vm);
     }
+    zend_end_try();
+    --e->depth;
+    e->output = prevOut;
+    tCurrent = prevCurrent ? prevCurrent : e;
+    r.completed = ok;
+    return r;
+  }
 
-    int registerAutoGlobal(const std::string& name) override
-    {
-        if (!gActive) return -1;
-        zend_string* n = zend_string_init_interned(name.data(), name.size(), 1);
-        return zend_register_auto_global(n, false, nullptr) == SUCCESS ? 0 : -1;
+  void endRequest(BindingExecutor* e) override {
+    if (!e || !e->requestOpen || !gActive) return;
+    BindingExecutor* prev = tCurrent;
+    tCurrent = e;
+    zend_try { php_request_shutdown(nullptr); }
+    zend_end_try();
+    e->requestOpen = false;
+    e->replayed.reset();
+    tCurrent = prev == e ? e : prev;
+  }
+
+  void attachThread() override {
+    ts_resource(0);
+    ZEND_TSRMLS_CACHE_UPDATE();
+  }
+
+  void detachThread() override { ts_free_thread(); }
+
+  bool call(BindingExecutor* e, const StoredValue& callable, std::vector<StoredValue>& args,
+            StoredValue* result) override {
+    if (!gActive || !e || !callable.get() || callable.get()->generation != gGeneration.load()) return false;
+    BindingExecutor* prevCurrent = tCurrent;
+    tCurrent = e;
+    if (!openRequest(e)) {
+      tCurrent = prevCurrent;
+      return false;
     }
-
-    bool evalCode(const std::string& code) override
-    {
-        if (!gActive || !tCurrent || !tCurrent->requestOpen) return false;
-        VmState vm = saveVm();
-        bool ok = false;
-        zend_try {
-            // An exception the code throws goes on to the calling script, as with eval().
-            ok = zend_eval_stringl(code.data(), code.size(), nullptr, "") == SUCCESS && !EG(exception);
-        } zend_catch {
-            ok = false;
-            restoreVm(vm);
-        } zend_end_try();
-        return ok;
+    std::vector<zval> params(args.size());
+    for (size_t i = 0; i < args.size(); ++i) {
+      zval inner;
+      ZVAL_NULL(&inner);
+      if (args[i].get() && args[i].get()->generation == gGeneration.load())
+        ZVAL_COPY(&inner, &args[i].get()->z);
+      else
+        ZVAL_NULL(&inner);
+      ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
     }
-
-    void warning(const std::string& text) override { zend_error(E_WARNING, "%s", text.c_str()); }
-
-    const ValueOps* valueOps() const override { return &kValueOps; }
-
-    std::shared_ptr<const ThreadSnapshot> captureThreadSnapshot(bool classes, bool constants) override
-    {
-        if (!gActive) return nullptr;
-        return captureSnapshot(classes, constants);
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    ++e->depth;
+    VmState vm = saveVm();
+    bool ok = false;
+    zend_try {
+      ok = call_user_function(nullptr, nullptr, const_cast<zval*>(&callable.get()->z), &rv, uint32_t(params.size()),
+                              params.data()) == SUCCESS;
+      if (!settleException()) ok = false;
     }
-
-    std::shared_ptr<const ThreadSnapshot> narrowThreadSnapshot(const std::shared_ptr<const ThreadSnapshot>& s,
-                                                               bool classes, bool constants) override
-    {
-        if (!s) return nullptr;
-        auto n = std::make_shared<ThreadSnapshot>(*s);
-        n->classes = s->classes && classes;
-        n->constants = s->constants && constants;
-        if (!n->constants) n->constantValues.clear();
-        return n;
+    zend_catch {
+      ok = false;
+      restoreVm(vm);
     }
-
-    bool exportValue(const StoredValue& v, PortableValue& out) override
-    {
-        out = PortableValue();
-        if (!v.get() || v.get()->generation != gGeneration.load()) return true;
-        return exportZval(&v.get()->z, out);
+    zend_end_try();
+    --e->depth;
+    for (size_t i = 0; i < args.size(); ++i) {
+      args[i] = store(Z_REFVAL(params[i]), true);
+      zval_ptr_dtor(&params[i]);
     }
+    if (result) *result = ok && Z_TYPE(rv) != IS_UNDEF ? store(&rv, true) : StoredValue();
+    zval_ptr_dtor(&rv);
+    tCurrent = prevCurrent ? prevCurrent : e;
+    return ok;
+  }
 
-    bool exportCallable(const StoredValue& v, ThreadCallable& out, std::string& why) override
-    {
-        if (!v.get() || v.get()->generation != gGeneration.load()) { why = "no callback"; return false; }
-        return zb::exportCallable(&v.get()->z, out, why);
+  StoredValue makeValue(const Variant& v) override {
+    zval z;
+    ZVAL_NULL(&z);
+    if (v.type() == VarType::Array)
+      kValueOps.setList(reinterpret_cast<ScriptValue*>(&z), v.items());
+    else if (v.type() == VarType::Int64)
+      ZVAL_LONG(&z, v.rawInt());
+    else if (v.type() == VarType::Bytes || v.type() == VarType::Wide)
+      ZVAL_STRINGL(&z, v.rawBytes().data(), v.rawBytes().size());
+    else
+      kValueOps.setVariant(reinterpret_cast<ScriptValue*>(&z), v);
+    StoredValue s = store(&z, true);
+    zval_ptr_dtor(&z);
+    return s;
+  }
+
+  int registerAutoGlobal(const std::string& name) override {
+    if (!gActive) return -1;
+    zend_string* n = zend_string_init_interned(name.data(), name.size(), 1);
+    return zend_register_auto_global(n, false, nullptr) == SUCCESS ? 0 : -1;
+  }
+
+  bool evalCode(const std::string& code) override {
+    if (!gActive || !tCurrent || !tCurrent->requestOpen) return false;
+    VmState vm = saveVm();
+    bool ok = false;
+    zend_try {
+      // An exception the code throws goes on to the calling script, as with eval().
+      ok = zend_eval_stringl(code.data(), code.size(), nullptr, "") == SUCCESS && !EG(exception);
     }
-
-    StoredValue replayForThread(const std::shared_ptr<const ThreadSnapshot>& s, const ThreadCallable& callable) override
-    {
-        if (!gActive || !s || !tCurrent || !openRequest(tCurrent)) return StoredValue();
-        StoredValue out = replay(*s, callable);
-        tCurrent->replayed = s;
-        return out;
+    zend_catch {
+      ok = false;
+      restoreVm(vm);
     }
+    zend_end_try();
+    return ok;
+  }
 
-    StoredValue importValue(const PortableValue& v) override
-    {
-        zval z;
-        importZval(&z, v);
-        StoredValue s = store(&z, true);
-        zval_ptr_dtor(&z);
-        return s;
+  void warning(const std::string& text) override { zend_error(E_WARNING, "%s", text.c_str()); }
+
+  const ValueOps* valueOps() const override { return &kValueOps; }
+
+  std::shared_ptr<const ThreadSnapshot> captureThreadSnapshot(bool classes, bool constants) override {
+    if (!gActive) return nullptr;
+    return captureSnapshot(classes, constants);
+  }
+
+  std::shared_ptr<const ThreadSnapshot> narrowThreadSnapshot(const std::shared_ptr<const ThreadSnapshot>& s,
+                                                             bool classes, bool constants) override {
+    if (!s) return nullptr;
+    auto n = std::make_shared<ThreadSnapshot>(*s);
+    n->classes = s->classes && classes;
+    n->constants = s->constants && constants;
+    if (!n->constants) n->constantValues.clear();
+    return n;
+  }
+
+  bool exportValue(const StoredValue& v, PortableValue& out) override {
+    out = PortableValue();
+    if (!v.get() || v.get()->generation != gGeneration.load()) return true;
+    return exportZval(&v.get()->z, out);
+  }
+
+  bool exportCallable(const StoredValue& v, ThreadCallable& out, std::string& why) override {
+    if (!v.get() || v.get()->generation != gGeneration.load()) {
+      why = "no callback";
+      return false;
     }
+    return zb::exportCallable(&v.get()->z, out, why);
+  }
 
-    void setMainThreadRunner(MainThreadRunner runner, std::vector<std::string> localNames) override
-    {
-        gRunner = runner;
-        gLocalNames.clear();
-        for (std::string& n : localNames) {
-            for (char& c : n) c = char(tolower(static_cast<unsigned char>(c)));
-            gLocalNames.insert(std::move(n));
-        }
+  StoredValue replayForThread(const std::shared_ptr<const ThreadSnapshot>& s, const ThreadCallable& callable) override {
+    if (!gActive || !s || !tCurrent || !openRequest(tCurrent)) return StoredValue();
+    StoredValue out = replay(*s, callable);
+    tCurrent->replayed = s;
+    return out;
+  }
+
+  StoredValue importValue(const PortableValue& v) override {
+    zval z;
+    importZval(&z, v);
+    StoredValue s = store(&z, true);
+    zval_ptr_dtor(&z);
+    return s;
+  }
+
+  void setMainThreadRunner(MainThreadRunner runner, std::vector<std::string> localNames) override {
+    gRunner = runner;
+    gLocalNames.clear();
+    for (std::string& n : localNames) {
+      for (char& c : n) c = char(tolower(static_cast<unsigned char>(c)));
+      gLocalNames.insert(std::move(n));
     }
+  }
 
-    bool onMainThread() const override { return tMainThread; }
+  bool onMainThread() const override { return tMainThread; }
 
-    void setInterruptHandler(bool (*handler)()) override { gInterruptHandler = handler; }
-    void* interruptToken() override { return gActive ? &EG(vm_interrupt) : nullptr; }
-    void interrupt(void* token) override
-    {
-        if (token) zend_atomic_bool_store(static_cast<zend_atomic_bool*>(token), true);
-    }
+  void setInterruptHandler(bool (*handler)()) override { gInterruptHandler = handler; }
+  void* interruptToken() override { return gActive ? &EG(vm_interrupt) : nullptr; }
+  void interrupt(void* token) override {
+    if (token) zend_atomic_bool_store(static_cast<zend_atomic_bool*>(token), true);
+  }
 
-private:
-    std::string iniPath_;
+ private:
+  std::string iniPath_;
 };
 
 }  // namespace
 }  // namespace qv::zb
 
-extern "C" __attribute__((visibility("default"))) qv::Binding* quorvale_binding()
-{
-    static qv::zb::ZendBinding binding;
-    return &binding;
+extern "C" __attribute__((visibility("default"))) qv::Binding* quorvale_binding() {
+  static qv::zb::ZendBinding binding;
+  return &binding;
 }

@@ -15,20 +15,91 @@ class TFont;
 class TGraphic;
 class TMenuItemPeer;
 
-enum class TPeerKind { Custom, Form, Panel, GroupBox, ScrollBox, Button, CheckBox, RadioButton, Edit, Memo,
-                       ListBox, ComboBox, ScrollBar, Label, PaintBox, SpeedButton, HintWindow, TabControl,
-                       TabSheet };
+enum class TPeerKind {
+  Custom,
+  Form,
+  Panel,
+  GroupBox,
+  ScrollBox,
+  Button,
+  CheckBox,
+  RadioButton,
+  Edit,
+  Memo,
+  ListBox,
+  ComboBox,
+  ScrollBar,
+  Label,
+  PaintBox,
+  SpeedButton,
+  HintWindow,
+  TabControl,
+  TabSheet
+};
 
 // Kind-specific state set and read by number.
 enum class TPeerProp {
-  Checked, State, AllowGrayed, ItemIndex, TopIndex, ItemHeight, MultiSelect, SelCount, ExtendedSelect,
-  ReadOnly, MaxLength, PasswordChar, CharCase, Alignment, Layout, WordWrap, ScrollBars, WantTabs, WantReturns,
-  HideSelection, SelStart, SelLength, Modified, ComboStyle, DropDownCount, DroppedDown, Default, Flat, Down,
-  BorderStyle, BevelOuter, BevelInner, BevelWidth, BorderWidth, Transparent, ShowAccelChar,
-  ScrollKind, ScrollMin, ScrollMax, ScrollPos, SmallChange, LargeChange, PageSize,
-  HorzRange, VertRange, HorzPos, VertPos, HorzVisible, VertVisible, HorzIncrement, VertIncrement,
-  FormBorderStyle, BorderIcons, WindowState, FormStyle, Modal, AlphaBlend, Active,
-  TabPosition, TabStripSize, TabStyle
+  Checked,
+  State,
+  AllowGrayed,
+  ItemIndex,
+  TopIndex,
+  ItemHeight,
+  MultiSelect,
+  SelCount,
+  ExtendedSelect,
+  ReadOnly,
+  MaxLength,
+  PasswordChar,
+  CharCase,
+  Alignment,
+  Layout,
+  WordWrap,
+  ScrollBars,
+  WantTabs,
+  WantReturns,
+  HideSelection,
+  SelStart,
+  SelLength,
+  Modified,
+  ComboStyle,
+  DropDownCount,
+  DroppedDown,
+  Default,
+  Flat,
+  Down,
+  BorderStyle,
+  BevelOuter,
+  BevelInner,
+  BevelWidth,
+  BorderWidth,
+  Transparent,
+  ShowAccelChar,
+  ScrollKind,
+  ScrollMin,
+  ScrollMax,
+  ScrollPos,
+  SmallChange,
+  LargeChange,
+  PageSize,
+  HorzRange,
+  VertRange,
+  HorzPos,
+  VertPos,
+  HorzVisible,
+  VertVisible,
+  HorzIncrement,
+  VertIncrement,
+  FormBorderStyle,
+  BorderIcons,
+  WindowState,
+  FormStyle,
+  Modal,
+  AlphaBlend,
+  Active,
+  TabPosition,
+  TabStripSize,
+  TabStyle
 };
 
 // Input and window-system notifications a peer passes to its control.
@@ -37,7 +108,7 @@ class TPeerEvents {
   virtual ~TPeerEvents() = default;
   virtual void PeerClicked() {}
   virtual void PeerDblClicked() {}
-  virtual void PeerChanged() {}  // the user changed text, selection, state or position
+  virtual void PeerChanged() {}   // the user changed text, selection, state or position
   virtual void PeerSelected() {}  // the user picked an entry of a list (combo boxes)
   // Key handlers may change the key; returning true swallows it.
   virtual bool PeerKeyDown(uint16_t& key, TShiftState shift) { return false; }
@@ -53,7 +124,7 @@ class TPeerEvents {
   virtual void PeerFocusIn() {}
   virtual void PeerFocusOut() {}
   virtual void PeerPaint(QPainter* painter) {}
-  virtual bool PeerPaints() const { return false; }  // the control draws its own face
+  virtual bool PeerPaints() const { return false; }   // the control draws its own face
   virtual void PeerResized(int width, int height) {}  // the window system changed the size
   virtual void PeerMoved(int left, int top) {}
   virtual void PeerCloseRequested() {}
@@ -72,7 +143,7 @@ class TWidgetPeer {
   virtual void SetParent(TWidgetPeer* parent) = 0;
   // Relative to the parent's client area; a top-level window's outer origin on the screen.
   virtual void SetBounds(const TRect& bounds) = 0;
-  virtual TRect Geometry() const = 0;  // what the widget really has, same coordinates
+  virtual TRect Geometry() const = 0;       // what the widget really has, same coordinates
   virtual TPoint ClientOrigin() const = 0;  // screen position of the client area
   virtual void SetVisible(bool visible) = 0;
   virtual bool IsVisible() const = 0;

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include "toolkit/kernel/toolkittypes.h"
 #include "toolkit/backend/tmenuitempeer.h"
 #include "toolkit/backend/twidgetpeer.h"
+#include "toolkit/kernel/toolkittypes.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 // A row of tabs above (or beside) a display area: the common ground of tab and page controls.
 // The control keeps the tab texts and the current tab; the window only shows them.
 #pragma once
-#include "toolkit/stdctrls/titemstrings.h"
 #include "toolkit/controls/twincontrol.h"
+#include "toolkit/stdctrls/titemstrings.h"
 
 namespace qv {
 

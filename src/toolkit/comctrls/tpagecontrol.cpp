@@ -1,8 +1,8 @@
 #include "toolkit/comctrls/tpagecontrol.h"
 
 #include <algorithm>
-#include "toolkit/kernel/publish.h"
 #include "toolkit/comctrls/ttabsheet.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

@@ -1,19 +1,18 @@
 #include "toolkit/comctrls/ttabsheet.h"
 
-#include "toolkit/kernel/publish.h"
 #include "toolkit/comctrls/tpagecontrol.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
 const TPropInfo* TTabSheet::CatalogProp(std::string_view name) {
   using C = TTabSheet;
-  static const TPropInfo props[] = {
-      Prop<&C::Highlighted, &C::SetHighlighted>("Highlighted", tiBoolean(), 0),
-      Prop<&C::ImageIndex, &C::SetImageIndex>("ImageIndex", tiImageIndex(), 0),
-      NotStored(Prop<&C::PageIndex, &C::SetPageIndex>("PageIndex", tiInteger())),
-      Prop<&C::TabVisible, &C::SetTabVisible>("TabVisible", tiBoolean(), 1),
-      Event<&C::FOnHide>("OnHide", "TNotifyEvent"),
-      Event<&C::FOnShow>("OnShow", "TNotifyEvent")};
+  static const TPropInfo props[] = {Prop<&C::Highlighted, &C::SetHighlighted>("Highlighted", tiBoolean(), 0),
+                                    Prop<&C::ImageIndex, &C::SetImageIndex>("ImageIndex", tiImageIndex(), 0),
+                                    NotStored(Prop<&C::PageIndex, &C::SetPageIndex>("PageIndex", tiInteger())),
+                                    Prop<&C::TabVisible, &C::SetTabVisible>("TabVisible", tiBoolean(), 1),
+                                    Event<&C::FOnHide>("OnHide", "TNotifyEvent"),
+                                    Event<&C::FOnShow>("OnShow", "TNotifyEvent")};
   for (const TPropInfo& p : props)
     if (SameText(p.Name, name)) return &p;
   return TWinControl::CatalogProp(name);
@@ -65,8 +64,10 @@ void TTabSheet::SetTabVisible(bool v) {
   TPageControl* pc = PageControl();
   if (!pc) return;
   pc->UpdateTabs();
-  if (!v && pc->ActivePage() == this) pc->SetActivePage(pc->FindNextPage(this, true));
-  else if (v && !pc->ActivePage()) pc->SetActivePage(this);
+  if (!v && pc->ActivePage() == this)
+    pc->SetActivePage(pc->FindNextPage(this, true));
+  else if (v && !pc->ActivePage())
+    pc->SetActivePage(this);
 }
 
 void TTabSheet::TextChanged() {

@@ -3,34 +3,35 @@
 #include <algorithm>
 
 #include <unordered_map>
+#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/controls/tmargins.h"
+#include "toolkit/controls/tsizeconstraints.h"
+#include "toolkit/controls/twincontrol.h"
+#include "toolkit/forms/tcustomform.h"
+#include "toolkit/graphics/tbrush.h"
+#include "toolkit/graphics/tcanvas.h"
+#include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tbasicaction.h"
-#include "toolkit/graphics/tbrush.h"
-#include "toolkit/graphics/tcanvas.h"
-#include "toolkit/forms/tcustomform.h"
-#include "toolkit/graphics/tfont.h"
-#include "toolkit/controls/tmargins.h"
 #include "toolkit/menus/tpopupmenu.h"
-#include "toolkit/controls/tsizeconstraints.h"
-#include "toolkit/controls/twincontrol.h"
-#include "toolkit/backend/widgetbackend.h"
 
 namespace qv {
 
-QV_DEFINE_CLASS(TControl, TComponent,
-                PublishList({}, "AlignWithMargins Left Top Width Height Cursor Hint HelpType HelpKeyword HelpContext Margins",
-                            &TControl::CatalogProp))
+QV_DEFINE_CLASS(
+    TControl, TComponent,
+    PublishList({}, "AlignWithMargins Left Top Width Height Cursor Hint HelpType HelpKeyword HelpContext Margins",
+                &TControl::CatalogProp))
 
 namespace {
 constexpr TAnchors kAnchorAlign[] = {
-    SetOf({akLeft, akTop}),                    // alNone
-    SetOf({akLeft, akTop, akRight}),           // alTop
-    SetOf({akLeft, akRight, akBottom}),        // alBottom
-    SetOf({akLeft, akTop, akBottom}),          // alLeft
-    SetOf({akRight, akTop, akBottom}),         // alRight
+    SetOf({akLeft, akTop}),                     // alNone
+    SetOf({akLeft, akTop, akRight}),            // alTop
+    SetOf({akLeft, akRight, akBottom}),         // alBottom
+    SetOf({akLeft, akTop, akBottom}),           // alLeft
+    SetOf({akRight, akTop, akBottom}),          // alRight
     SetOf({akLeft, akTop, akRight, akBottom}),  // alClient
-    SetOf({akLeft, akTop}),                    // alCustom
+    SetOf({akLeft, akTop}),                     // alCustom
 };
 }  // namespace
 

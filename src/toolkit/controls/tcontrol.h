@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "toolkit/backend/twidgetpeer.h"
 #include "toolkit/kernel/events.h"
 #include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/toolkittypes.h"
-#include "toolkit/backend/twidgetpeer.h"
 
 namespace qv {
 
@@ -23,11 +23,25 @@ class TCanvas;
 
 // Control style bits.
 enum : uint32_t {
-  csAcceptsControls = 1u << 0, csCaptureMouse = 1u << 1, csDesignInteractive = 1u << 2, csClickEvents = 1u << 3,
-  csFramed = 1u << 4, csSetCaption = 1u << 5, csOpaque = 1u << 6, csDoubleClicks = 1u << 7,
-  csFixedWidth = 1u << 8, csFixedHeight = 1u << 9, csNoDesignVisible = 1u << 10, csReplicatable = 1u << 11,
-  csNoStdEvents = 1u << 12, csDisplayDragImage = 1u << 13, csReflector = 1u << 14, csActionClient = 1u << 15,
-  csMenuEvents = 1u << 16, csNeedsBorderPaint = 1u << 17, csParentBackground = 1u << 18
+  csAcceptsControls = 1u << 0,
+  csCaptureMouse = 1u << 1,
+  csDesignInteractive = 1u << 2,
+  csClickEvents = 1u << 3,
+  csFramed = 1u << 4,
+  csSetCaption = 1u << 5,
+  csOpaque = 1u << 6,
+  csDoubleClicks = 1u << 7,
+  csFixedWidth = 1u << 8,
+  csFixedHeight = 1u << 9,
+  csNoDesignVisible = 1u << 10,
+  csReplicatable = 1u << 11,
+  csNoStdEvents = 1u << 12,
+  csDisplayDragImage = 1u << 13,
+  csReflector = 1u << 14,
+  csActionClient = 1u << 15,
+  csMenuEvents = 1u << 16,
+  csNeedsBorderPaint = 1u << 17,
+  csParentBackground = 1u << 18
 };
 
 // Told when a control's window is made and just before it goes (components that hook a
@@ -39,8 +53,8 @@ class TWindowObserver {
   virtual void WindowDestroying(TControl* control) {}
 };
 
-#define QV_EVENT_ACCESSORS(Name)                          \
-  const TMethod& Name() const { return F##Name; }         \
+#define QV_EVENT_ACCESSORS(Name)                  \
+  const TMethod& Name() const { return F##Name; } \
   void Set##Name(const TMethod& m) { F##Name = m; }
 
 class TControl : public TComponent, public TPeerEvents {
@@ -238,7 +252,6 @@ class TControl : public TComponent, public TPeerEvents {
   // Takes a size the window system already applied (no push back to the peer).
   void AcceptPeerBounds(int left, int top, int width, int height);
 
-
   // Change reactions.
   virtual void TextChanged();
   virtual void FontChanged();
@@ -278,10 +291,9 @@ class TControl : public TComponent, public TPeerEvents {
   uint32_t controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
   bool defaultParentColor_ = true;  // the ParentColor default a class publishes
 
-  TMethod FOnClick, FOnDblClick, FOnMouseDown, FOnMouseUp, FOnMouseMove, FOnMouseEnter, FOnMouseLeave,
-      FOnMouseWheel, FOnMouseWheelDown, FOnMouseWheelUp, FOnMouseActivate, FOnContextPopup, FOnDragDrop,
-      FOnDragOver, FOnEndDock, FOnEndDrag, FOnStartDock, FOnStartDrag, FOnResize, FOnCanResize,
-      FOnConstrainedResize;
+  TMethod FOnClick, FOnDblClick, FOnMouseDown, FOnMouseUp, FOnMouseMove, FOnMouseEnter, FOnMouseLeave, FOnMouseWheel,
+      FOnMouseWheelDown, FOnMouseWheelUp, FOnMouseActivate, FOnContextPopup, FOnDragDrop, FOnDragOver, FOnEndDock,
+      FOnEndDrag, FOnStartDock, FOnStartDrag, FOnResize, FOnCanResize, FOnConstrainedResize;
 
  private:
   static void FontChangedThunk(void* data, TObject* sender);

@@ -1,8 +1,8 @@
 #include "toolkit/controls/tcontrolscrollbar.h"
 
 #include <algorithm>
-#include "toolkit/kernel/publish.h"
 #include "toolkit/controls/tscrollingwincontrol.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

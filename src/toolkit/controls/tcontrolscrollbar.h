@@ -1,7 +1,7 @@
 // One scroll bar of a scrolling container (range, position, increment, visibility).
 #pragma once
-#include "toolkit/kernel/tpersistent.h"
 #include "toolkit/kernel/toolkittypes.h"
+#include "toolkit/kernel/tpersistent.h"
 
 namespace qv {
 
@@ -19,7 +19,10 @@ class TControlScrollBar : public TPersistent {
   int ButtonSize() const { return buttonSize_; }
   void SetButtonSize(int v) { buttonSize_ = v; }
   TColor Color() const { return color_; }
-  void SetColor(TColor v) { color_ = v; parentColor_ = false; }
+  void SetColor(TColor v) {
+    color_ = v;
+    parentColor_ = false;
+  }
   int Increment() const { return increment_; }
   void SetIncrement(int v);
   int Margin() const { return margin_; }
@@ -49,8 +52,7 @@ class TControlScrollBar : public TPersistent {
   void Update();
   TScrollingWinControl* control_;
   TScrollBarKind kind_;
-  int buttonSize_ = 0, increment_ = 8, margin_ = 0, position_ = 0, range_ = 0, size_ = 0, style_ = 0,
-      thumbSize_ = 0;
+  int buttonSize_ = 0, increment_ = 8, margin_ = 0, position_ = 0, range_ = 0, size_ = 0, style_ = 0, thumbSize_ = 0;
   TColor color_ = clBtnHighlight;
   bool parentColor_ = true, smooth_ = false, tracking_ = false, visible_ = true;
 };

@@ -1,14 +1,13 @@
 #include "toolkit/controls/thintwindow.h"
 
-#include "toolkit/kernel/publish.h"
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/forms/tapplication.h"
 #include "toolkit/graphics/tfont.h"
-#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
-QV_DEFINE_CLASS(THintWindow, TCustomControl,
-                PublishList({}, "Caption Color Font", &TWinControl::CatalogProp))
+QV_DEFINE_CLASS(THintWindow, TCustomControl, PublishList({}, "Caption Color Font", &TWinControl::CatalogProp))
 
 THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner) {
   InitVisible(false);

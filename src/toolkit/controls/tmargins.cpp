@@ -1,7 +1,7 @@
 #include "toolkit/controls/tmargins.h"
 
-#include "toolkit/kernel/publish.h"
 #include "toolkit/controls/tcontrol.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "toolkit/controls/tscrollingwincontrol.h"
 
-#include "toolkit/kernel/publish.h"
 #include "toolkit/controls/tcontrolscrollbar.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
@@ -12,14 +12,17 @@ const TPropInfo* TScrollingWinControl::CatalogProp(std::string_view name) {
   static const TPropInfo props[] = {
       Prop<&C::AutoScroll, &C::SetAutoScroll>("AutoScroll", tiBoolean()),
       Prop<&C::HorzScrollBar, &C::SetHorzScrollBar>("HorzScrollBar", ClassType<TControlScrollBar>("TControlScrollBar")),
-      Prop<&C::VertScrollBar, &C::SetVertScrollBar>("VertScrollBar", ClassType<TControlScrollBar>("TControlScrollBar"))};
+      Prop<&C::VertScrollBar, &C::SetVertScrollBar>("VertScrollBar",
+                                                    ClassType<TControlScrollBar>("TControlScrollBar"))};
   for (const TPropInfo& p : props)
     if (SameText(p.Name, name)) return &p;
   return TWinControl::CatalogProp(name);
 }
 
 TScrollingWinControl::TScrollingWinControl(TComponent* owner)
-    : TWinControl(owner), horz_(new TControlScrollBar(this, sbHorizontal)), vert_(new TControlScrollBar(this, sbVertical)) {}
+    : TWinControl(owner),
+      horz_(new TControlScrollBar(this, sbHorizontal)),
+      vert_(new TControlScrollBar(this, sbVertical)) {}
 
 TScrollingWinControl::~TScrollingWinControl() {
   MarkDestroying();

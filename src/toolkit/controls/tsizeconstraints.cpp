@@ -1,15 +1,16 @@
 #include "toolkit/controls/tsizeconstraints.h"
 
-#include "toolkit/kernel/publish.h"
 #include "toolkit/controls/tcontrol.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
-QV_DEFINE_CLASS(TSizeConstraints, TPersistent,
-                {Prop<&TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight>("MaxHeight", tiConstraintSize(), 0),
-                 Prop<&TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth>("MaxWidth", tiConstraintSize(), 0),
-                 Prop<&TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight>("MinHeight", tiConstraintSize(), 0),
-                 Prop<&TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth>("MinWidth", tiConstraintSize(), 0)})
+QV_DEFINE_CLASS(
+    TSizeConstraints, TPersistent,
+    {Prop<&TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight>("MaxHeight", tiConstraintSize(), 0),
+     Prop<&TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth>("MaxWidth", tiConstraintSize(), 0),
+     Prop<&TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight>("MinHeight", tiConstraintSize(), 0),
+     Prop<&TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth>("MinWidth", tiConstraintSize(), 0)})
 
 TPersistent* TSizeConstraints::GetOwner() const { return control_; }
 

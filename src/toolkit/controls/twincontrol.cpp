@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include "toolkit/kernel/etoolkiterror.h"
-#include "toolkit/kernel/publish.h"
-#include "toolkit/forms/tcustomform.h"
 #include "toolkit/controls/tmargins.h"
 #include "toolkit/controls/tpadding.h"
+#include "toolkit/forms/tcustomform.h"
+#include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/virtualkeys.h"
 
 namespace qv {
@@ -218,10 +218,13 @@ void TWinControl::DoAlign(TAlign align, TControl* control, TRect& rect) {
 }
 
 void TWinControl::DoPosition(TControl* c, TAlign align, TRect& rect) {
-  static constexpr TAnchors kAnchorAlign[] = {
-      SetOf({akLeft, akTop}),         SetOf({akLeft, akTop, akRight}), SetOf({akLeft, akRight, akBottom}),
-      SetOf({akLeft, akTop, akBottom}), SetOf({akRight, akTop, akBottom}), SetOf({akLeft, akTop, akRight, akBottom}),
-      SetOf({akLeft, akTop})};
+  static constexpr TAnchors kAnchorAlign[] = {SetOf({akLeft, akTop}),
+                                              SetOf({akLeft, akTop, akRight}),
+                                              SetOf({akLeft, akRight, akBottom}),
+                                              SetOf({akLeft, akTop, akBottom}),
+                                              SetOf({akRight, akTop, akBottom}),
+                                              SetOf({akLeft, akTop, akRight, akBottom}),
+                                              SetOf({akLeft, akTop})};
   if (align == alNone || c->Anchors() != kAnchorAlign[align]) {
     TPoint ops = c->originalParentSize_;
     if (ops.X != 0 && ops.Y != 0) {
@@ -390,8 +393,10 @@ bool TWinControl::CanFocus() const {
 void TWinControl::SetFocus() {
   TCustomForm* form = ParentForm();
   if (!CanFocus() || !form) throw EToolkitError("EInvalidOperation", "Cannot focus a disabled or invisible window");
-  if (form != this) form->SetActiveControl(this);
-  else if (Peer()) Peer()->SetFocus();
+  if (form != this)
+    form->SetActiveControl(this);
+  else if (Peer())
+    Peer()->SetFocus();
 }
 
 bool TWinControl::Focused() const { return Peer() && Peer()->Focused(); }

@@ -47,11 +47,17 @@ class TWinControl : public TControl {
   virtual void SetFocus();
   bool Focused() const;
   bool DoubleBuffered() const { return doubleBuffered_; }
-  void SetDoubleBuffered(bool v) { doubleBuffered_ = v; parentDoubleBuffered_ = false; }
+  void SetDoubleBuffered(bool v) {
+    doubleBuffered_ = v;
+    parentDoubleBuffered_ = false;
+  }
   bool ParentDoubleBuffered() const { return parentDoubleBuffered_; }
   void SetParentDoubleBuffered(bool v);
   bool Ctl3D() const { return ctl3D_; }
-  void SetCtl3D(bool v) { ctl3D_ = v; parentCtl3D_ = false; }
+  void SetCtl3D(bool v) {
+    ctl3D_ = v;
+    parentCtl3D_ = false;
+  }
   bool ParentCtl3D() const { return parentCtl3D_; }
   void SetParentCtl3D(bool v) { parentCtl3D_ = v; }
   bool ParentBackground() const { return (ControlStyle() & csParentBackground) != 0; }
@@ -114,8 +120,7 @@ class TWinControl : public TControl {
   void PeerFocusIn() override;
   void PeerFocusOut() override;
 
-  TMethod FOnEnter, FOnExit, FOnKeyDown, FOnKeyPress, FOnKeyUp, FOnDockDrop, FOnDockOver, FOnUnDock,
-      FOnGetSiteInfo;
+  TMethod FOnEnter, FOnExit, FOnKeyDown, FOnKeyPress, FOnKeyUp, FOnDockDrop, FOnDockOver, FOnUnDock, FOnGetSiteInfo;
 
  private:
   static void PaddingChangedThunk(void* data, TObject* sender);

@@ -9,8 +9,8 @@ namespace qv {
 
 namespace {
 const TTypeInfo* tiColorDialogOptions() {
-  static const TTypeInfo e =
-      TTypeInfo::Enum("TColorDialogOption", {"cdFullOpen", "cdPreventFullOpen", "cdShowHelp", "cdSolidColor", "cdAnyColor"});
+  static const TTypeInfo e = TTypeInfo::Enum(
+      "TColorDialogOption", {"cdFullOpen", "cdPreventFullOpen", "cdShowHelp", "cdSolidColor", "cdAnyColor"});
   static const TTypeInfo s = TTypeInfo::Set("TColorDialogOptions", &e);
   return &s;
 }
@@ -19,7 +19,8 @@ const TTypeInfo* tiColorDialogOptions() {
 using D = TColorDialog;
 QV_DEFINE_CLASS(TColorDialog, TCommonDialog,
                 PublishList({Prop<&D::Color, &D::SetColor>("Color", tiColor(), clBlack),
-                             Prop<&D::CustomColors, &D::SetCustomColors>("CustomColors", ClassType<TStrings>("TStrings")),
+                             Prop<&D::CustomColors, &D::SetCustomColors>("CustomColors",
+                                                                         ClassType<TStrings>("TStrings")),
                              Prop<&D::Options, &D::SetOptions>("Options", tiColorDialogOptions(), 0)},
                             "Ctl3D Color CustomColors HelpContext Options OnClose OnShow", &TCommonDialog::CatalogProp))
 

@@ -7,10 +7,10 @@ namespace qv {
 
 namespace {
 const TTypeInfo* tiFindOptions() {
-  static const TTypeInfo e = TTypeInfo::Enum(
-      "TFindOption", {"frDown", "frFindNext", "frHideMatchCase", "frHideWholeWord", "frHideUpDown", "frMatchCase",
-                      "frDisableMatchCase", "frDisableUpDown", "frDisableWholeWord", "frReplace", "frReplaceAll",
-                      "frWholeWord", "frShowHelp"});
+  static const TTypeInfo e =
+      TTypeInfo::Enum("TFindOption", {"frDown", "frFindNext", "frHideMatchCase", "frHideWholeWord", "frHideUpDown",
+                                      "frMatchCase", "frDisableMatchCase", "frDisableUpDown", "frDisableWholeWord",
+                                      "frReplace", "frReplaceAll", "frWholeWord", "frShowHelp"});
   static const TTypeInfo s = TTypeInfo::Set("TFindOptions", &e);
   return &s;
 }

@@ -10,10 +10,21 @@ namespace qv {
 class TFindWindow;
 
 // Option bits (TFindOption ordinals).
-enum : uint32_t { frDown = 1u << 0, frFindNext = 1u << 1, frHideMatchCase = 1u << 2, frHideWholeWord = 1u << 3,
-                  frHideUpDown = 1u << 4, frMatchCase = 1u << 5, frDisableMatchCase = 1u << 6,
-                  frDisableUpDown = 1u << 7, frDisableWholeWord = 1u << 8, frReplace = 1u << 9,
-                  frReplaceAll = 1u << 10, frWholeWord = 1u << 11, frShowHelp = 1u << 12 };
+enum : uint32_t {
+  frDown = 1u << 0,
+  frFindNext = 1u << 1,
+  frHideMatchCase = 1u << 2,
+  frHideWholeWord = 1u << 3,
+  frHideUpDown = 1u << 4,
+  frMatchCase = 1u << 5,
+  frDisableMatchCase = 1u << 6,
+  frDisableUpDown = 1u << 7,
+  frDisableWholeWord = 1u << 8,
+  frReplace = 1u << 9,
+  frReplaceAll = 1u << 10,
+  frWholeWord = 1u << 11,
+  frShowHelp = 1u << 12
+};
 
 class TFindDialog : public TCommonDialog {
   QV_CLASS(TFindDialog)

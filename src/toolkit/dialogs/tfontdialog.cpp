@@ -1,8 +1,8 @@
 #include "toolkit/dialogs/tfontdialog.h"
 
 #include "toolkit/backend/dialogbackend.h"
-#include "toolkit/kernel/publish.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
@@ -12,11 +12,11 @@ const TTypeInfo* tiFontDialogDevice() {
   return &t;
 }
 const TTypeInfo* tiFontDialogOptions() {
-  static const TTypeInfo e = TTypeInfo::Enum(
-      "TFontDialogOption", {"fdAnsiOnly", "fdTrueTypeOnly", "fdEffects", "fdFixedPitchOnly", "fdForceFontExist",
-                            "fdNoFaceSel", "fdNoOEMFonts", "fdNoSimulations", "fdNoSizeSel", "fdNoStyleSel",
-                            "fdNoVectorFonts", "fdShowHelp", "fdWysiwyg", "fdLimitSize", "fdScalableOnly",
-                            "fdApplyButton"});
+  static const TTypeInfo e =
+      TTypeInfo::Enum("TFontDialogOption",
+                      {"fdAnsiOnly", "fdTrueTypeOnly", "fdEffects", "fdFixedPitchOnly", "fdForceFontExist",
+                       "fdNoFaceSel", "fdNoOEMFonts", "fdNoSimulations", "fdNoSizeSel", "fdNoStyleSel",
+                       "fdNoVectorFonts", "fdShowHelp", "fdWysiwyg", "fdLimitSize", "fdScalableOnly", "fdApplyButton"});
   static const TTypeInfo s = TTypeInfo::Set("TFontDialogOptions", &e);
   return &s;
 }

@@ -9,9 +9,17 @@ class TStrings;
 class TStringList;
 
 // Option bits (TOpenOption ordinals).
-enum : uint32_t { ofReadOnly = 1u << 0, ofOverwritePrompt = 1u << 1, ofHideReadOnly = 1u << 2,
-                  ofNoChangeDir = 1u << 3, ofAllowMultiSelect = 1u << 6, ofPathMustExist = 1u << 8,
-                  ofFileMustExist = 1u << 9, ofEnableSizing = 1u << 19, ofForceShowHidden = 1u << 21 };
+enum : uint32_t {
+  ofReadOnly = 1u << 0,
+  ofOverwritePrompt = 1u << 1,
+  ofHideReadOnly = 1u << 2,
+  ofNoChangeDir = 1u << 3,
+  ofAllowMultiSelect = 1u << 6,
+  ofPathMustExist = 1u << 8,
+  ofFileMustExist = 1u << 9,
+  ofEnableSizing = 1u << 19,
+  ofForceShowHidden = 1u << 21
+};
 
 class TOpenDialog : public TCommonDialog {
   QV_CLASS(TOpenDialog)

@@ -12,10 +12,9 @@ const TTypeInfo* tiPageMeasureUnits() {
 }
 const TTypeInfo* tiPageSetupDialogOptions() {
   static const TTypeInfo e = TTypeInfo::Enum(
-      "TPageSetupDialogOption",
-      {"psoDefaultMinMargins", "psoDisableMargins", "psoDisableOrientation", "psoDisablePagePainting",
-       "psoDisablePaper", "psoDisablePrinter", "psoMargins", "psoMinMargins", "psoShowHelp", "psoWarning",
-       "psoNoNetworkButton"});
+      "TPageSetupDialogOption", {"psoDefaultMinMargins", "psoDisableMargins", "psoDisableOrientation",
+                                 "psoDisablePagePainting", "psoDisablePaper", "psoDisablePrinter", "psoMargins",
+                                 "psoMinMargins", "psoShowHelp", "psoWarning", "psoNoNetworkButton"});
   static const TTypeInfo s = TTypeInfo::Set("TPageSetupDialogOptions", &e);
   return &s;
 }

@@ -11,8 +11,8 @@ const TTypeInfo* tiPrintRange() {
   return &t;
 }
 const TTypeInfo* tiPrintDialogOptions() {
-  static const TTypeInfo e = TTypeInfo::Enum(
-      "TPrintDialogOption", {"poPrintToFile", "poPageNums", "poSelection", "poWarning", "poHelp", "poDisablePrintToFile"});
+  static const TTypeInfo e = TTypeInfo::Enum("TPrintDialogOption", {"poPrintToFile", "poPageNums", "poSelection",
+                                                                    "poWarning", "poHelp", "poDisablePrintToFile"});
   static const TTypeInfo s = TTypeInfo::Set("TPrintDialogOptions", &e);
   return &s;
 }

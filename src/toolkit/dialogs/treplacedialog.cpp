@@ -6,7 +6,8 @@
 namespace qv {
 
 QV_DEFINE_CLASS(TReplaceDialog, TFindDialog,
-                PublishList({Prop<&TReplaceDialog::ReplaceText, &TReplaceDialog::SetReplaceText>("ReplaceText", tiString()),
+                PublishList({Prop<&TReplaceDialog::ReplaceText, &TReplaceDialog::SetReplaceText>("ReplaceText",
+                                                                                                 tiString()),
                              Event<&TReplaceDialog::FOnReplace>("OnReplace", "TNotifyEvent")},
                             "Ctl3D FindText HelpContext Options ReplaceText OnClose OnFind OnReplace OnShow",
                             &TFindDialog::CatalogProp))

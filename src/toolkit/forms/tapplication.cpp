@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 #include <climits>
-#include "toolkit/kernel/publish.h"
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/forms/tscreen.h"
-#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

@@ -1,15 +1,15 @@
 #include "toolkit/forms/tcustomform.h"
 
 #include <unordered_map>
+#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/forms/tscreen.h"
+#include "toolkit/graphics/ticon.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
-#include "toolkit/forms/tapplication.h"
-#include "toolkit/graphics/ticon.h"
+#include "toolkit/kernel/virtualkeys.h"
 #include "toolkit/menus/tmainmenu.h"
 #include "toolkit/menus/tmenuitem.h"
-#include "toolkit/forms/tscreen.h"
-#include "toolkit/kernel/virtualkeys.h"
-#include "toolkit/backend/widgetbackend.h"
 
 namespace qv {
 
@@ -23,7 +23,8 @@ const TPropInfo* TCustomForm::CatalogProp(std::string_view name) {
     add(Prop<&C::ActiveControl, &C::SetActiveControl>("ActiveControl", ClassType<TWinControl>("TWinControl")));
     add(Prop<&C::AlphaBlend, &C::SetAlphaBlend>("AlphaBlend", tiBoolean(), 0));
     add(Prop<&C::AlphaBlendValue, &C::SetAlphaBlendValue>("AlphaBlendValue", tiByte(), 255));
-    add(Prop<&C::BorderIcons, &C::SetBorderIcons>("BorderIcons", tiBorderIcons(), SetOf({biSystemMenu, biMinimize, biMaximize})));
+    add(Prop<&C::BorderIcons, &C::SetBorderIcons>("BorderIcons", tiBorderIcons(),
+                                                  SetOf({biSystemMenu, biMinimize, biMaximize})));
     add(Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiFormBorderStyle(), bsSizeable));
     add(Prop<&C::DefaultMonitor, &C::SetDefaultMonitor>("DefaultMonitor", tiDefaultMonitor(), dmActiveForm));
     add(Prop<&C::FormStyle, &C::SetFormStyle>("FormStyle", tiFormStyle(), fsNormal));
@@ -59,7 +60,8 @@ const TPropInfo* TCustomForm::CatalogProp(std::string_view name) {
   return it != props.end() ? &it->second : TScrollingWinControl::CatalogProp(name);
 }
 
-TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), icon_(new TIcon), alive_(std::make_shared<bool>(true)) {
+TCustomForm::TCustomForm(TComponent* owner)
+    : TScrollingWinControl(owner), icon_(new TIcon), alive_(std::make_shared<bool>(true)) {
   controlStyle_ = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
   InitVisible(false);
   InitGeometry(0, 0, 320, 240);
@@ -152,14 +154,18 @@ void TCustomForm::PlaceOnScreen() {
   if (position_ == poOwnerFormCenter) ref = As<TCustomForm>(Owner());
   if (ref == this) ref = nullptr;
   switch (position_) {
-    case poScreenCenter: case poDesktopCenter:
+    case poScreenCenter:
+    case poDesktopCenter:
       SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
       break;
-    case poMainFormCenter: case poOwnerFormCenter:
+    case poMainFormCenter:
+    case poOwnerFormCenter:
       if (ref)
-        SetBounds(ref->Left() + (ref->Width() - Width()) / 2, ref->Top() + (ref->Height() - Height()) / 2, Width(), Height());
+        SetBounds(ref->Left() + (ref->Width() - Width()) / 2, ref->Top() + (ref->Height() - Height()) / 2, Width(),
+                  Height());
       else
-        SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
+        SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(),
+                  Height());
       break;
     default: break;
   }
@@ -253,8 +259,10 @@ void TCustomForm::CloseModal() {
     action = caHide;
     DoClose(action);
   }
-  if (action == caNone) modalResult_ = 0;
-  else if (action == caFree) Release();
+  if (action == caNone)
+    modalResult_ = 0;
+  else if (action == caFree)
+    Release();
 }
 
 int TCustomForm::ShowModal() {

@@ -137,8 +137,8 @@ class TCustomForm : public TScrollingWinControl {
   // The real bar height replaces the estimate without changing the client height.
   void SyncMenuHeight(bool keepClient);
 
-  TMethod FOnActivate, FOnClose, FOnCloseQuery, FOnCreate, FOnDeactivate, FOnDestroy, FOnHide, FOnPaint,
-      FOnShow, FOnHelp, FOnShortCut;
+  TMethod FOnActivate, FOnClose, FOnCloseQuery, FOnCreate, FOnDeactivate, FOnDestroy, FOnHide, FOnPaint, FOnShow,
+      FOnHelp, FOnShortCut;
 
  private:
   TFormBorderStyle borderStyle_ = bsSizeable;

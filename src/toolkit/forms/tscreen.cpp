@@ -3,12 +3,12 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <algorithm>
-#include "toolkit/kernel/publish.h"
-#include "toolkit/qt/qtconvert.h"
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tstringlist.h"
-#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/qt/qtconvert.h"
 
 namespace qv {
 

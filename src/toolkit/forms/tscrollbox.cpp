@@ -5,7 +5,8 @@
 namespace qv {
 
 QV_DEFINE_CLASS(TScrollBox, TScrollingWinControl,
-                PublishList({Prop<&TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle)},
+                PublishList({Prop<&TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle>("BorderStyle", tiBorderStyle(),
+                                                                                         bsSingle)},
                             "Align Anchors AutoScroll AutoSize BiDiMode BorderStyle Constraints DockSite "
                             "DoubleBuffered DragCursor DragKind DragMode Enabled Color Ctl3D Font Padding "
                             "ParentBiDiMode ParentBackground ParentColor ParentCtl3D ParentDoubleBuffered ParentFont "

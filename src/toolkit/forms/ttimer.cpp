@@ -1,7 +1,7 @@
 #include "toolkit/forms/ttimer.h"
 
-#include "toolkit/kernel/publish.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "toolkit/graphics/tbitmap.h"
 
 #include <QImage>
-#include "toolkit/kernel/publish.h"
 #include "toolkit/graphics/tcanvas.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 

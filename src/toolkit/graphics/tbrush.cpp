@@ -21,11 +21,18 @@ void TBrush::Assign(TPersistent* source) {
 void TBrush::SetColor(TColor v) {
   if (color_ == v) return;
   color_ = v;
-  if (v == clNone) style_ = bsClear;
-  else if (style_ == bsClear) style_ = bsSolid;
+  if (v == clNone)
+    style_ = bsClear;
+  else if (style_ == bsClear)
+    style_ = bsSolid;
   Changed();
 }
 
-void TBrush::SetStyle(TBrushStyle v) { if (style_ != v) { style_ = v; Changed(); } }
+void TBrush::SetStyle(TBrushStyle v) {
+  if (style_ != v) {
+    style_ = v;
+    Changed();
+  }
+}
 
 }  // namespace qv

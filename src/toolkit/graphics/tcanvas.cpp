@@ -3,13 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
-#include "toolkit/kernel/publish.h"
-#include "toolkit/qt/qtconvert.h"
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/graphics/tbrush.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/graphics/tgraphic.h"
 #include "toolkit/graphics/tpen.h"
-#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/kernel/publish.h"
+#include "toolkit/qt/qtconvert.h"
 
 namespace qv {
 
@@ -43,7 +43,8 @@ namespace {
 Qt::PenStyle PenStyle(TPenStyle s) {
   switch (s) {
     case psDash: return Qt::DashLine;
-    case psDot: case psAlternate: return Qt::DotLine;
+    case psDot:
+    case psAlternate: return Qt::DotLine;
     case psDashDot: return Qt::DashDotLine;
     case psDashDotDot: return Qt::DashDotDotLine;
     case psClear: return Qt::NoPen;
@@ -64,7 +65,9 @@ Qt::BrushStyle BrushStyle(TBrushStyle s) {
 }
 QPainter::CompositionMode Mode(TPenMode m) {
   switch (m) {
-    case pmXor: case pmNotXor: case pmNot: return QPainter::RasterOp_SourceXorDestination;
+    case pmXor:
+    case pmNotXor:
+    case pmNot: return QPainter::RasterOp_SourceXorDestination;
     case pmMask: return QPainter::RasterOp_SourceAndDestination;
     case pmMerge: return QPainter::RasterOp_SourceOrDestination;
     case pmNotCopy: return QPainter::RasterOp_NotSource;

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "toolkit/kernel/tpersistent.h"
 #include "toolkit/kernel/toolkittypes.h"
+#include "toolkit/kernel/tpersistent.h"
 
 class QPainter;
 class QImage;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include "toolkit/kernel/events.h"
-#include "toolkit/kernel/tpersistent.h"
 #include "toolkit/kernel/toolkittypes.h"
+#include "toolkit/kernel/tpersistent.h"
 
 class QImage;
 

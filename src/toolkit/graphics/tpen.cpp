@@ -22,9 +22,29 @@ void TPen::Assign(TPersistent* source) {
   TGraphicsObject::Assign(source);
 }
 
-void TPen::SetColor(TColor v) { if (color_ != v) { color_ = v; Changed(); } }
-void TPen::SetMode(TPenMode v) { if (mode_ != v) { mode_ = v; Changed(); } }
-void TPen::SetStyle(TPenStyle v) { if (style_ != v) { style_ = v; Changed(); } }
-void TPen::SetWidth(int v) { if (width_ != v) { width_ = v; Changed(); } }
+void TPen::SetColor(TColor v) {
+  if (color_ != v) {
+    color_ = v;
+    Changed();
+  }
+}
+void TPen::SetMode(TPenMode v) {
+  if (mode_ != v) {
+    mode_ = v;
+    Changed();
+  }
+}
+void TPen::SetStyle(TPenStyle v) {
+  if (style_ != v) {
+    style_ = v;
+    Changed();
+  }
+}
+void TPen::SetWidth(int v) {
+  if (width_ != v) {
+    width_ = v;
+    Changed();
+  }
+}
 
 }  // namespace qv

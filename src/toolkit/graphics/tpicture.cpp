@@ -1,10 +1,10 @@
 #include "toolkit/graphics/tpicture.h"
 
-#include "toolkit/kernel/etoolkiterror.h"
-#include "toolkit/kernel/publish.h"
 #include "toolkit/graphics/tbitmap.h"
 #include "toolkit/graphics/ticon.h"
 #include "toolkit/graphics/tpngobject.h"
+#include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
@@ -52,8 +52,9 @@ int TPicture::Width() const { return graphic_ ? graphic_->Width() : 0; }
 int TPicture::Height() const { return graphic_ ? graphic_->Height() : 0; }
 
 void TPicture::LoadFromFile(const std::string& path) {
-  std::string ext = LowerAscii(path.substr(path.find_last_of('.') == std::string::npos ? path.size() : path.find_last_of('.')));
-  TGraphic* g = ext == ".png" ? static_cast<TGraphic*>(new TPNGObject)
+  std::string ext =
+      LowerAscii(path.substr(path.find_last_of('.') == std::string::npos ? path.size() : path.find_last_of('.')));
+  TGraphic* g = ext == ".png"   ? static_cast<TGraphic*>(new TPNGObject)
                 : ext == ".ico" ? static_cast<TGraphic*>(new TIcon)
                                 : static_cast<TGraphic*>(new TBitmap);
   try {

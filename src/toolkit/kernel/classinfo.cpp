@@ -35,9 +35,12 @@ ClassTable& Table() {
 }
 }  // namespace
 
-TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, ComponentCtor componentCtor,
-                       ObjectCtor objectCtor, std::vector<TPropInfo> ownProps)
-    : name_(std::move(name)), parent_(parent), componentCtor_(componentCtor), objectCtor_(objectCtor),
+TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, ComponentCtor componentCtor, ObjectCtor objectCtor,
+                       std::vector<TPropInfo> ownProps)
+    : name_(std::move(name)),
+      parent_(parent),
+      componentCtor_(componentCtor),
+      objectCtor_(objectCtor),
       ownProps_(std::move(ownProps)) {
   isComponent_ = name_ == "TComponent" || (parent_ && parent_->IsComponentClass());
   if (parent_) {

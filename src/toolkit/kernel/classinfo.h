@@ -13,7 +13,7 @@ class TObject;
 class TComponent;
 
 class TClassInfo {
-public:
+ public:
   using ComponentCtor = TComponent* (*)(TComponent* owner);
   using ObjectCtor = TObject* (*)();
 
@@ -45,7 +45,7 @@ public:
   static const TClassInfo* Find(std::string_view name);
   static std::vector<const TClassInfo*> All();
 
-private:
+ private:
   std::string name_;
   const TClassInfo* parent_;
   ComponentCtor componentCtor_;

@@ -7,13 +7,13 @@
 namespace qv {
 
 class EToolkitError : public std::runtime_error {
-public:
+ public:
   EToolkitError(std::string className, const std::string& message)
       : std::runtime_error(message), className_(std::move(className)) {}
   // "EComponentError", "EStringListError", "EConvertError" …
   const std::string& ClassName() const { return className_; }
 
-private:
+ private:
   std::string className_;
 };
 

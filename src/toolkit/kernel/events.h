@@ -29,29 +29,28 @@ using TKeyEvent = void (*)(void* data, TObject* sender, uint16_t* key, TShiftSta
 using TKeyPressEvent = void (*)(void* data, TObject* sender, char16_t* key);
 using TMouseEvent = void (*)(void* data, TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 using TMouseMoveEvent = void (*)(void* data, TObject* sender, TShiftState shift, int x, int y);
-using TMouseWheelEvent = void (*)(void* data, TObject* sender, TShiftState shift, int wheelDelta,
-                                  TPoint mousePos, bool* handled);
-using TMouseWheelUpDownEvent = void (*)(void* data, TObject* sender, TShiftState shift, TPoint mousePos,
-                                        bool* handled);
-using TMouseActivateEvent = void (*)(void* data, TObject* sender, TMouseButton button, TShiftState shift,
-                                     int x, int y, int hitTest, TMouseActivate* mouseActivate);
+using TMouseWheelEvent = void (*)(void* data, TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos,
+                                  bool* handled);
+using TMouseWheelUpDownEvent = void (*)(void* data, TObject* sender, TShiftState shift, TPoint mousePos, bool* handled);
+using TMouseActivateEvent = void (*)(void* data, TObject* sender, TMouseButton button, TShiftState shift, int x, int y,
+                                     int hitTest, TMouseActivate* mouseActivate);
 using TContextPopupEvent = void (*)(void* data, TObject* sender, TPoint mousePos, bool* handled);
 using TCloseEvent = void (*)(void* data, TObject* sender, TCloseAction* action);
 using TCloseQueryEvent = void (*)(void* data, TObject* sender, bool* canClose);
 using TCanResizeEvent = void (*)(void* data, TObject* sender, int* newWidth, int* newHeight, bool* resize);
-using TConstrainedResizeEvent = void (*)(void* data, TObject* sender, int* minWidth, int* minHeight,
-                                         int* maxWidth, int* maxHeight);
+using TConstrainedResizeEvent = void (*)(void* data, TObject* sender, int* minWidth, int* minHeight, int* maxWidth,
+                                         int* maxHeight);
 using TScrollEvent = void (*)(void* data, TObject* sender, TScrollCode scrollCode, int* scrollPos);
 using TDragDropEvent = void (*)(void* data, TObject* sender, TObject* source, int x, int y);
-using TDragOverEvent = void (*)(void* data, TObject* sender, TObject* source, int x, int y,
-                                TDragState state, bool* accept);
+using TDragOverEvent = void (*)(void* data, TObject* sender, TObject* source, int x, int y, TDragState state,
+                                bool* accept);
 using TEndDragEvent = void (*)(void* data, TObject* sender, TObject* target, int x, int y);
 using TStartDragEvent = void (*)(void* data, TObject* sender, TObject** dragObject);
 using TStartDockEvent = void (*)(void* data, TObject* sender, TObject** dragObject);
 using TUnDockEvent = void (*)(void* data, TObject* sender, TObject* client, TObject* newTarget, bool* allow);
 using TDockDropEvent = void (*)(void* data, TObject* sender, TObject* source, int x, int y);
-using TDockOverEvent = void (*)(void* data, TObject* sender, TObject* source, int x, int y,
-                                TDragState state, bool* accept);
+using TDockOverEvent = void (*)(void* data, TObject* sender, TObject* source, int x, int y, TDragState state,
+                                bool* accept);
 using TShortCutEvent = void (*)(void* data, TObject* sender, int shortCut, bool* handled);
 using TDrawItemEvent = void (*)(void* data, TObject* sender, int index, TRect rect, uint32_t state);
 using TMeasureItemEvent = void (*)(void* data, TObject* sender, int index, int* height);

@@ -14,13 +14,13 @@ class TClassInfo;
 constexpr int64_t NoDefault = int64_t(int32_t(0x80000000));
 
 class TPropInfo {
-public:
+ public:
   std::string Name;
   const TTypeInfo* PropType = nullptr;
   int64_t Default = NoDefault;  // ordinal and set properties
   bool Stored = true;
   bool (*IsStoredFn)(const TObject*) = nullptr;  // when the stored flag depends on the object
-  int Index = -1;                               // property index: slot in the class's property list
+  int Index = -1;                                // property index: slot in the class's property list
   const TClassInfo* DeclaringClass = nullptr;
 
   // Accessors; only those that fit the property's kind are set.

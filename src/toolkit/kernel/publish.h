@@ -40,8 +40,7 @@ struct MemberTraits<void (C::*)(A)> {
   static constexpr bool Func = true;
 };
 template <class C, class V>
-  requires(!std::is_function_v<V>)
-struct MemberTraits<V C::*> {
+requires(!std::is_function_v<V>) struct MemberTraits<V C::*> {
   using Class = C;
   using Value = V;
   static constexpr bool Func = false;
@@ -154,13 +153,12 @@ constexpr TClassInfo::ObjectCtor ObjectCtorOf() {
 }  // namespace qv
 
 // Defines Class::StaticClassInfo() and registers the class at start.
-#define QV_DEFINE_CLASS(Class, Parent, ...)                                                   \
-  const ::qv::TClassInfo& Class::StaticClassInfo() {                                          \
-    static const ::qv::TClassInfo ci(#Class, &Parent::StaticClassInfo(),                      \
-                                     ::qv::ComponentCtorOf<Class>(), ::qv::ObjectCtorOf<Class>(), \
-                                     __VA_ARGS__);                                            \
-    return ci;                                                                                \
-  }                                                                                           \
-  namespace {                                                                                 \
-  [[maybe_unused]] const ::qv::TClassInfo& qv_registered_##Class = Class::StaticClassInfo();  \
+#define QV_DEFINE_CLASS(Class, Parent, ...)                                                              \
+  const ::qv::TClassInfo& Class::StaticClassInfo() {                                                     \
+    static const ::qv::TClassInfo ci(#Class, &Parent::StaticClassInfo(), ::qv::ComponentCtorOf<Class>(), \
+                                     ::qv::ObjectCtorOf<Class>(), __VA_ARGS__);                          \
+    return ci;                                                                                           \
+  }                                                                                                      \
+  namespace {                                                                                            \
+  [[maybe_unused]] const ::qv::TClassInfo& qv_registered_##Class = Class::StaticClassInfo();             \
   }

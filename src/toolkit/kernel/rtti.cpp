@@ -118,7 +118,8 @@ int64_t StringToSet(const TTypeInfo* setType, std::string_view text) {
     while (i < n && !blank(text[i]) && text[i] != ',' && text[i] != ']') ++i;
     std::string_view word = text.substr(start, i - start);
     int64_t v = GetEnumValue(e, word);
-    if (v < 0) throw EToolkitError("EPropertyConvertError", FormatMessage("Invalid property element: %s", std::string(word)));
+    if (v < 0)
+      throw EToolkitError("EPropertyConvertError", FormatMessage("Invalid property element: %s", std::string(word)));
     result |= int64_t(1) << v;
   }
   return result;
@@ -130,16 +131,20 @@ std::string GetPropText(const TObject* obj, std::string_view name) {
   switch (p->Kind()) {
     case tkEnumeration: return GetEnumName(p->PropType, GetOrdProp(obj, p));
     case tkSet: return SetToString(p->PropType, GetOrdProp(obj, p));
-    case tkInteger: case tkChar: case tkWChar: case tkInt64: return std::to_string(GetOrdProp(obj, p));
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkInt64: return std::to_string(GetOrdProp(obj, p));
     case tkFloat: {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.15g", GetFloatProp(obj, p));
       return buf;
     }
-    case tkString: case tkLString: case tkWString: return GetStrProp(obj, p);
+    case tkString:
+    case tkLString:
+    case tkWString: return GetStrProp(obj, p);
     case tkMethod: return p->PropType->Name;
-    default:
-      throw EToolkitError("EPropertyError", FormatMessage("Invalid property type: %s", p->PropType->Name));
+    default: throw EToolkitError("EPropertyError", FormatMessage("Invalid property type: %s", p->PropType->Name));
   }
 }
 
@@ -164,12 +169,15 @@ void SetPropText(TObject* obj, std::string_view name, std::string_view text) {
       break;
     }
     case tkSet: SetOrdProp(obj, p, StringToSet(p->PropType, s)); break;
-    case tkInteger: case tkInt64: SetOrdProp(obj, p, number()); break;
-    case tkChar: case tkWChar: SetOrdProp(obj, p, s.size() == 1 ? (unsigned char)s[0] : number()); break;
+    case tkInteger:
+    case tkInt64: SetOrdProp(obj, p, number()); break;
+    case tkChar:
+    case tkWChar: SetOrdProp(obj, p, s.size() == 1 ? (unsigned char)s[0] : number()); break;
     case tkFloat: SetFloatProp(obj, p, std::strtod(s.c_str(), nullptr)); break;
-    case tkString: case tkLString: case tkWString: SetStrProp(obj, p, s); break;
-    default:
-      throw EToolkitError("EPropertyError", FormatMessage("Invalid property type: %s", p->PropType->Name));
+    case tkString:
+    case tkLString:
+    case tkWString: SetStrProp(obj, p, s); break;
+    default: throw EToolkitError("EPropertyError", FormatMessage("Invalid property type: %s", p->PropType->Name));
   }
 }
 

@@ -9,7 +9,7 @@ enum : int { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000, scNone = 0 };
 
 int ShortCut(uint16_t key, TShiftState shift);
 void ShortCutToKey(int shortCut, uint16_t& key, TShiftState& shift);
-std::string ShortCutToText(int shortCut);  // "Ctrl+S", "F9", "Shift+Ctrl+Del"
+std::string ShortCutToText(int shortCut);     // "Ctrl+S", "F9", "Shift+Ctrl+Del"
 int TextToShortCut(const std::string& text);  // 0 when not understood
 
 }  // namespace qv

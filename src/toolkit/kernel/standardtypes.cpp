@@ -6,10 +6,10 @@
 
 namespace qv {
 
-#define QV_TYPE(fn, expr)          \
-  const TTypeInfo* fn() {          \
+#define QV_TYPE(fn, expr)            \
+  const TTypeInfo* fn() {            \
     static const TTypeInfo t = expr; \
-    return &t;                     \
+    return &t;                       \
   }
 #define QV_ENUM(fn, name, ...) QV_TYPE(fn, TTypeInfo::Enum(name, {__VA_ARGS__}))
 
@@ -51,8 +51,7 @@ QV_TYPE(tiNumGlyphs, TTypeInfo::Integer("TNumGlyphs", 1, 4, otUByte))
 QV_ENUM(tiAlign, "TAlign", "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom")
 QV_ENUM(tiAnchorKind, "TAnchorKind", "akLeft", "akTop", "akRight", "akBottom")
 QV_TYPE(tiAnchors, TTypeInfo::Set("TAnchors", tiAnchorKind()))
-QV_ENUM(tiBiDiMode, "TBiDiMode", "bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign",
-        "bdRightToLeftReadingOnly")
+QV_ENUM(tiBiDiMode, "TBiDiMode", "bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly")
 QV_ENUM(tiDragMode, "TDragMode", "dmManual", "dmAutomatic")
 QV_ENUM(tiDragKind, "TDragKind", "dkDrag", "dkDock")
 QV_ENUM(tiHelpType, "THelpType", "htKeyword", "htContext")
@@ -65,8 +64,8 @@ QV_ENUM(tiFormBorderStyle, "TFormBorderStyle", "bsNone", "bsSingle", "bsSizeable
 QV_TYPE(tiBorderStyle, TTypeInfo::Subrange("TBorderStyle", tiFormBorderStyle(), 0, 1))
 QV_ENUM(tiBorderIcon, "TBorderIcon", "biSystemMenu", "biMinimize", "biMaximize", "biHelp")
 QV_TYPE(tiBorderIcons, TTypeInfo::Set("TBorderIcons", tiBorderIcon()))
-QV_ENUM(tiPosition, "TPosition", "poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
-        "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter")
+QV_ENUM(tiPosition, "TPosition", "poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+        "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter")
 QV_ENUM(tiWindowState, "TWindowState", "wsNormal", "wsMinimized", "wsMaximized")
 QV_ENUM(tiFormStyle, "TFormStyle", "fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop")
 QV_ENUM(tiDefaultMonitor, "TDefaultMonitor", "dmDesktop", "dmPrimary", "dmMainForm", "dmActiveForm")
@@ -94,13 +93,13 @@ QV_TYPE(tiMenuItemAutoFlag, TTypeInfo::Subrange("TMenuItemAutoFlag", tiMenuAutoF
 QV_ENUM(tiMenuBreak, "TMenuBreak", "mbNone", "mbBreak", "mbBarBreak")
 QV_ENUM(tiTabPosition, "TTabPosition", "tpTop", "tpBottom", "tpLeft", "tpRight")
 QV_ENUM(tiTabStyle, "TTabStyle", "tsTabs", "tsButtons", "tsFlatButtons")
-QV_ENUM(tiPenStyle, "TPenStyle", "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear",
-        "psInsideFrame", "psUserStyle", "psAlternate")
+QV_ENUM(tiPenStyle, "TPenStyle", "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame",
+        "psUserStyle", "psAlternate")
 QV_ENUM(tiPenMode, "TPenMode", "pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot",
         "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge", "pmMask", "pmNotMask", "pmXor",
         "pmNotXor")
-QV_ENUM(tiBrushStyle, "TBrushStyle", "bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
-        "bsBDiagonal", "bsCross", "bsDiagCross")
+QV_ENUM(tiBrushStyle, "TBrushStyle", "bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal",
+        "bsCross", "bsDiagCross")
 
 const TTypeInfo* MethodType(std::string_view name) {
   static std::mutex lock;

@@ -11,9 +11,19 @@ namespace qv {
 enum TOperation { opInsert, opRemove };
 
 // Component state bits.
-enum : uint32_t { csLoading = 1, csReading = 2, csWriting = 4, csDestroying = 8, csDesigning = 16,
-                  csAncestor = 32, csUpdating = 64, csFixups = 128, csFreeNotification = 256,
-                  csInline = 512, csDesignInstance = 1024 };
+enum : uint32_t {
+  csLoading = 1,
+  csReading = 2,
+  csWriting = 4,
+  csDestroying = 8,
+  csDesigning = 16,
+  csAncestor = 32,
+  csUpdating = 64,
+  csFixups = 128,
+  csFreeNotification = 256,
+  csInline = 512,
+  csDesignInstance = 1024
+};
 
 class TComponent : public TPersistent {
   QV_CLASS(TComponent)

@@ -7,9 +7,17 @@ namespace qv {
 
 // Open modes and share words as the toolkit numbers them (share words are accepted and ignored:
 // POSIX files have no share locks).
-enum : uint32_t { fmCreate = 0xFF00, fmOpenRead = 0x0000, fmOpenWrite = 0x0001, fmOpenReadWrite = 0x0002,
-                  fmShareCompat = 0x0000, fmShareExclusive = 0x0010, fmShareDenyWrite = 0x0020,
-                  fmShareDenyRead = 0x0030, fmShareDenyNone = 0x0040 };
+enum : uint32_t {
+  fmCreate = 0xFF00,
+  fmOpenRead = 0x0000,
+  fmOpenWrite = 0x0001,
+  fmOpenReadWrite = 0x0002,
+  fmShareCompat = 0x0000,
+  fmShareExclusive = 0x0010,
+  fmShareDenyWrite = 0x0020,
+  fmShareDenyRead = 0x0030,
+  fmShareDenyNone = 0x0040
+};
 
 class TFileStream : public TStream {
   QV_CLASS(TFileStream)

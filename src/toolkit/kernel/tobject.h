@@ -6,9 +6,9 @@
 
 // Declares a class's class-information accessors; the record itself is defined in the .cpp
 // with QV_DEFINE_CLASS (toolkit/publish.h).
-#define QV_CLASS(Class)                                              \
- public:                                                             \
-  static const ::qv::TClassInfo& StaticClassInfo();                  \
+#define QV_CLASS(Class)                             \
+ public:                                            \
+  static const ::qv::TClassInfo& StaticClassInfo(); \
   const ::qv::TClassInfo* ClassInfo() const override { return &StaticClassInfo(); }
 
 namespace qv {
@@ -26,7 +26,9 @@ class TObject {
   bool InheritsFrom(const TClassInfo* cls) const { return ClassInfo()->InheritsFrom(cls); }
   bool InheritsFrom(std::string_view className) const;
   template <class T>
-  bool Is() const { return InheritsFrom(&T::StaticClassInfo()); }
+  bool Is() const {
+    return InheritsFrom(&T::StaticClassInfo());
+  }
 
   // Process-wide notification that an object is being destroyed. Hooks run from ~TObject on
   // the destroying thread, after the object's own destructors; use the pointer for identity

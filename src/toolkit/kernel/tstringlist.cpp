@@ -99,9 +99,7 @@ int TStringList::Compare(const std::string& a, const std::string& b) const {
   return LowerAscii(a).compare(LowerAscii(b));
 }
 
-bool TStringList::CompareStrings(const std::string& a, const std::string& b) const {
-  return Compare(a, b) == 0;
-}
+bool TStringList::CompareStrings(const std::string& a, const std::string& b) const { return Compare(a, b) == 0; }
 
 int TStringList::IndexOf(const std::string& s) const {
   if (!sorted_) return TStrings::IndexOf(s);
@@ -132,7 +130,8 @@ bool TStringList::Find(const std::string& s, int& index) const {
 void TStringList::Sort() {
   if (items_.size() < 2) return;
   Changing();
-  std::stable_sort(items_.begin(), items_.end(), [this](const Item& a, const Item& b) { return Compare(a.text, b.text) < 0; });
+  std::stable_sort(items_.begin(), items_.end(),
+                   [this](const Item& a, const Item& b) { return Compare(a.text, b.text) < 0; });
   Changed();
 }
 

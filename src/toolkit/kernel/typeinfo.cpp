@@ -3,8 +3,8 @@
 namespace qv {
 
 bool TTypeInfo::IsOrdinal() const {
-  return Kind == tkInteger || Kind == tkChar || Kind == tkEnumeration || Kind == tkWChar ||
-         Kind == tkInt64 || Kind == tkSet;
+  return Kind == tkInteger || Kind == tkChar || Kind == tkEnumeration || Kind == tkWChar || Kind == tkInt64 ||
+         Kind == tkSet;
 }
 
 const TTypeInfo* TTypeInfo::Enumeration() const {

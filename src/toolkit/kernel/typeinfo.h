@@ -10,16 +10,31 @@ class TClassInfo;
 
 // Kind numbers as scripts see them.
 enum TTypeKind : int {
-  tkUnknown = 0, tkInteger = 1, tkChar = 2, tkEnumeration = 3, tkFloat = 4, tkString = 5, tkSet = 6,
-  tkClass = 7, tkMethod = 8, tkWChar = 9, tkLString = 10, tkWString = 11, tkVariant = 12, tkArray = 13,
-  tkRecord = 14, tkInterface = 15, tkInt64 = 16, tkDynArray = 17
+  tkUnknown = 0,
+  tkInteger = 1,
+  tkChar = 2,
+  tkEnumeration = 3,
+  tkFloat = 4,
+  tkString = 5,
+  tkSet = 6,
+  tkClass = 7,
+  tkMethod = 8,
+  tkWChar = 9,
+  tkLString = 10,
+  tkWString = 11,
+  tkVariant = 12,
+  tkArray = 13,
+  tkRecord = 14,
+  tkInterface = 15,
+  tkInt64 = 16,
+  tkDynArray = 17
 };
 
 enum TOrdType { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum TFloatType { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 
 class TTypeInfo {
-public:
+ public:
   TTypeKind Kind = tkUnknown;
   std::string Name;
   // Ordinal kinds (integer, char, wchar, enumeration, int64): range and storage.

@@ -7,7 +7,8 @@ namespace qv {
 
 QV_DEFINE_CLASS(TMenu, TComponent,
                 {Prop<&TMenu::AutoHotkeys, &TMenu::SetAutoHotkeys>("AutoHotkeys", tiMenuItemAutoFlag(), 0),
-                 Prop<&TMenu::AutoLineReduction, &TMenu::SetAutoLineReduction>("AutoLineReduction", tiMenuItemAutoFlag(), 0),
+                 Prop<&TMenu::AutoLineReduction, &TMenu::SetAutoLineReduction>("AutoLineReduction",
+                                                                               tiMenuItemAutoFlag(), 0),
                  Prop<&TMenu::BiDiMode, &TMenu::SetBiDiMode>("BiDiMode", tiBiDiMode()),
                  NotStored(Prop<&TMenu::Items>("Items", ClassType<TMenuItem>("TMenuItem"))),
                  Prop<&TMenu::OwnerDraw, &TMenu::SetOwnerDraw>("OwnerDraw", tiBoolean(), 0),

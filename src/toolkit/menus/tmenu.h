@@ -23,7 +23,10 @@ class TMenu : public TComponent {
   int AutoLineReduction() const { return autoLineReduction_; }
   void SetAutoLineReduction(int v) { autoLineReduction_ = v; }
   TBiDiMode BiDiMode() const { return biDiMode_; }
-  void SetBiDiMode(TBiDiMode v) { biDiMode_ = v; parentBiDiMode_ = false; }
+  void SetBiDiMode(TBiDiMode v) {
+    biDiMode_ = v;
+    parentBiDiMode_ = false;
+  }
   bool ParentBiDiMode() const { return parentBiDiMode_; }
   void SetParentBiDiMode(bool v) { parentBiDiMode_ = v; }
   bool OwnerDraw() const { return ownerDraw_; }

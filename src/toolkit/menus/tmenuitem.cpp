@@ -1,12 +1,12 @@
 #include "toolkit/menus/tmenuitem.h"
 
 #include <algorithm>
+#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/graphics/tbitmap.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tbasicaction.h"
-#include "toolkit/graphics/tbitmap.h"
 #include "toolkit/menus/tmenu.h"
-#include "toolkit/backend/widgetbackend.h"
 
 namespace qv {
 
@@ -45,8 +45,7 @@ TMenuItem::~TMenuItem() {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-  if (index < 0 || index >= Count())
-    throw EToolkitError("EMenuError", FormatMessage("Menu index out of range", index));
+  if (index < 0 || index >= Count()) throw EToolkitError("EMenuError", FormatMessage("Menu index out of range", index));
   return items_[size_t(index)];
 }
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "toolkit/backend/tmenuitempeer.h"
 #include "toolkit/kernel/events.h"
 #include "toolkit/kernel/tcomponent.h"
-#include "toolkit/backend/tmenuitempeer.h"
 
 namespace qv {
 

@@ -16,11 +16,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include "toolkit/qt/qtconvert.h"
-#include "toolkit/graphics/tfont.h"
-#include "toolkit/backend/widgetbackend.h"
 #include <cstdio>
 #include <cstdlib>
+#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/qt/qtconvert.h"
 
 namespace qv {
 
@@ -61,7 +61,9 @@ bool DialogBackend::RunFileDialog(const TFileDialogRequest& r, std::vector<std::
   if (r.save)
     dlg.setFileMode(QFileDialog::AnyFile);
   else
-    dlg.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : r.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setFileMode(r.multiSelect     ? QFileDialog::ExistingFiles
+                    : r.fileMustExist ? QFileDialog::ExistingFile
+                                      : QFileDialog::AnyFile);
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
   if (r.showHidden) dlg.setFilter(dlg.filter() | QDir::Hidden);
   QStringList filters;
@@ -91,7 +93,8 @@ bool DialogBackend::RunColorDialog(TColor& color, std::vector<TColor>& custom, b
   if (dlg.exec() != QDialog::Accepted) return false;
   color = QtConvert::FromColor(dlg.selectedColor());
   custom.clear();
-  for (int i = 0; i < QColorDialog::customCount(); ++i) custom.push_back(QtConvert::FromColor(QColorDialog::customColor(i)));
+  for (int i = 0; i < QColorDialog::customCount(); ++i)
+    custom.push_back(QtConvert::FromColor(QColorDialog::customColor(i)));
   return true;
 }
 

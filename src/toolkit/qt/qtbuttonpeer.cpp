@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include "toolkit/qt/qtconvert.h"
 #include "toolkit/graphics/tgraphic.h"
+#include "toolkit/qt/qtconvert.h"
 
 namespace qv {
 
@@ -55,7 +55,8 @@ std::string QtButtonPeer::Text() const { return QtConvert::Str(Button()->text())
 
 int64_t QtButtonPeer::GetInt(TPeerProp prop) const {
   switch (prop) {
-    case TPeerProp::Checked: case TPeerProp::Down: return Button()->isChecked();
+    case TPeerProp::Checked:
+    case TPeerProp::Down: return Button()->isChecked();
     case TPeerProp::State:
       if (auto* cb = qobject_cast<QCheckBox*>(Button()))
         return cb->checkState() == Qt::Checked ? 1 : cb->checkState() == Qt::PartiallyChecked ? 2 : 0;
@@ -66,7 +67,8 @@ int64_t QtButtonPeer::GetInt(TPeerProp prop) const {
 
 void QtButtonPeer::SetInt(TPeerProp prop, int64_t v) {
   switch (prop) {
-    case TPeerProp::Checked: case TPeerProp::Down:
+    case TPeerProp::Checked:
+    case TPeerProp::Down:
       Button()->setCheckable(Button()->isCheckable() || v || Kind() != TPeerKind::SpeedButton);
       Button()->setChecked(v != 0);
       break;

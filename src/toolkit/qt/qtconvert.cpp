@@ -10,22 +10,30 @@ namespace qv {
 QColor QtConvert::Color(TColor c) {
   uint32_t u = uint32_t(c);
   if ((u & 0xFF000000u) == 0xFF000000u) {
-    QPalette pal = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
+    QPalette pal =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
     switch (u & 0xFF) {
-      case 5: return pal.color(QPalette::Base);                            // clWindow
-      case 7: case 8: return pal.color(QPalette::Text);                    // clMenuText, clWindowText
-      case 9: case 14: return pal.color(QPalette::HighlightedText);        // clCaptionText, clHighlightText
-      case 2: case 13: case 29: return pal.color(QPalette::Highlight);     // active caption, highlight
-      case 16: return pal.color(QPalette::Mid);                            // clBtnShadow
-      case 17: return pal.color(QPalette::Disabled, QPalette::Text);       // clGrayText
-      case 18: return pal.color(QPalette::ButtonText);                     // clBtnText
-      case 20: return pal.color(QPalette::Light);                          // clBtnHighlight
-      case 21: return pal.color(QPalette::Shadow);                         // cl3DDkShadow
-      case 22: return pal.color(QPalette::Midlight);                       // cl3DLight
-      case 23: return pal.color(QPalette::ToolTipText);                    // clInfoText
-      case 24: return pal.color(QPalette::ToolTipBase);                    // clInfoBk
-      case 26: return pal.color(QPalette::Link);                           // clHotLight
-      case 0: case 4: case 15: case 30: return pal.color(QPalette::Button);  // scroll bar, menu, btnface, menubar
+      case 5: return pal.color(QPalette::Base);  // clWindow
+      case 7:
+      case 8: return pal.color(QPalette::Text);  // clMenuText, clWindowText
+      case 9:
+      case 14: return pal.color(QPalette::HighlightedText);  // clCaptionText, clHighlightText
+      case 2:
+      case 13:
+      case 29: return pal.color(QPalette::Highlight);                 // active caption, highlight
+      case 16: return pal.color(QPalette::Mid);                       // clBtnShadow
+      case 17: return pal.color(QPalette::Disabled, QPalette::Text);  // clGrayText
+      case 18: return pal.color(QPalette::ButtonText);                // clBtnText
+      case 20: return pal.color(QPalette::Light);                     // clBtnHighlight
+      case 21: return pal.color(QPalette::Shadow);                    // cl3DDkShadow
+      case 22: return pal.color(QPalette::Midlight);                  // cl3DLight
+      case 23: return pal.color(QPalette::ToolTipText);               // clInfoText
+      case 24: return pal.color(QPalette::ToolTipBase);               // clInfoBk
+      case 26: return pal.color(QPalette::Link);                      // clHotLight
+      case 0:
+      case 4:
+      case 15:
+      case 30: return pal.color(QPalette::Button);  // scroll bar, menu, btnface, menubar
       default: return pal.color(QPalette::Window);
     }
   }
@@ -69,25 +77,61 @@ struct KeyPair {
   uint16_t vk;
 };
 // The one table between Qt keys and virtual-key numbers (letters, digits and F-keys by range).
-constexpr KeyPair kKeys[] = {
-    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB}, {Qt::Key_Backtab, VK_TAB}, {Qt::Key_Clear, VK_CLEAR},
-    {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU}, {Qt::Key_Pause, VK_PAUSE},
-    {Qt::Key_CapsLock, VK_CAPITAL}, {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE},
-    {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END}, {Qt::Key_Home, VK_HOME},
-    {Qt::Key_Left, VK_LEFT}, {Qt::Key_Up, VK_UP}, {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Select, VK_SELECT}, {Qt::Key_Print, VK_SNAPSHOT}, {Qt::Key_Execute, VK_EXECUTE},
-    {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Help, VK_HELP},
-    {Qt::Key_Super_L, VK_LWIN}, {Qt::Key_Super_R, VK_RWIN}, {Qt::Key_Menu, VK_APPS},
-    {Qt::Key_NumLock, VK_NUMLOCK}, {Qt::Key_ScrollLock, VK_SCROLL}, {Qt::Key_Semicolon, VK_OEM_1},
-    {Qt::Key_Colon, VK_OEM_1}, {Qt::Key_Equal, VK_OEM_PLUS}, {Qt::Key_Plus, VK_OEM_PLUS},
-    {Qt::Key_Comma, VK_OEM_COMMA}, {Qt::Key_Less, VK_OEM_COMMA}, {Qt::Key_Minus, VK_OEM_MINUS},
-    {Qt::Key_Underscore, VK_OEM_MINUS}, {Qt::Key_Period, VK_OEM_PERIOD}, {Qt::Key_Greater, VK_OEM_PERIOD},
-    {Qt::Key_Slash, VK_OEM_2}, {Qt::Key_Question, VK_OEM_2}, {Qt::Key_QuoteLeft, VK_OEM_3},
-    {Qt::Key_AsciiTilde, VK_OEM_3}, {Qt::Key_BracketLeft, VK_OEM_4}, {Qt::Key_BraceLeft, VK_OEM_4},
-    {Qt::Key_Backslash, VK_OEM_5}, {Qt::Key_Bar, VK_OEM_5}, {Qt::Key_BracketRight, VK_OEM_6},
-    {Qt::Key_BraceRight, VK_OEM_6}, {Qt::Key_Apostrophe, VK_OEM_7}, {Qt::Key_QuoteDbl, VK_OEM_7},
-    {Qt::Key_Asterisk, VK_MULTIPLY}};
+constexpr KeyPair kKeys[] = {{Qt::Key_Backspace, VK_BACK},
+                             {Qt::Key_Tab, VK_TAB},
+                             {Qt::Key_Backtab, VK_TAB},
+                             {Qt::Key_Clear, VK_CLEAR},
+                             {Qt::Key_Return, VK_RETURN},
+                             {Qt::Key_Enter, VK_RETURN},
+                             {Qt::Key_Shift, VK_SHIFT},
+                             {Qt::Key_Control, VK_CONTROL},
+                             {Qt::Key_Alt, VK_MENU},
+                             {Qt::Key_Pause, VK_PAUSE},
+                             {Qt::Key_CapsLock, VK_CAPITAL},
+                             {Qt::Key_Escape, VK_ESCAPE},
+                             {Qt::Key_Space, VK_SPACE},
+                             {Qt::Key_PageUp, VK_PRIOR},
+                             {Qt::Key_PageDown, VK_NEXT},
+                             {Qt::Key_End, VK_END},
+                             {Qt::Key_Home, VK_HOME},
+                             {Qt::Key_Left, VK_LEFT},
+                             {Qt::Key_Up, VK_UP},
+                             {Qt::Key_Right, VK_RIGHT},
+                             {Qt::Key_Down, VK_DOWN},
+                             {Qt::Key_Select, VK_SELECT},
+                             {Qt::Key_Print, VK_SNAPSHOT},
+                             {Qt::Key_Execute, VK_EXECUTE},
+                             {Qt::Key_Insert, VK_INSERT},
+                             {Qt::Key_Delete, VK_DELETE},
+                             {Qt::Key_Help, VK_HELP},
+                             {Qt::Key_Super_L, VK_LWIN},
+                             {Qt::Key_Super_R, VK_RWIN},
+                             {Qt::Key_Menu, VK_APPS},
+                             {Qt::Key_NumLock, VK_NUMLOCK},
+                             {Qt::Key_ScrollLock, VK_SCROLL},
+                             {Qt::Key_Semicolon, VK_OEM_1},
+                             {Qt::Key_Colon, VK_OEM_1},
+                             {Qt::Key_Equal, VK_OEM_PLUS},
+                             {Qt::Key_Plus, VK_OEM_PLUS},
+                             {Qt::Key_Comma, VK_OEM_COMMA},
+                             {Qt::Key_Less, VK_OEM_COMMA},
+                             {Qt::Key_Minus, VK_OEM_MINUS},
+                             {Qt::Key_Underscore, VK_OEM_MINUS},
+                             {Qt::Key_Period, VK_OEM_PERIOD},
+                             {Qt::Key_Greater, VK_OEM_PERIOD},
+                             {Qt::Key_Slash, VK_OEM_2},
+                             {Qt::Key_Question, VK_OEM_2},
+                             {Qt::Key_QuoteLeft, VK_OEM_3},
+                             {Qt::Key_AsciiTilde, VK_OEM_3},
+                             {Qt::Key_BracketLeft, VK_OEM_4},
+                             {Qt::Key_BraceLeft, VK_OEM_4},
+                             {Qt::Key_Backslash, VK_OEM_5},
+                             {Qt::Key_Bar, VK_OEM_5},
+                             {Qt::Key_BracketRight, VK_OEM_6},
+                             {Qt::Key_BraceRight, VK_OEM_6},
+                             {Qt::Key_Apostrophe, VK_OEM_7},
+                             {Qt::Key_QuoteDbl, VK_OEM_7},
+                             {Qt::Key_Asterisk, VK_MULTIPLY}};
 }  // namespace
 
 uint16_t QtConvert::KeyToVK(int key, Qt::KeyboardModifiers mods) {
@@ -148,9 +192,12 @@ Qt::CursorShape QtConvert::Cursor(int c) {
     case -8: return Qt::SizeFDiagCursor;
     case -9: return Qt::SizeHorCursor;
     case -10: return Qt::UpArrowCursor;
-    case -11: case -17: return Qt::WaitCursor;
-    case -12: case -16: return Qt::DragMoveCursor;
-    case -13: case -18: return Qt::ForbiddenCursor;
+    case -11:
+    case -17: return Qt::WaitCursor;
+    case -12:
+    case -16: return Qt::DragMoveCursor;
+    case -13:
+    case -18: return Qt::ForbiddenCursor;
     case -14: return Qt::SplitHCursor;
     case -15: return Qt::SplitVCursor;
     case -19: return Qt::BusyCursor;

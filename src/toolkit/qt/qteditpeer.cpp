@@ -51,9 +51,7 @@ void QtEditPeer::SetInt(TPeerProp prop, int64_t v) {
   switch (prop) {
     case TPeerProp::ReadOnly: Edit()->setReadOnly(v != 0); break;
     case TPeerProp::MaxLength: Edit()->setMaxLength(v > 0 ? int(v) : 32767); break;
-    case TPeerProp::PasswordChar:
-      Edit()->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal);
-      break;
+    case TPeerProp::PasswordChar: Edit()->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal); break;
     case TPeerProp::CharCase: charCase_ = int(v); break;
     case TPeerProp::Alignment:
       Edit()->setAlignment(v == 1 ? Qt::AlignRight : v == 2 ? Qt::AlignHCenter : Qt::AlignLeft);

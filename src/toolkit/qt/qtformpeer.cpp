@@ -121,9 +121,18 @@ int64_t QtFormPeer::GetInt(TPeerProp prop) const {
 
 void QtFormPeer::SetInt(TPeerProp prop, int64_t v) {
   switch (prop) {
-    case TPeerProp::FormBorderStyle: borderStyle_ = int(v); ApplyFlags(); break;
-    case TPeerProp::BorderIcons: borderIcons_ = int(v); ApplyFlags(); break;
-    case TPeerProp::FormStyle: formStyle_ = int(v); ApplyFlags(); break;
+    case TPeerProp::FormBorderStyle:
+      borderStyle_ = int(v);
+      ApplyFlags();
+      break;
+    case TPeerProp::BorderIcons:
+      borderIcons_ = int(v);
+      ApplyFlags();
+      break;
+    case TPeerProp::FormStyle:
+      formStyle_ = int(v);
+      ApplyFlags();
+      break;
     case TPeerProp::Modal: Widget()->setWindowModality(v ? Qt::ApplicationModal : Qt::NonModal); break;
     case TPeerProp::AlphaBlend: Widget()->setWindowOpacity(double(v) / 255.0); break;
     case TPeerProp::WindowState:
@@ -143,8 +152,7 @@ bool QtFormPeer::OnEvent(QObject* obj, QEvent* event) {
       return true;
     case QEvent::Resize:
       LayoutClient();
-      if (Widget()->isWindow())
-        return !Call([&] { Sink()->PeerResized(Widget()->width(), Widget()->height()); });
+      if (Widget()->isWindow()) return !Call([&] { Sink()->PeerResized(Widget()->width(), Widget()->height()); });
       return false;
     case QEvent::Move:
       if (Widget()->isWindow()) {

@@ -13,7 +13,10 @@ QtMenuPeer::QtMenuPeer(TMenuPeerKind kind, TMenuPeerEvents* sink)
   std::weak_ptr<bool> alive = alive_;
   auto guard = [alive, this](auto fn) {
     return [alive, this, fn] {
-      if (auto a = alive.lock(); a && *a) try { fn(); } catch (...) {}
+      if (auto a = alive.lock(); a && *a) try {
+          fn();
+        } catch (...) {
+        }
     };
   };
   switch (kind) {
@@ -116,7 +119,8 @@ void QtMenuPeer::InsertChild(int index, TMenuItemPeer* childPeer) {
 
 void QtMenuPeer::RemoveChild(TMenuItemPeer* childPeer) {
   auto* child = static_cast<QtMenuPeer*>(childPeer);
-  if (QWidget* c = bar_ ? static_cast<QWidget*>(bar_) : menu_.data(); c && child->action_) c->removeAction(child->action_);
+  if (QWidget* c = bar_ ? static_cast<QWidget*>(bar_) : menu_.data(); c && child->action_)
+    c->removeAction(child->action_);
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
   child->parent_ = nullptr;
 }

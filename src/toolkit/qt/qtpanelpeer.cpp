@@ -84,7 +84,9 @@ void QtPanelPeer::PaintFace(QPainter& p) {
     if (!text_.empty()) {
       p.setPen(pal.color(QPalette::WindowText));
       p.setFont(Widget()->font());
-      int flags = (alignment_ == 0 ? Qt::AlignLeft : alignment_ == 1 ? Qt::AlignRight : Qt::AlignHCenter) |
+      int flags = (alignment_ == 0   ? Qt::AlignLeft
+                   : alignment_ == 1 ? Qt::AlignRight
+                                     : Qt::AlignHCenter) |
                   Qt::AlignVCenter | Qt::TextShowMnemonic;
       p.drawText(r, flags, QtConvert::Str(text_));
     }

@@ -20,7 +20,8 @@ int ScrollCode(int action) {
 }
 }  // namespace
 
-QtScrollBarPeer::QtScrollBarPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(kind, sink, new QScrollBar(Qt::Horizontal)) {
+QtScrollBarPeer::QtScrollBarPeer(TPeerKind kind, TPeerEvents* sink)
+    : QtWidgetPeer(kind, sink, new QScrollBar(Qt::Horizontal)) {
   QtEventLink* link = Link();
   QObject::connect(Bar(), &QAbstractSlider::actionTriggered, link, [link](int action) {
     auto* self = static_cast<QtScrollBarPeer*>(link->peer);

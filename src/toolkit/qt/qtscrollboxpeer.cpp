@@ -68,13 +68,22 @@ int64_t QtScrollBoxPeer::GetInt(TPeerProp prop) const {
 void QtScrollBoxPeer::SetInt(TPeerProp prop, int64_t v) {
   updating_ = true;
   switch (prop) {
-    case TPeerProp::HorzRange: hRange_ = int(v); Layout(); break;
-    case TPeerProp::VertRange: vRange_ = int(v); Layout(); break;
+    case TPeerProp::HorzRange:
+      hRange_ = int(v);
+      Layout();
+      break;
+    case TPeerProp::VertRange:
+      vRange_ = int(v);
+      Layout();
+      break;
     case TPeerProp::HorzPos: horz_->setValue(int(v)); break;
     case TPeerProp::VertPos: vert_->setValue(int(v)); break;
     case TPeerProp::HorzIncrement: horz_->setSingleStep(int(v)); break;
     case TPeerProp::VertIncrement: vert_->setSingleStep(int(v)); break;
-    case TPeerProp::BorderStyle: border_ = v ? 1 : 0; Layout(); break;
+    case TPeerProp::BorderStyle:
+      border_ = v ? 1 : 0;
+      Layout();
+      break;
     default: break;
   }
   updating_ = false;

@@ -99,8 +99,14 @@ void QtTabPeer::SetInt(TPeerProp prop, int64_t v) {
       bar_->setCurrentIndex(current_);
       updating_ = false;
       break;
-    case TPeerProp::TabStripSize: strip_ = int(v); Layout(); break;
-    case TPeerProp::TabPosition: position_ = int(v); Layout(); break;
+    case TPeerProp::TabStripSize:
+      strip_ = int(v);
+      Layout();
+      break;
+    case TPeerProp::TabPosition:
+      position_ = int(v);
+      Layout();
+      break;
     case TPeerProp::TabStyle: bar_->setDocumentMode(v == 2); break;
     default: break;
   }

@@ -5,7 +5,10 @@ namespace qv {
 QtTimerPeer::QtTimerPeer(std::function<void()> onTimeout) : timer_(new QTimer), alive_(std::make_shared<bool>(true)) {
   std::weak_ptr<bool> alive = alive_;
   QObject::connect(timer_, &QTimer::timeout, timer_, [alive, onTimeout] {
-    if (auto a = alive.lock(); a && *a) try { onTimeout(); } catch (...) {}
+    if (auto a = alive.lock(); a && *a) try {
+        onTimeout();
+      } catch (...) {
+      }
   });
 }
 

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include "toolkit/qt/qtconvert.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/qt/qtconvert.h"
 
 namespace qv {
 
@@ -179,12 +179,18 @@ void QtWidgetPeer::SetTabChain(const std::vector<TWidgetPeer*>& chain) {
 bool QtWidgetPeer::Filter(QObject* obj, QEvent* event) {
   if (OnEvent(obj, event)) return true;
   switch (event->type()) {
-    case QEvent::KeyPress: case QEvent::KeyRelease: return HandleKey(obj, event);
-    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: case QEvent::Wheel: case QEvent::ContextMenu:
-    case QEvent::Enter: case QEvent::Leave:
-      return HandleMouse(obj, event);
-    case QEvent::FocusIn: case QEvent::FocusOut: return HandleFocus(obj, event);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return HandleKey(obj, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::Leave: return HandleMouse(obj, event);
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: return HandleFocus(obj, event);
     default: return false;
   }
 }
@@ -243,7 +249,8 @@ bool QtWidgetPeer::HandleMouse(QObject* obj, QEvent* event) {
       bool handled = false;
       QPoint g = we->globalPosition().toPoint();
       if (!Call([&] {
-            handled = s->PeerMouseWheel(QtConvert::Shift(we->modifiers(), we->buttons()), we->angleDelta().y(), {g.x(), g.y()});
+            handled = s->PeerMouseWheel(QtConvert::Shift(we->modifiers(), we->buttons()), we->angleDelta().y(),
+                                        {g.x(), g.y()});
           }))
         return true;
       return handled;
@@ -259,16 +266,22 @@ bool QtWidgetPeer::HandleMouse(QObject* obj, QEvent* event) {
     default: break;
   }
   auto* me = static_cast<QMouseEvent*>(event);
-  MouseSignature sig{int(event->type()), me->timestamp(), me->globalPosition(), int(me->buttons()) | (int(me->button()) << 8)};
+  MouseSignature sig{int(event->type()), me->timestamp(), me->globalPosition(),
+                     int(me->buttons()) | (int(me->button()) << 8)};
   if (sig == g_lastMouse) return false;
   g_lastMouse = sig;
   QPoint p = widget_->mapFromGlobal(me->globalPosition().toPoint());
   TShiftState shift = QtConvert::Shift(me->modifiers(), me->buttons());
-  TMouseButton button = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+  TMouseButton button = me->button() == Qt::RightButton    ? mbRight
+                        : me->button() == Qt::MiddleButton ? mbMiddle
+                                                           : mbLeft;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       pressed_ = me->button() == Qt::LeftButton;
-      if (!Call([&] { s->PeerMouseDown(button, shift | (me->button() == Qt::LeftButton ? TShiftState(ssLeft) : TShiftState(0)), p.x(), p.y()); }))
+      if (!Call([&] {
+            s->PeerMouseDown(button, shift | (me->button() == Qt::LeftButton ? TShiftState(ssLeft) : TShiftState(0)),
+                             p.x(), p.y());
+          }))
         return true;
       break;
     case QEvent::MouseButtonDblClick:

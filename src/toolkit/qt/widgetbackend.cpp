@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include "toolkit/graphics/tfont.h"
 #include "toolkit/qt/qtbuttonpeer.h"
 #include "toolkit/qt/qtcombopeer.h"
 #include "toolkit/qt/qtconvert.h"
@@ -22,7 +23,6 @@
 #include "toolkit/qt/qtscrollboxpeer.h"
 #include "toolkit/qt/qttabpeer.h"
 #include "toolkit/qt/qttimerpeer.h"
-#include "toolkit/graphics/tfont.h"
 
 namespace qv {
 
@@ -32,13 +32,16 @@ std::unique_ptr<TWidgetPeer> WidgetBackend::CreatePeer(TPeerKind kind, TPeerEven
   if (!Available()) return nullptr;
   switch (kind) {
     case TPeerKind::Form: return std::make_unique<QtFormPeer>(kind, sink);
-    case TPeerKind::Button: case TPeerKind::CheckBox: case TPeerKind::RadioButton: case TPeerKind::SpeedButton:
-      return std::make_unique<QtButtonPeer>(kind, sink);
+    case TPeerKind::Button:
+    case TPeerKind::CheckBox:
+    case TPeerKind::RadioButton:
+    case TPeerKind::SpeedButton: return std::make_unique<QtButtonPeer>(kind, sink);
     case TPeerKind::Edit: return std::make_unique<QtEditPeer>(kind, sink);
     case TPeerKind::Memo: return std::make_unique<QtMemoPeer>(kind, sink);
     case TPeerKind::ListBox: return std::make_unique<QtListBoxPeer>(kind, sink);
     case TPeerKind::ComboBox: return std::make_unique<QtComboPeer>(kind, sink);
-    case TPeerKind::Label: case TPeerKind::HintWindow: return std::make_unique<QtLabelPeer>(kind, sink);
+    case TPeerKind::Label:
+    case TPeerKind::HintWindow: return std::make_unique<QtLabelPeer>(kind, sink);
     case TPeerKind::ScrollBar: return std::make_unique<QtScrollBarPeer>(kind, sink);
     case TPeerKind::ScrollBox: return std::make_unique<QtScrollBoxPeer>(kind, sink);
     case TPeerKind::TabControl: return std::make_unique<QtTabPeer>(kind, sink);

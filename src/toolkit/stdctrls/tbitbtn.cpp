@@ -1,15 +1,15 @@
 #include "toolkit/stdctrls/tbitbtn.h"
 
-#include "toolkit/kernel/publish.h"
-#include "toolkit/graphics/tbitmap.h"
 #include "toolkit/forms/tcustomform.h"
+#include "toolkit/graphics/tbitmap.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
 namespace {
 const TTypeInfo* tiBitBtnKind() {
   static const TTypeInfo t = TTypeInfo::Enum("TBitBtnKind", {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
-                                                              "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"});
+                                                             "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"});
   return &t;
 }
 const TTypeInfo* tiButtonStyle() {
@@ -52,7 +52,8 @@ void TBitBtn::SetGlyph(TBitmap* v) { glyph_->Assign(v); }
 void TBitBtn::SetKind(TBitBtnKind v) {
   kind_ = v;
   if (v == bkCustom) return;
-  static const char* captions[] = {"", "OK", "Cancel", "&Help", "&Yes", "&No", "&Close", "Abort", "&Retry", "&Ignore", "&All"};
+  static const char* captions[] = {"",       "OK",    "Cancel", "&Help",   "&Yes", "&No",
+                                   "&Close", "Abort", "&Retry", "&Ignore", "&All"};
   static const int results[] = {0, mrOk, mrCancel, 0, mrYes, mrNo, 0, mrAbort, mrRetry, mrIgnore, mrAll};
   SetCaption(captions[v]);
   SetModalResult(results[v]);

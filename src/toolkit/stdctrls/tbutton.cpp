@@ -1,7 +1,7 @@
 #include "toolkit/stdctrls/tbutton.h"
 
-#include "toolkit/kernel/publish.h"
 #include "toolkit/forms/tcustomform.h"
+#include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/virtualkeys.h"
 
 namespace qv {

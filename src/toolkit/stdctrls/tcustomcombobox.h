@@ -1,7 +1,7 @@
 // Combo box: an edit field or a fixed choice over a drop-down list of items.
 #pragma once
-#include "toolkit/stdctrls/titemstrings.h"
 #include "toolkit/controls/twincontrol.h"
+#include "toolkit/stdctrls/titemstrings.h"
 
 namespace qv {
 
@@ -29,7 +29,9 @@ class TCustomComboBox : public TWinControl, protected TItemsObserver {
   bool DroppedDown() const;
   void SetDroppedDown(bool v);
   int ItemHeight() const { return itemHeight_; }
-  void SetItemHeight(int v) { if (v > 0) itemHeight_ = v; }
+  void SetItemHeight(int v) {
+    if (v > 0) itemHeight_ = v;
+  }
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int v);
   bool Sorted() const;

@@ -1,8 +1,8 @@
 #include "toolkit/stdctrls/tcustomedit.h"
 
-#include "toolkit/kernel/publish.h"
-#include "toolkit/graphics/tfont.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
@@ -19,16 +19,15 @@ std::string CaseOf(const std::string& s, TEditCharCase c) {
 
 const TPropInfo* TCustomEdit::CatalogProp(std::string_view name) {
   using C = TCustomEdit;
-  static const TPropInfo props[] = {
-      Prop<&C::AutoSelect, &C::SetAutoSelect>("AutoSelect", tiBoolean(), 1),
-      Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle),
-      Prop<&C::CharCase, &C::SetCharCase>("CharCase", tiEditCharCase(), ecNormal),
-      Prop<&C::HideSelection, &C::SetHideSelection>("HideSelection", tiBoolean(), 1),
-      Prop<&C::MaxLength, &C::SetMaxLength>("MaxLength", tiInteger(), 0),
-      Prop<&C::OEMConvert, &C::SetOEMConvert>("OEMConvert", tiBoolean(), 0),
-      Prop<&C::PasswordChar, &C::SetPasswordChar>("PasswordChar", tiChar(), 0),
-      Prop<&C::ReadOnly, &C::SetReadOnly>("ReadOnly", tiBoolean(), 0),
-      Event<&C::FOnChange>("OnChange", "TNotifyEvent")};
+  static const TPropInfo props[] = {Prop<&C::AutoSelect, &C::SetAutoSelect>("AutoSelect", tiBoolean(), 1),
+                                    Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle),
+                                    Prop<&C::CharCase, &C::SetCharCase>("CharCase", tiEditCharCase(), ecNormal),
+                                    Prop<&C::HideSelection, &C::SetHideSelection>("HideSelection", tiBoolean(), 1),
+                                    Prop<&C::MaxLength, &C::SetMaxLength>("MaxLength", tiInteger(), 0),
+                                    Prop<&C::OEMConvert, &C::SetOEMConvert>("OEMConvert", tiBoolean(), 0),
+                                    Prop<&C::PasswordChar, &C::SetPasswordChar>("PasswordChar", tiChar(), 0),
+                                    Prop<&C::ReadOnly, &C::SetReadOnly>("ReadOnly", tiBoolean(), 0),
+                                    Event<&C::FOnChange>("OnChange", "TNotifyEvent")};
   for (const TPropInfo& p : props)
     if (SameText(p.Name, name)) return &p;
   if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
@@ -147,9 +146,7 @@ void TCustomEdit::SetReadOnly(bool v) {
 }
 
 // A single-line edit with AutoSize takes the font's line height plus its border.
-int TCustomEdit::AutoHeight() const {
-  return WidgetBackend::TextHeight(*Font()) + (borderStyle_ == bsSingle ? 8 : 0);
-}
+int TCustomEdit::AutoHeight() const { return WidgetBackend::TextHeight(*Font()) + (borderStyle_ == bsSingle ? 8 : 0); }
 
 bool TCustomEdit::CanResize(int& width, int& height) {
   if (AutoSize() && PeerKind() == TPeerKind::Edit && !(ComponentState() & csLoading)) height = AutoHeight();

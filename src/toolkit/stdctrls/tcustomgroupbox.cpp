@@ -1,16 +1,16 @@
 #include "toolkit/stdctrls/tcustomgroupbox.h"
 
-#include "toolkit/kernel/publish.h"
-#include "toolkit/graphics/tfont.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
 QV_DEFINE_CLASS(TCustomGroupBox, TCustomControl, {})
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
-  controlStyle_ = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks |
-                  csReplicatable | csParentBackground;
+  controlStyle_ = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks | csReplicatable |
+                  csParentBackground;
   InitGeometry(0, 0, 185, 105);
 }
 

@@ -1,9 +1,9 @@
 #include "toolkit/stdctrls/tcustomlabel.h"
 
-#include "toolkit/kernel/publish.h"
-#include "toolkit/graphics/tfont.h"
-#include "toolkit/controls/twincontrol.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/controls/twincontrol.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
@@ -54,7 +54,8 @@ void TCustomLabel::AdjustSize() {
     shown += caption[i];
   }
   if (shown.empty()) shown = " ";
-  TSize s = wordWrap_ ? WidgetBackend::WrappedTextExtent(*Font(), shown, Width()) : WidgetBackend::TextExtent(*Font(), shown);
+  TSize s =
+      wordWrap_ ? WidgetBackend::WrappedTextExtent(*Font(), shown, Width()) : WidgetBackend::TextExtent(*Font(), shown);
   int x = Left();
   if (alignment_ == taRightJustify) x += Width() - s.cx;
   SetBounds(x, Top(), s.cx, s.cy);
@@ -62,9 +63,9 @@ void TCustomLabel::AdjustSize() {
 
 #define QV_LABEL_SETTER(Setter, Type, field, prop) \
   void TCustomLabel::Setter(Type v) {              \
-    field = v;                                      \
-    if (Peer()) Peer()->SetInt(prop, v);            \
-    AdjustSize();                                   \
+    field = v;                                     \
+    if (Peer()) Peer()->SetInt(prop, v);           \
+    AdjustSize();                                  \
   }
 QV_LABEL_SETTER(SetAlignment, TAlignment, alignment_, TPeerProp::Alignment)
 QV_LABEL_SETTER(SetLayout, TTextLayout, layout_, TPeerProp::Layout)

@@ -1,8 +1,8 @@
 // List box: items, current item, multiple selection, sorting.
 #pragma once
 #include <vector>
-#include "toolkit/stdctrls/titemstrings.h"
 #include "toolkit/controls/twincontrol.h"
+#include "toolkit/stdctrls/titemstrings.h"
 
 namespace qv {
 

@@ -8,14 +8,13 @@ QV_DEFINE_CLASS(TCustomPanel, TCustomControl, {})
 
 const TPropInfo* TCustomPanel::CatalogProp(std::string_view name) {
   using C = TCustomPanel;
-  static const TPropInfo props[] = {
-      Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taCenter),
-      Prop<&C::BevelInner, &C::SetBevelInner>("BevelInner", tiBevelCut(), bvNone),
-      Prop<&C::BevelOuter, &C::SetBevelOuter>("BevelOuter", tiBevelCut(), bvRaised),
-      Prop<&C::BevelWidth, &C::SetBevelWidth>("BevelWidth", tiBevelWidth(), 1),
-      Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsNone),
-      Prop<&C::FullRepaint, &C::SetFullRepaint>("FullRepaint", tiBoolean(), 1),
-      Prop<&C::Locked, &C::SetLocked>("Locked", tiBoolean(), 0)};
+  static const TPropInfo props[] = {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taCenter),
+                                    Prop<&C::BevelInner, &C::SetBevelInner>("BevelInner", tiBevelCut(), bvNone),
+                                    Prop<&C::BevelOuter, &C::SetBevelOuter>("BevelOuter", tiBevelCut(), bvRaised),
+                                    Prop<&C::BevelWidth, &C::SetBevelWidth>("BevelWidth", tiBevelWidth(), 1),
+                                    Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsNone),
+                                    Prop<&C::FullRepaint, &C::SetFullRepaint>("FullRepaint", tiBoolean(), 1),
+                                    Prop<&C::Locked, &C::SetLocked>("Locked", tiBoolean(), 0)};
   for (const TPropInfo& p : props)
     if (SameText(p.Name, name)) return &p;
   return TCustomControl::CatalogProp(name);
@@ -42,10 +41,25 @@ void TCustomPanel::Push(TPeerProp prop, int64_t v) {
   if (Peer()) Peer()->SetInt(prop, v);
 }
 
-void TCustomPanel::SetAlignment(TAlignment v) { alignment_ = v; Push(TPeerProp::Alignment, v); }
-void TCustomPanel::SetBevelInner(TBevelCut v) { bevelInner_ = v; Push(TPeerProp::BevelInner, v); Realign(); }
-void TCustomPanel::SetBevelOuter(TBevelCut v) { bevelOuter_ = v; Push(TPeerProp::BevelOuter, v); Realign(); }
-void TCustomPanel::SetBevelWidth(int v) { bevelWidth_ = std::max(1, v); Push(TPeerProp::BevelWidth, bevelWidth_); Realign(); }
+void TCustomPanel::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  Push(TPeerProp::Alignment, v);
+}
+void TCustomPanel::SetBevelInner(TBevelCut v) {
+  bevelInner_ = v;
+  Push(TPeerProp::BevelInner, v);
+  Realign();
+}
+void TCustomPanel::SetBevelOuter(TBevelCut v) {
+  bevelOuter_ = v;
+  Push(TPeerProp::BevelOuter, v);
+  Realign();
+}
+void TCustomPanel::SetBevelWidth(int v) {
+  bevelWidth_ = std::max(1, v);
+  Push(TPeerProp::BevelWidth, bevelWidth_);
+  Realign();
+}
 void TCustomPanel::SetBorderStyle(TBorderStyle v) {
   borderStyle_ = v == bsNone ? bsNone : bsSingle;
   Push(TPeerProp::BorderStyle, borderStyle_);

@@ -5,7 +5,8 @@
 namespace qv {
 
 QV_DEFINE_CLASS(TRadioButton, TButtonControl,
-                PublishList({Prop<&TRadioButton::Alignment, &TRadioButton::SetAlignment>("Alignment", tiLeftRight(), taRightJustify),
+                PublishList({Prop<&TRadioButton::Alignment, &TRadioButton::SetAlignment>("Alignment", tiLeftRight(),
+                                                                                         taRightJustify),
                              Prop<&TRadioButton::Checked, &TRadioButton::SetChecked>("Checked", tiBoolean(), 0)},
                             "Action Alignment Anchors BiDiMode Caption Checked Color Constraints Ctl3D "
                             "DoubleBuffered DragCursor DragKind DragMode Enabled Font ParentBackground ParentBiDiMode "

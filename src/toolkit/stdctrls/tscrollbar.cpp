@@ -7,22 +7,23 @@
 namespace qv {
 
 using S = TScrollBar;
-QV_DEFINE_CLASS(TScrollBar, TWinControl,
-                PublishList({Prop<&S::Kind, &S::SetKind>("Kind", tiScrollBarKind(), sbHorizontal),
-                             Prop<&S::LargeChange, &S::SetLargeChange>("LargeChange", tiScrollBarInc(), 1),
-                             Prop<&S::Max, &S::SetMax>("Max", tiInteger(), 100),
-                             Prop<&S::Min, &S::SetMin>("Min", tiInteger(), 0),
-                             Prop<&S::PageSize, &S::SetPageSize>("PageSize", tiInteger()),
-                             Prop<&S::Position, &S::SetPosition>("Position", tiInteger(), 0),
-                             Prop<&S::SmallChange, &S::SetSmallChange>("SmallChange", tiScrollBarInc(), 1),
-                             Event<&S::FOnChange>("OnChange", "TNotifyEvent"),
-                             Event<&S::FOnScroll>("OnScroll", "TScrollEvent")},
-                            "Align Anchors BiDiMode Constraints Ctl3D DoubleBuffered DragCursor DragKind DragMode "
-                            "Enabled Kind LargeChange Max Min PageSize ParentBiDiMode ParentCtl3D "
-                            "ParentDoubleBuffered ParentShowHint PopupMenu Position ShowHint SmallChange TabOrder "
-                            "TabStop Visible OnChange OnContextPopup OnDragDrop OnDragOver OnEndDock OnEndDrag "
-                            "OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnScroll OnStartDock OnStartDrag",
-                            [](std::string_view n) { return SameText(n, "TabStop") ? TWinControl::TabStopTrue() : TWinControl::CatalogProp(n); }))
+QV_DEFINE_CLASS(
+    TScrollBar, TWinControl,
+    PublishList({Prop<&S::Kind, &S::SetKind>("Kind", tiScrollBarKind(), sbHorizontal),
+                 Prop<&S::LargeChange, &S::SetLargeChange>("LargeChange", tiScrollBarInc(), 1),
+                 Prop<&S::Max, &S::SetMax>("Max", tiInteger(), 100), Prop<&S::Min, &S::SetMin>("Min", tiInteger(), 0),
+                 Prop<&S::PageSize, &S::SetPageSize>("PageSize", tiInteger()),
+                 Prop<&S::Position, &S::SetPosition>("Position", tiInteger(), 0),
+                 Prop<&S::SmallChange, &S::SetSmallChange>("SmallChange", tiScrollBarInc(), 1),
+                 Event<&S::FOnChange>("OnChange", "TNotifyEvent"), Event<&S::FOnScroll>("OnScroll", "TScrollEvent")},
+                "Align Anchors BiDiMode Constraints Ctl3D DoubleBuffered DragCursor DragKind DragMode "
+                "Enabled Kind LargeChange Max Min PageSize ParentBiDiMode ParentCtl3D "
+                "ParentDoubleBuffered ParentShowHint PopupMenu Position ShowHint SmallChange TabOrder "
+                "TabStop Visible OnChange OnContextPopup OnDragDrop OnDragOver OnEndDock OnEndDrag "
+                "OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnScroll OnStartDock OnStartDrag",
+                [](std::string_view n) {
+                  return SameText(n, "TabStop") ? TWinControl::TabStopTrue() : TWinControl::CatalogProp(n);
+                }))
 
 TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
   InitGeometry(0, 0, 121, 17);

@@ -1,8 +1,8 @@
 #include "toolkit/stdctrls/tspeedbutton.h"
 
-#include "toolkit/kernel/publish.h"
-#include "toolkit/graphics/tbitmap.h"
 #include "toolkit/controls/twincontrol.h"
+#include "toolkit/graphics/tbitmap.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
@@ -53,7 +53,8 @@ void TSpeedButton::SetDown(bool v) {
   down_ = v;
   if (v && Parent())
     for (int i = 0; i < Parent()->ControlCount(); ++i)
-      if (auto* s = As<TSpeedButton>(Parent()->Controls(i)); s && s != this && s->groupIndex_ == groupIndex_ && s->down_) {
+      if (auto* s = As<TSpeedButton>(Parent()->Controls(i));
+          s && s != this && s->groupIndex_ == groupIndex_ && s->down_) {
         s->down_ = false;
         if (s->Peer()) s->Peer()->SetInt(TPeerProp::Down, 0);
       }
@@ -66,8 +67,10 @@ void TSpeedButton::SetFlat(bool v) {
 }
 
 void TSpeedButton::PeerClicked() {
-  if (groupIndex_ != 0) SetDown(down_ && allowAllUp_ ? false : true);
-  else if (Peer()) Peer()->SetInt(TPeerProp::Down, 0);
+  if (groupIndex_ != 0)
+    SetDown(down_ && allowAllUp_ ? false : true);
+  else if (Peer())
+    Peer()->SetInt(TPeerProp::Down, 0);
   Click();
 }
 

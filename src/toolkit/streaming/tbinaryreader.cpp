@@ -2,8 +2,8 @@
 
 #include <bit>
 #include "toolkit/kernel/etoolkiterror.h"
-#include "toolkit/streaming/textended.h"
 #include "toolkit/kernel/tutf16.h"
+#include "toolkit/streaming/textended.h"
 
 namespace qv {
 
@@ -167,18 +167,42 @@ void TBinaryReader::SkipValue(int depth) {
   if (depth > MaxFilerDepth) throw EToolkitError("EReadError", "Invalid stream format");
   TValueType t = ReadValue();
   switch (t) {
-    case vaNull: case vaFalse: case vaTrue: case vaNil: return;
+    case vaNull:
+    case vaFalse:
+    case vaTrue:
+    case vaNil: return;
     case vaList:
       while (!EndOfList()) SkipValue(depth + 1);
       ReadListEnd();
       return;
-    case vaInt8: Need(1); pos_ += 1; return;
-    case vaInt16: Need(2); pos_ += 2; return;
-    case vaInt32: case vaSingle: Need(4); pos_ += 4; return;
-    case vaInt64: case vaCurrency: case vaDate: Need(8); pos_ += 8; return;
-    case vaExtended: Need(10); pos_ += 10; return;
-    case vaString: case vaIdent: ReadStr(); return;
-    case vaLString: case vaUTF8String: case vaBinary: {
+    case vaInt8:
+      Need(1);
+      pos_ += 1;
+      return;
+    case vaInt16:
+      Need(2);
+      pos_ += 2;
+      return;
+    case vaInt32:
+    case vaSingle:
+      Need(4);
+      pos_ += 4;
+      return;
+    case vaInt64:
+    case vaCurrency:
+    case vaDate:
+      Need(8);
+      pos_ += 8;
+      return;
+    case vaExtended:
+      Need(10);
+      pos_ += 10;
+      return;
+    case vaString:
+    case vaIdent: ReadStr(); return;
+    case vaLString:
+    case vaUTF8String:
+    case vaBinary: {
       uint32_t n = ReadLength();
       Need(n);
       pos_ += n;

@@ -33,8 +33,8 @@ class TBinaryReader {
   std::string ReadString();
   std::u16string ReadWideString();
   bool IsStringValue() const;
-  std::string ReadIdent();   // vaIdent, vaFalse, vaTrue, vaNil, vaNull
-  double ReadFloat();        // vaExtended, vaSingle, vaDate, vaCurrency or an integer
+  std::string ReadIdent();  // vaIdent, vaFalse, vaTrue, vaNil, vaNull
+  double ReadFloat();       // vaExtended, vaSingle, vaDate, vaCurrency or an integer
   float ReadSingle();
   int64_t ReadCurrencyRaw();  // value × 10000
   double ReadDate();
@@ -47,7 +47,10 @@ class TBinaryReader {
   std::u16string ReadWidePayload();
 
   void SkipValue(int depth = 0);
-  void SkipProperty() { ReadStr(); SkipValue(); }
+  void SkipProperty() {
+    ReadStr();
+    SkipValue();
+  }
   [[noreturn]] static void PropValueError();
   [[noreturn]] static void ReadError();
 

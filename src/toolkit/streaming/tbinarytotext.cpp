@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include "toolkit/kernel/etoolkiterror.h"
-#include "toolkit/streaming/tbinaryreader.h"
 #include "toolkit/kernel/tutf16.h"
+#include "toolkit/streaming/tbinaryreader.h"
 #include "toolkit/streaming/tvaluetype.h"
 
 namespace qv {
@@ -65,9 +65,12 @@ void TBinaryToText::ConvertHeader() {
   std::string className = reader_.ReadStr();
   objectName_ = reader_.ReadStr();
   WriteIndent();
-  if (flags & ffInherited) out_ += "inherited ";
-  else if (flags & ffInline) out_ += "inline ";
-  else out_ += "object ";
+  if (flags & ffInherited)
+    out_ += "inherited ";
+  else if (flags & ffInline)
+    out_ += "inline ";
+  else
+    out_ += "object ";
   if (!objectName_.empty()) out_ += objectName_ + ": ";
   out_ += className;
   if (flags & ffChildPos) out_ += " [" + std::to_string(position) + "]";
@@ -182,19 +185,29 @@ void TBinaryToText::ConvertValue(int depth) {
       --nesting_;
       out_ += ')';
       return;
-    case vaInt8: case vaInt16: case vaInt32: case vaInt64:
-      out_ += std::to_string(reader_.ReadInt64());
-      return;
+    case vaInt8:
+    case vaInt16:
+    case vaInt32:
+    case vaInt64: out_ += std::to_string(reader_.ReadInt64()); return;
     case vaExtended: out_ += FloatText(reader_.ReadFloat()); return;
     case vaSingle: out_ += SingleText(reader_.ReadSingle()) + "s"; return;
     case vaCurrency: out_ += std::to_string(reader_.ReadCurrencyRaw()) + "c"; return;
     case vaDate: out_ += FloatText(reader_.ReadDate()) + "d"; return;
-    case vaWString: reader_.ReadValue(); ConvertWide(reader_.ReadWidePayload()); return;
-    case vaString: case vaLString: case vaUTF8String:
+    case vaWString:
+      reader_.ReadValue();
+      ConvertWide(reader_.ReadWidePayload());
+      return;
+    case vaString:
+    case vaLString:
+    case vaUTF8String:
       reader_.ReadValue();
       ConvertBytes(reader_.ReadStringPayload(t));
       return;
-    case vaIdent: case vaFalse: case vaTrue: case vaNil: case vaNull: out_ += reader_.ReadIdent(); return;
+    case vaIdent:
+    case vaFalse:
+    case vaTrue:
+    case vaNil:
+    case vaNull: out_ += reader_.ReadIdent(); return;
     case vaBinary: ConvertBinary(); return;
     case vaSet: {
       reader_.ReadValue();

@@ -67,10 +67,14 @@ void TBinaryWriter::WriteIdent(std::string_view ident) {
       if ((ident[i] | 0x20) != (w[i] | 0x20)) return false;
     return true;
   };
-  if (same("false")) WriteValue(vaFalse);
-  else if (same("true")) WriteValue(vaTrue);
-  else if (same("null")) WriteValue(vaNull);
-  else if (same("nil")) WriteValue(vaNil);
+  if (same("false"))
+    WriteValue(vaFalse);
+  else if (same("true"))
+    WriteValue(vaTrue);
+  else if (same("null"))
+    WriteValue(vaNull);
+  else if (same("nil"))
+    WriteValue(vaNil);
   else {
     WriteValue(vaIdent);
     WriteStr(ident);

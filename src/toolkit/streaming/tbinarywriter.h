@@ -28,7 +28,7 @@ class TBinaryWriter {
   void WriteUTF8String(std::string_view s);
   // True, False, nil and Null become their own value types; anything else vaIdent.
   void WriteIdent(std::string_view ident);
-  void WriteFloat(double v);      // vaExtended
+  void WriteFloat(double v);  // vaExtended
   void WriteSingle(float v);
   void WriteCurrency(int64_t v);  // value × 10000
   void WriteDate(double v);

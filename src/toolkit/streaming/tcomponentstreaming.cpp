@@ -1,11 +1,11 @@
 #include "toolkit/streaming/tcomponentstreaming.h"
 
 #include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/tcomponent.h"
+#include "toolkit/kernel/tstream.h"
 #include "toolkit/streaming/tbinaryreader.h"
 #include "toolkit/streaming/tbinarytotext.h"
-#include "toolkit/kernel/tcomponent.h"
 #include "toolkit/streaming/treader.h"
-#include "toolkit/kernel/tstream.h"
 #include "toolkit/streaming/ttexttobinary.h"
 #include "toolkit/streaming/twriter.h"
 

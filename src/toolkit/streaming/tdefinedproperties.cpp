@@ -1,12 +1,12 @@
 #include "toolkit/streaming/tdefinedproperties.h"
 
-#include "toolkit/kernel/classinfo.h"
-#include "toolkit/streaming/tbinaryreader.h"
-#include "toolkit/streaming/tbinarywriter.h"
 #include "toolkit/controls/tcontrol.h"
 #include "toolkit/forms/tcustomform.h"
-#include "toolkit/streaming/treader.h"
+#include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/tstrings.h"
+#include "toolkit/streaming/tbinaryreader.h"
+#include "toolkit/streaming/tbinarywriter.h"
+#include "toolkit/streaming/treader.h"
 #include "toolkit/streaming/twriter.h"
 
 namespace qv {

@@ -63,8 +63,10 @@ void TParser::ReadStringToken() {
         pendingHigh = 0;
       } else {
         flushHigh();
-        if (v < 0x80) bytes_ += char(v);
-        else TUtf16::AppendUtf8(bytes_, v);
+        if (v < 0x80)
+          bytes_ += char(v);
+        else
+          TUtf16::AppendUtf8(bytes_, v);
       }
     } else if (c == '\'') {
       flushHigh();
@@ -199,8 +201,10 @@ void TParser::CheckToken(int t) const {
   if (token_ == t) return;
   switch (t) {
     case toSymbol: Error("Identifier expected");
-    case toString: case toWString: Error("String expected");
-    case toInteger: case toFloat: Error("Number expected");
+    case toString:
+    case toWString: Error("String expected");
+    case toInteger:
+    case toFloat: Error("Number expected");
     default: Error(std::string("'") + char(t) + "' expected");
   }
 }

@@ -1,18 +1,18 @@
 #include "toolkit/streaming/treader.h"
 
 #include <algorithm>
+#include "toolkit/controls/tcontrol.h"
+#include "toolkit/controls/twincontrol.h"
+#include "toolkit/forms/tcustomform.h"
 #include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/rtti.h"
-#include "toolkit/controls/tcontrol.h"
-#include "toolkit/forms/tcustomform.h"
-#include "toolkit/streaming/tdefinedproperties.h"
 #include "toolkit/kernel/tidentmap.h"
+#include "toolkit/kernel/tutf16.h"
 #include "toolkit/menus/tmenu.h"
 #include "toolkit/menus/tmenuitem.h"
-#include "toolkit/kernel/tutf16.h"
+#include "toolkit/streaming/tdefinedproperties.h"
 #include "toolkit/streaming/tvaluetype.h"
-#include "toolkit/controls/twincontrol.h"
 
 namespace qv {
 
@@ -37,8 +37,10 @@ void SetParentComponent(TComponent* child, TComponent* parent) {
   if (auto* control = As<TControl>(child)) {
     if (auto* win = As<TWinControl>(parent)) control->SetParent(win);
   } else if (auto* item = As<TMenuItem>(child)) {
-    if (auto* menu = As<TMenu>(parent)) menu->Items()->Add(item);
-    else if (auto* parentItem = As<TMenuItem>(parent)) parentItem->Add(item);
+    if (auto* menu = As<TMenu>(parent))
+      menu->Items()->Add(item);
+    else if (auto* parentItem = As<TMenuItem>(parent))
+      parentItem->Add(item);
   }
 }
 
@@ -219,7 +221,8 @@ void TReader::ReadProperty(TPersistent* instance) {
       rest = rest.substr(dot + 1);
     }
     std::string name(rest);
-    if (const TPropInfo* prop = target->ClassInfo()->FindProp(name)) ReadPropValue(target, prop);
+    if (const TPropInfo* prop = target->ClassInfo()->FindProp(name))
+      ReadPropValue(target, prop);
     else if (!TDefinedProperties::Read(*this, target, name))
       ReadError(FormatMessage("Property %s does not exist", name));
   } catch (const std::exception& e) {
@@ -240,7 +243,8 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo* prop) {
         int64_t v = 0;
         if (!TIdentMap::IdentToInt(type, in_.ReadIdent(), v)) TBinaryReader::PropValueError();
         SetOrdProp(instance, prop, v);
-      } else if (instance->Is<TCustomForm>() && (SameText(prop->Name, "ClientWidth") || SameText(prop->Name, "ClientHeight"))) {
+      } else if (instance->Is<TCustomForm>() &&
+                 (SameText(prop->Name, "ClientWidth") || SameText(prop->Name, "ClientHeight"))) {
         clientSizes_.push_back({static_cast<TComponent*>(instance), prop, in_.ReadInteger()});
       } else {
         SetOrdProp(instance, prop, in_.ReadInteger());
@@ -265,7 +269,9 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo* prop) {
       return;
     }
     case tkFloat: SetFloatProp(instance, prop, in_.ReadFloat()); return;
-    case tkString: case tkLString: case tkWString: SetStrProp(instance, prop, in_.ReadString()); return;
+    case tkString:
+    case tkLString:
+    case tkWString: SetStrProp(instance, prop, in_.ReadString()); return;
     case tkSet: {
       in_.CheckValue(vaSet);
       const TTypeInfo* members = type->Enumeration();

@@ -70,8 +70,10 @@ void TTextToBinary::ConvertValue(int depth, bool inList) {
       bytes += parser_.TokenBytes();
       units += parser_.TokenWide();
     }
-    if (wide) writer_.WriteWideString(units);
-    else writer_.WriteString(bytes);
+    if (wide)
+      writer_.WriteWideString(units);
+    else
+      writer_.WriteString(bytes);
     return;
   }
   switch (token) {
@@ -166,9 +168,12 @@ void TTextToBinary::ConvertProperty(int depth) {
 void TTextToBinary::ConvertObject(int depth) {
   CheckDepth(depth);
   bool isInherited = false, isInline = false;
-  if (parser_.TokenSymbolIs("INHERITED")) isInherited = true;
-  else if (parser_.TokenSymbolIs("INLINE")) isInline = true;
-  else parser_.CheckTokenSymbol("OBJECT");
+  if (parser_.TokenSymbolIs("INHERITED"))
+    isInherited = true;
+  else if (parser_.TokenSymbolIs("INLINE"))
+    isInline = true;
+  else
+    parser_.CheckTokenSymbol("OBJECT");
   parser_.NextToken();
   ConvertHeader(isInherited, isInline);
   while (!parser_.TokenSymbolIs("END") && !parser_.TokenSymbolIs("OBJECT") && !parser_.TokenSymbolIs("INHERITED") &&

@@ -2,20 +2,20 @@
 
 #include <cmath>
 #include <functional>
-#include "toolkit/kernel/etoolkiterror.h"
-#include "toolkit/kernel/rtti.h"
-#include "toolkit/streaming/tbinarywriter.h"
 #include "toolkit/controls/tcontrolscrollbar.h"
+#include "toolkit/controls/twincontrol.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/forms/tcustomframe.h"
 #include "toolkit/forms/tdatamodule.h"
-#include "toolkit/streaming/tdefinedproperties.h"
+#include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/rtti.h"
 #include "toolkit/kernel/tidentmap.h"
+#include "toolkit/kernel/tutf16.h"
 #include "toolkit/menus/tmenu.h"
 #include "toolkit/menus/tmenuitem.h"
-#include "toolkit/kernel/tutf16.h"
+#include "toolkit/streaming/tbinarywriter.h"
+#include "toolkit/streaming/tdefinedproperties.h"
 #include "toolkit/streaming/tvaluetype.h"
-#include "toolkit/controls/twincontrol.h"
 
 namespace qv {
 
@@ -135,14 +135,20 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo* prop, int de
   if (!prop->Writable()) return;
   std::string name = propPath_ + prop->Name;
   switch (kind) {
-    case tkInteger: case tkChar: case tkWChar: case tkEnumeration: case tkSet: {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration:
+    case tkSet: {
       int64_t v = GetOrdProp(instance, prop);
       if (prop->Default != NoDefault && v == prop->Default) return;
       out_.WriteStr(name);
       std::string ident;
       if (kind == tkInteger) {
-        if (TIdentMap::IntToIdent(type, v, ident)) out_.WriteIdent(ident);
-        else out_.WriteInteger(v);
+        if (TIdentMap::IntToIdent(type, v, ident))
+          out_.WriteIdent(ident);
+        else
+          out_.WriteInteger(v);
       } else if (kind == tkChar) {
         out_.WriteString(std::string(1, char(v)));
       } else if (kind == tkWChar) {
@@ -169,18 +175,26 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo* prop, int de
       double v = GetFloatProp(instance, prop);
       if (v == 0) return;
       out_.WriteStr(name);
-      if (type->FloatType == ftSingle) out_.WriteSingle(float(v));
-      else if (type->FloatType == ftCurr) out_.WriteCurrency(std::llround(v * 10000));
-      else if (IsDateType(type)) out_.WriteDate(v);
-      else out_.WriteFloat(v);
+      if (type->FloatType == ftSingle)
+        out_.WriteSingle(float(v));
+      else if (type->FloatType == ftCurr)
+        out_.WriteCurrency(std::llround(v * 10000));
+      else if (IsDateType(type))
+        out_.WriteDate(v);
+      else
+        out_.WriteFloat(v);
       return;
     }
-    case tkString: case tkLString: case tkWString: {
+    case tkString:
+    case tkLString:
+    case tkWString: {
       std::string v = GetStrProp(instance, prop);
       if (v.empty()) return;
       out_.WriteStr(name);
-      if (kind == tkWString) out_.WriteWideString(TUtf16::FromUtf8(v));
-      else out_.WriteString(v);
+      if (kind == tkWString)
+        out_.WriteWideString(TUtf16::FromUtf8(v));
+      else
+        out_.WriteString(v);
       return;
     }
     case tkClass: {

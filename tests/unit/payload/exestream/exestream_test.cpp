@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "support/scratchdir.h"
 #include "payload/bytestream.h"
+#include "support/scratchdir.h"
 
 using qv::TExeStream;
 using namespace qv::test;
@@ -55,7 +55,10 @@ class ExeStreamTest : public ::testing::Test {
   }
 
   ScratchDir dir;
-  const std::string exeBody = std::string("\x7F" "ELF host bytes so!# eo!#\0\xB6 end", 32);
+  const std::string exeBody = std::string(
+      "\x7F"
+      "ELF host bytes so!# eo!#\0\xB6 end",
+      32);
   std::string exePath;
   TExeStream exe;
 };
@@ -123,13 +126,19 @@ TEST_F(ExeStreamTest, MalformedEntriesReadEmptyAndAreNotErased) {
   EXPECT_EQ(exe.read("Blob"), "abc");
 
   // End marker before its start marker.
-  TExeStream::loadImage("EO!#KEY" + std::string("pad") + "SO!#KEY\xB6" "data", exePath);
+  TExeStream::loadImage("EO!#KEY" + std::string("pad") +
+                            "SO!#KEY\xB6"
+                            "data",
+                        exePath);
   EXPECT_EQ(exe.read("key"), "");
   std::string before = image();
   exe.erase("key");
   EXPECT_EQ(image(), before);
   // Start marker without an end marker.
-  TExeStream::loadImage("SO!#KEY\xB6" "data and no end", exePath);
+  TExeStream::loadImage(
+      "SO!#KEY\xB6"
+      "data and no end",
+      exePath);
   EXPECT_EQ(exe.read("key"), "");
 }
 
@@ -151,10 +160,18 @@ TEST_F(ExeStreamTest, CountNamesAndExistsFollowStartTags) {
   // A tag counts while it starts no later than the eleventh-last byte; a name runs to the
   // next 0xB6, even past a following tag, and is empty without one.
   const std::pair<std::string, int> counts[] = {
-      {"SO!#A\xB6" "12345", 1},  // 11 bytes
-      {"SO!#A\xB6" "1234", 0},   // 10 bytes
-      {"xSO!#A\xB6" "1234", 0},
-      {"SO!#SO!#B\xB6" "........", 2},
+      {"SO!#A\xB6"
+       "12345",
+       1},  // 11 bytes
+      {"SO!#A\xB6"
+       "1234",
+       0},  // 10 bytes
+      {"xSO!#A\xB6"
+       "1234",
+       0},
+      {"SO!#SO!#B\xB6"
+       "........",
+       2},
   };
   for (const auto& [bytes, n] : counts) {
     TExeStream::loadImage(bytes, exePath);
@@ -249,8 +266,8 @@ TEST(ExeStreamPaths, ScriptPathsUseForwardSlashes) {
 
 TEST(ExeStreamFind, AgreesWithPlainSearch) {
   const std::pair<std::string, std::string> fixed[] = {
-      {"aabaabaaab", "aabaaab"}, {"abababac", "ababac"}, {"xxxx", "xxxxx"},
-      {"abc", ""},                {"", "a"},              {"SO!#SO!#A", "SO!#A"},
+      {"aabaabaaab", "aabaaab"}, {"abababac", "ababac"}, {"xxxx", "xxxxx"}, {"abc", ""}, {"", "a"},
+      {"SO!#SO!#A", "SO!#A"},
   };
   for (const auto& [hay, needle] : fixed)
     EXPECT_EQ(TExeStream::find(hay, needle), hay.find(needle)) << hay << " / " << needle;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/scratchdir.h"
 #include "buildsettings.h"
 #include "engine/codec.h"
+#include "support/scratchdir.h"
 
 using qv::LaunchAction;
 using qv::LaunchState;
@@ -67,7 +67,9 @@ class LaunchStateTest : public ::testing::Test {
   }
 
   ScratchDir dir;
-  const std::string host = "\x7F" "ELF host program";
+  const std::string host =
+      "\x7F"
+      "ELF host program";
 };
 
 TEST_F(LaunchStateTest, WithoutPayloadOpensConsoleOnce) {
@@ -91,7 +93,8 @@ TEST_F(LaunchStateTest, CoreFolderBesideExecutableWinsOverEngine) {
   int n = 0;
   for (const auto& c : cases) {
     std::string exe = "case" + std::to_string(n++) + "/app";
-    for (const auto& f : c.folders) std::filesystem::create_directories(dir / ("case" + std::to_string(n - 1) + "/" + f));
+    for (const auto& f : c.folders)
+      std::filesystem::create_directories(dir / ("case" + std::to_string(n - 1) + "/" + f));
     LaunchState state = start("", {}, exe);
     EXPECT_EQ(state.engineDir, dir / ("case" + std::to_string(n - 1) + "/" + c.engineDir));
   }
@@ -164,7 +167,8 @@ TEST_F(LaunchStateTest, RefusedDigests) {
   Payload badLauncher;
   badLauncher.launcherHash = std::string(32, '0');
   Payload upperLauncher;
-  upperLauncher.launcherHash = md5Hex(qv::build::kLauncherPrefix, qv::codec::scramble(upperLauncher.script, qv::build::kLauncherKey));
+  upperLauncher.launcherHash =
+      md5Hex(qv::build::kLauncherPrefix, qv::codec::scramble(upperLauncher.script, qv::build::kLauncherKey));
   for (char& c : upperLauncher.launcherHash) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (const Payload& p : {badLauncher, upperLauncher}) {
     LaunchState state = start(p.bytes());
@@ -204,7 +208,8 @@ TEST_F(LaunchStateTest, ConfigurationFolderFollowsExecutableBytes) {
   EXPECT_EQ(readBytes(second.configDir + "php.ini"), payload.ini);
 
   // Starting the same executable again leaves the file alone; changed bytes are rewritten.
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ASSERT_EQ(::stat((first.configDir + "php.ini").c_str(), &before), 0);
   LaunchState again = LaunchState::create(dir / "one/app", {}, temp());
   ASSERT_EQ(::stat((first.configDir + "php.ini").c_str(), &after), 0);
@@ -249,8 +254,14 @@ TEST_F(LaunchStateTest, DefaultTemporaryFolderIsThePrivateOne) {
 
 TEST_F(LaunchStateTest, EngineSizeParsing) {
   const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
-      {"4096", 4096}, {" 77\r\n", 77}, {"+5", 5}, {"-3", -3}, {"", std::nullopt},
-      {"12ab", std::nullopt}, {"0x10", std::nullopt}, {"99999999999999999999", std::nullopt},
+      {"4096", 4096},
+      {" 77\r\n", 77},
+      {"+5", 5},
+      {"-3", -3},
+      {"", std::nullopt},
+      {"12ab", std::nullopt},
+      {"0x10", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const auto& [text, value] : cases) {
     Payload payload;

@@ -5,21 +5,21 @@
 
 #include "streamingtest.h"
 
-#include "toolkit/kernel/etoolkiterror.h"
-#include "toolkit/streaming/tbinarytotext.h"
-#include "toolkit/stdctrls/tbutton.h"
-#include "toolkit/streaming/tcomponentstreaming.h"
-#include "toolkit/stdctrls/tedit.h"
-#include "toolkit/graphics/tfont.h"
 #include "toolkit/forms/tform.h"
-#include "toolkit/stdctrls/tlistbox.h"
-#include "toolkit/menus/tmainmenu.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/tmemorystream.h"
-#include "toolkit/menus/tmenuitem.h"
-#include "toolkit/stdctrls/tpanel.h"
-#include "toolkit/menus/tpopupmenu.h"
-#include "toolkit/streaming/treader.h"
 #include "toolkit/kernel/tstrings.h"
+#include "toolkit/menus/tmainmenu.h"
+#include "toolkit/menus/tmenuitem.h"
+#include "toolkit/menus/tpopupmenu.h"
+#include "toolkit/stdctrls/tbutton.h"
+#include "toolkit/stdctrls/tedit.h"
+#include "toolkit/stdctrls/tlistbox.h"
+#include "toolkit/stdctrls/tpanel.h"
+#include "toolkit/streaming/tbinarytotext.h"
+#include "toolkit/streaming/tcomponentstreaming.h"
+#include "toolkit/streaming/treader.h"
 #include "toolkit/streaming/ttexttobinary.h"
 #include "toolkit/streaming/twriter.h"
 
@@ -28,7 +28,6 @@ using qv::test::ErrorOf;
 using qv::test::Str;
 
 namespace {
-
 
 TComponent* Load(const std::string& text, TComponent* root) {
   std::string bin = TTextToBinary::Convert(text);
@@ -54,12 +53,12 @@ TEST(ComponentWriter, SmallMenuByteForByte) {
   TMenuItem* open = Item(&menu, "Open1", "Open");
   open->SetShortCut(16463);
   file->Add(open);
-  std::string expected = "TPF0" + Str("TMainMenu") + Str("MainMenu1") + '\0' +
-                         Str("TMenuItem") + Str("File1") + Str("Caption") + '\x06' + Str("&File") + '\0' +
-                         Str("TMenuItem") + Str("Open1") + Str("Caption") + '\x06' + Str("Open") +
-                         Str("ShortCut") + std::string("\x03\x4F\x40", 3) + '\0' + '\0' +  // Open1
-                         '\0' +                                                         // File1's children
-                         '\0';                                                          // MainMenu1's children
+  std::string expected = "TPF0" + Str("TMainMenu") + Str("MainMenu1") + '\0' + Str("TMenuItem") + Str("File1") +
+                         Str("Caption") + '\x06' + Str("&File") + '\0' + Str("TMenuItem") + Str("Open1") +
+                         Str("Caption") + '\x06' + Str("Open") + Str("ShortCut") + std::string("\x03\x4F\x40", 3) +
+                         '\0' + '\0' +  // Open1
+                         '\0' +         // File1's children
+                         '\0';          // MainMenu1's children
   EXPECT_EQ(TWriter::WriteToString(&menu), expected);
   EXPECT_EQ(TBinaryToText::Convert(expected),
             "object MainMenu1: TMainMenu\r\n  object File1: TMenuItem\r\n    Caption = '&File'\r\n"
@@ -242,18 +241,21 @@ TEST(ComponentReader, ErrorKeepsWhatWasReadBefore) {
 
 TEST(ComponentReader, ReferencesResolveAfterLoadingAndUnknownOnesStayUnset) {
   TForm form(nullptr);
-  Load("object F: TForm\n object L: TListBox\n PopupMenu = Pop\n end\n"
-       " object E: TEdit\n PopupMenu = Missing\n end\n object Pop: TPopupMenu\n end\nend",
-       &form);
+  Load(
+      "object F: TForm\n object L: TListBox\n PopupMenu = Pop\n end\n"
+      " object E: TEdit\n PopupMenu = Missing\n end\n object Pop: TPopupMenu\n end\nend",
+      &form);
   EXPECT_EQ(static_cast<TListBox*>(form.FindComponent("L"))->PopupMenu(), form.FindComponent("Pop"));
   EXPECT_EQ(static_cast<TEdit*>(form.FindComponent("E"))->PopupMenu(), nullptr);
 }
 
 TEST(ComponentReader, AnchorsKeepTheLoadedDistances) {
   TForm form(nullptr);
-  Load("object F: TForm\n ClientWidth = 300\n ClientHeight = 200\n"
-       " object B: TButton\n Left = 220\n Top = 160\n Width = 70\n Height = 30\n Anchors = [akRight, akBottom]\n end\nend",
-       &form);
+  Load(
+      "object F: TForm\n ClientWidth = 300\n ClientHeight = 200\n"
+      " object B: TButton\n Left = 220\n Top = 160\n Width = 70\n Height = 30\n Anchors = [akRight, akBottom]\n "
+      "end\nend",
+      &form);
   auto* b = static_cast<TButton*>(form.FindComponent("B"));
   form.SetClientWidth(400);
   form.SetClientHeight(250);

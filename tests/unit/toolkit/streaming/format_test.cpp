@@ -40,9 +40,18 @@ TEST(Extended, KnownEncodings) {
 }
 
 TEST(Extended, EveryDoubleComesBackExactly) {
-  const double values[] = {0.0, -0.0, 1.0, 0.1, -123.456, 1e308, -1e-308, 4.9406564584124654e-324,
-                           2.2250738585072009e-308, std::numeric_limits<double>::max(),
-                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  const double values[] = {0.0,
+                           -0.0,
+                           1.0,
+                           0.1,
+                           -123.456,
+                           1e308,
+                           -1e-308,
+                           4.9406564584124654e-324,
+                           2.2250738585072009e-308,
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
   for (double v : values) {
     uint8_t b[10];
     TExtended::FromDouble(v, b);
@@ -79,29 +88,20 @@ TEST(TextToBinary, EveryValueTypeByteForByte) {
       "  Col = <item Name = 'n' end item [3] end>\n"
       "  object B: TY\n  end\n"
       "end\n";
-  std::string expected = "TPF0" + Bytes({0xF3, 2, 2}) + Str("TX") + Str("A") +
-                         Str("I8") + Bytes({2, 0xFB}) + Str("I16") + Bytes({3, 0x2C, 0x01}) +
-                         Str("I32") + Bytes({4, 0x70, 0x11, 0x01, 0x00}) +
-                         Str("I64") + Bytes({19, 0x00, 0xF2, 0x05, 0x2A, 0x01, 0, 0, 0}) +
-                         Str("H") + Bytes({3, 0xFF, 0x00}) +
-                         Str("F") + Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F}) +
-                         Str("S") + Bytes({15, 0x00, 0x00, 0x20, 0x40}) +
-                         Str("C") + Bytes({16, 0x98, 0x3A, 0, 0, 0, 0, 0, 0}) +
-                         Str("D") + Bytes({17, 0, 0, 0, 0, 0, 0, 0xF4, 0x3F}) +
-                         Str("Str") + Bytes({6, 4, 'a', '\'', 'b', 13}) +
-                         Str("W") + Bytes({18, 1, 0, 0, 0, 0x1F, 0x04}) +
-                         Str("Id") + Bytes({7}) + Str("alClient") +
-                         Str("Dot") + Bytes({7}) + Str("Form2.Button1") +
-                         Str("T") + Bytes({9}) + Str("F2") + Bytes({8}) + Str("N") + Bytes({13}) +
-                         Str("Set") + Bytes({11}) + Str("akLeft") + Str("akTop") + Bytes({0}) +
-                         Str("Empty") + Bytes({11, 0}) +
-                         Str("L") + Bytes({1, 6, 1, 'x', 2, 1, 0}) +
-                         Str("Bin") + Bytes({10, 2, 0, 0, 0, 0x0A, 0x0B}) +
-                         Str("Col") + Bytes({14, 1}) + Str("Name") + Bytes({6, 1, 'n', 0}) +
-                         Bytes({2, 3, 1, 0, 0}) +
-                         Bytes({0}) +                                  // end of A's properties
-                         Str("TY") + Str("B") + Bytes({0, 0}) +        // B: no properties, no children
-                         Bytes({0});                                   // end of A's children
+  std::string expected =
+      "TPF0" + Bytes({0xF3, 2, 2}) + Str("TX") + Str("A") + Str("I8") + Bytes({2, 0xFB}) + Str("I16") +
+      Bytes({3, 0x2C, 0x01}) + Str("I32") + Bytes({4, 0x70, 0x11, 0x01, 0x00}) + Str("I64") +
+      Bytes({19, 0x00, 0xF2, 0x05, 0x2A, 0x01, 0, 0, 0}) + Str("H") + Bytes({3, 0xFF, 0x00}) + Str("F") +
+      Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F}) + Str("S") + Bytes({15, 0x00, 0x00, 0x20, 0x40}) + Str("C") +
+      Bytes({16, 0x98, 0x3A, 0, 0, 0, 0, 0, 0}) + Str("D") + Bytes({17, 0, 0, 0, 0, 0, 0, 0xF4, 0x3F}) + Str("Str") +
+      Bytes({6, 4, 'a', '\'', 'b', 13}) + Str("W") + Bytes({18, 1, 0, 0, 0, 0x1F, 0x04}) + Str("Id") + Bytes({7}) +
+      Str("alClient") + Str("Dot") + Bytes({7}) + Str("Form2.Button1") + Str("T") + Bytes({9}) + Str("F2") +
+      Bytes({8}) + Str("N") + Bytes({13}) + Str("Set") + Bytes({11}) + Str("akLeft") + Str("akTop") + Bytes({0}) +
+      Str("Empty") + Bytes({11, 0}) + Str("L") + Bytes({1, 6, 1, 'x', 2, 1, 0}) + Str("Bin") +
+      Bytes({10, 2, 0, 0, 0, 0x0A, 0x0B}) + Str("Col") + Bytes({14, 1}) + Str("Name") + Bytes({6, 1, 'n', 0}) +
+      Bytes({2, 3, 1, 0, 0}) + Bytes({0}) +   // end of A's properties
+      Str("TY") + Str("B") + Bytes({0, 0}) +  // B: no properties, no children
+      Bytes({0});                             // end of A's children
   EXPECT_EQ(TTextToBinary::Convert(text), expected);
 }
 
@@ -127,10 +127,12 @@ TEST(BinaryToText, CanonicalTextAndStableRoundTrip) {
 
 TEST(BinaryToText, LongStringsAndBinaryBreakIntoLines) {
   std::string longText = std::string(70, 'a');
-  std::string bin = TTextToBinary::Convert("object A: TX\n P = '" + longText + "'\n B = {" + std::string(80, 'E') + "}\nend");
+  std::string bin =
+      TTextToBinary::Convert("object A: TX\n P = '" + longText + "'\n B = {" + std::string(80, 'E') + "}\nend");
   std::string text = TBinaryToText::Convert(bin);
   EXPECT_EQ(text, "object A: TX\r\n  P = \r\n    '" + std::string(64, 'a') + "' +\r\n    '" + std::string(6, 'a') +
-                      "'\r\n  B = {\r\n    " + std::string(64, 'E') + "\r\n    " + std::string(16, 'E') + "}\r\nend\r\n");
+                      "'\r\n  B = {\r\n    " + std::string(64, 'E') + "\r\n    " + std::string(16, 'E') +
+                      "}\r\nend\r\n");
   EXPECT_EQ(TTextToBinary::Convert(text), bin);
   // A break never splits a UTF-8 sequence.
   std::string utf = std::string(63, 'x') + "\xC3\xA9" + "yz";

@@ -2,6 +2,7 @@
 // input comes back as the toolkit's events, modal loops, timers and dialogs run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -13,30 +14,31 @@
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
-#include <unistd.h>
+#include "toolkit/dialogs/topendialog.h"
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/forms/tform.h"
+#include "toolkit/forms/ttimer.h"
+#include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/shortcut.h"
+#include "toolkit/kernel/virtualkeys.h"
+#include "toolkit/menus/tmainmenu.h"
+#include "toolkit/menus/tmenuitem.h"
 #include "toolkit/qt/qtmenupeer.h"
 #include "toolkit/qt/qtwidgetpeer.h"
-#include "toolkit/kernel/shortcut.h"
-#include "toolkit/forms/tapplication.h"
 #include "toolkit/stdctrls/tbutton.h"
 #include "toolkit/stdctrls/tedit.h"
-#include "toolkit/graphics/tfont.h"
-#include "toolkit/forms/tform.h"
 #include "toolkit/stdctrls/tlabel.h"
 #include "toolkit/stdctrls/tlistbox.h"
-#include "toolkit/menus/tmainmenu.h"
 #include "toolkit/stdctrls/tmemo.h"
-#include "toolkit/menus/tmenuitem.h"
-#include "toolkit/dialogs/topendialog.h"
 #include "toolkit/stdctrls/tpanel.h"
-#include "toolkit/forms/ttimer.h"
-#include "toolkit/kernel/virtualkeys.h"
 
 using namespace qv;
 
 namespace qv {
-void PrintTo(const TRect& r, std::ostream* os) { *os << "{" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << "}"; }
+void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "{" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << "}";
+}
 }  // namespace qv
 
 namespace {
@@ -223,12 +225,14 @@ TEST(Widgets, ClicksAndKeysBecomeToolkitEvents) {
     std::u16string pressed;
   } keys;
   edit->SetOnKeyDown(MakeMethod(
-      +[](void* d, TObject*, uint16_t* key, TShiftState shift) { static_cast<Keys*>(d)->down.push_back({*key, shift}); },
+      +[](void* d, TObject*, uint16_t* key, TShiftState shift) {
+        static_cast<Keys*>(d)->down.push_back({*key, shift});
+      },
       &keys));
   edit->SetOnKeyPress(MakeMethod(
       +[](void* d, TObject*, char16_t* ch) {
         static_cast<Keys*>(d)->pressed += *ch;
-        if (*ch == u'x') *ch = 0;    // swallowed
+        if (*ch == u'x') *ch = 0;     // swallowed
         if (*ch == u'a') *ch = u'b';  // replaced
       },
       &keys));
@@ -269,8 +273,10 @@ TEST(Widgets, MouseAndFocusEvents) {
                                                std::to_string(x) + "," + std::to_string(y));
       },
       &log));
-  panel->SetOnClick(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("click"); }, &log));
-  form.SetOnClick(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("form click"); }, &log));
+  panel->SetOnClick(MakeMethod(
+      +[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("click"); }, &log));
+  form.SetOnClick(MakeMethod(
+      +[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("form click"); }, &log));
   form.Show();
   QWidget* pw = W(panel);
   QPointF local(5, 7), global = pw->mapToGlobal(QPointF(5, 7));
@@ -284,9 +290,12 @@ TEST(Widgets, MouseAndFocusEvents) {
   auto* e2 = new TEdit(&form);
   e1->SetParent(&form);
   e2->SetParent(&form);
-  e1->SetOnEnter(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("enter1"); }, &log));
-  e1->SetOnExit(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("exit1"); }, &log));
-  e2->SetOnEnter(MakeMethod(+[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("enter2"); }, &log));
+  e1->SetOnEnter(MakeMethod(
+      +[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("enter1"); }, &log));
+  e1->SetOnExit(MakeMethod(
+      +[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("exit1"); }, &log));
+  e2->SetOnEnter(MakeMethod(
+      +[](void* d, TObject*) { static_cast<Log*>(d)->events.push_back("enter2"); }, &log));
   log.events.clear();
   e1->SetFocus();
   Pump();
@@ -354,7 +363,8 @@ TEST(Widgets, ShowModalReturnsTheModalResult) {
   // A close query that refuses keeps the modal loop running.
   static bool allow;
   allow = false;
-  dialog.SetOnCloseQuery(MakeMethod(+[](void*, TObject*, bool* can) { *can = allow; }, nullptr));
+  dialog.SetOnCloseQuery(MakeMethod(
+      +[](void*, TObject*, bool* can) { *can = allow; }, nullptr));
   QTimer::singleShot(30, [&] { dialog.SetModalResult(mrCancel); });
   QTimer::singleShot(120, [&] {
     EXPECT_TRUE(dialog.Visible());
@@ -362,7 +372,12 @@ TEST(Widgets, ShowModalReturnsTheModalResult) {
     dialog.SetModalResult(mrAbort);
   });
   EXPECT_EQ(dialog.ShowModal(), mrAbort);
-  EXPECT_THROW({ dialog.Show(); dialog.ShowModal(); }, EToolkitError);
+  EXPECT_THROW(
+      {
+        dialog.Show();
+        dialog.ShowModal();
+      },
+      EToolkitError);
 }
 
 TEST(Widgets, TimerFiresWhileEnabled) {
@@ -395,7 +410,8 @@ TEST(Widgets, OpenDialogRunsTheRealFileDialog) {
   EXPECT_EQ(dlg.FileName(), path);
   EXPECT_EQ(dlg.FilterIndex(), 1);
   EXPECT_EQ(seenFilters, (QStringList{"PHP Scripts (*.php)", "All files (*.*) (*.*)"}));
-  answer = WhileShown<QFileDialog>([](QFileDialog* fd) { QMetaObject::invokeMethod(fd, "reject", Qt::QueuedConnection); });
+  answer =
+      WhileShown<QFileDialog>([](QFileDialog* fd) { QMetaObject::invokeMethod(fd, "reject", Qt::QueuedConnection); });
   EXPECT_FALSE(dlg.Execute());
   answer.reset();
   unlink(path.c_str());
@@ -406,7 +422,8 @@ TEST(Widgets, FreeingAControlFromItsOwnClickIsSafe) {
   form.Show();
   auto* b = new TButton(&form);
   b->SetParent(&form);
-  b->SetOnClick(MakeMethod(+[](void*, TObject* sender) { delete sender; }, nullptr));
+  b->SetOnClick(MakeMethod(
+      +[](void*, TObject* sender) { delete sender; }, nullptr));
   QPointer<QWidget> w = W(b);
   static_cast<QPushButton*>(w.data())->click();
   EXPECT_EQ(form.ControlCount(), 0);

@@ -1,21 +1,21 @@
 // Painting through the canvas, pictures, and the application's message loop.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <unistd.h>
-#include "toolkit/qt/qtwidgetpeer.h"
 #include "toolkit/forms/tapplication.h"
+#include "toolkit/forms/tform.h"
 #include "toolkit/graphics/tbitmap.h"
 #include "toolkit/graphics/tbrush.h"
 #include "toolkit/graphics/tcanvas.h"
-#include "toolkit/forms/tform.h"
-#include "toolkit/stdctrls/tpaintbox.h"
 #include "toolkit/graphics/tpen.h"
 #include "toolkit/graphics/tpicture.h"
 #include "toolkit/graphics/tpngobject.h"
+#include "toolkit/qt/qtwidgetpeer.h"
+#include "toolkit/stdctrls/tpaintbox.h"
 
 using namespace qv;
 
@@ -82,7 +82,8 @@ TEST(ApplicationLoop, RunEndsWhenTheMainFormCloses) {
   auto* form = app->CreateForm(TClassInfo::Find("TForm"));
   app->SetMainForm(form);
   int closes = 0;
-  form->SetOnClose(MakeMethod(+[](void* d, TObject*, TCloseAction*) { ++*static_cast<int*>(d); }, &closes));
+  form->SetOnClose(MakeMethod(
+      +[](void* d, TObject*, TCloseAction*) { ++*static_cast<int*>(d); }, &closes));
   QTimer::singleShot(50, [form] { form->Close(); });
   app->Run();
   EXPECT_EQ(closes, 1);

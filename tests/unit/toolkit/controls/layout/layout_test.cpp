@@ -1,25 +1,27 @@
 // Align/Anchors/Constraints layout, computed without any window system (no QApplication here).
 #include <gtest/gtest.h>
 
+#include "toolkit/backend/widgetbackend.h"
+#include "toolkit/comctrls/tpagecontrol.h"
+#include "toolkit/comctrls/ttabsheet.h"
+#include "toolkit/controls/tpadding.h"
+#include "toolkit/controls/tsizeconstraints.h"
+#include "toolkit/forms/tform.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/menus/tmainmenu.h"
+#include "toolkit/menus/tmenuitem.h"
 #include "toolkit/stdctrls/tbutton.h"
 #include "toolkit/stdctrls/tedit.h"
-#include "toolkit/graphics/tfont.h"
-#include "toolkit/forms/tform.h"
 #include "toolkit/stdctrls/tlabel.h"
-#include "toolkit/menus/tmainmenu.h"
 #include "toolkit/stdctrls/tmemo.h"
-#include "toolkit/menus/tmenuitem.h"
-#include "toolkit/controls/tpadding.h"
-#include "toolkit/comctrls/tpagecontrol.h"
 #include "toolkit/stdctrls/tpanel.h"
-#include "toolkit/controls/tsizeconstraints.h"
-#include "toolkit/comctrls/ttabsheet.h"
-#include "toolkit/backend/widgetbackend.h"
 
 using namespace qv;
 
 namespace qv {
-void PrintTo(const TRect& r, std::ostream* os) { *os << "{" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << "}"; }
+void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "{" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << "}";
+}
 }  // namespace qv
 
 namespace {
@@ -204,8 +206,10 @@ TEST(Layout, PageControlSheetsFillTheDisplayArea) {
   struct Case {
     TTabPosition position;
     TRect sheet;
-  } cases[] = {{tpTop, {4, 24, 285, 189}}, {tpBottom, {4, 4, 285, 169}},
-               {tpLeft, {24, 4, 285, 189}}, {tpRight, {4, 4, 265, 189}}};
+  } cases[] = {{tpTop, {4, 24, 285, 189}},
+               {tpBottom, {4, 4, 285, 169}},
+               {tpLeft, {24, 4, 285, 189}},
+               {tpRight, {4, 4, 265, 189}}};
   for (const Case& c : cases) {
     TForm f(nullptr);
     f.SetBounds(0, 0, 400, 300);

@@ -3,26 +3,26 @@
 #include <unistd.h>
 
 #include <fstream>
+#include "toolkit/forms/tapplication.h"
+#include "toolkit/forms/tform.h"
+#include "toolkit/forms/tscreen.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/shortcut.h"
-#include "toolkit/forms/tapplication.h"
+#include "toolkit/kernel/tfilestream.h"
+#include "toolkit/kernel/tmemorystream.h"
+#include "toolkit/kernel/tstringlist.h"
+#include "toolkit/kernel/virtualkeys.h"
+#include "toolkit/menus/tmainmenu.h"
+#include "toolkit/menus/tmenuitem.h"
+#include "toolkit/menus/tpopupmenu.h"
 #include "toolkit/stdctrls/tbutton.h"
 #include "toolkit/stdctrls/tcheckbox.h"
 #include "toolkit/stdctrls/tcombobox.h"
 #include "toolkit/stdctrls/tedit.h"
-#include "toolkit/kernel/tfilestream.h"
-#include "toolkit/forms/tform.h"
 #include "toolkit/stdctrls/tlistbox.h"
-#include "toolkit/menus/tmainmenu.h"
 #include "toolkit/stdctrls/tmemo.h"
-#include "toolkit/kernel/tmemorystream.h"
-#include "toolkit/menus/tmenuitem.h"
-#include "toolkit/menus/tpopupmenu.h"
 #include "toolkit/stdctrls/tradiobutton.h"
-#include "toolkit/forms/tscreen.h"
 #include "toolkit/stdctrls/tscrollbar.h"
-#include "toolkit/kernel/tstringlist.h"
-#include "toolkit/kernel/virtualkeys.h"
 
 using namespace qv;
 
@@ -211,7 +211,8 @@ TEST(FormClose, QueryAndActionDecide) {
         *a = s->action;
       },
       &st));
-  form.SetOnHide(MakeMethod(+[](void* d, TObject*) { static_cast<State*>(d)->log.push_back("hide"); }, &st));
+  form.SetOnHide(MakeMethod(
+      +[](void* d, TObject*) { static_cast<State*>(d)->log.push_back("hide"); }, &st));
   form.Show();
   st.allow = false;
   form.Close();

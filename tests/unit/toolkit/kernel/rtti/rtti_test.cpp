@@ -1,13 +1,13 @@
 // Class information, published property lists, accessors and the destroy notification.
 #include <gtest/gtest.h>
 
+#include "toolkit/controls/tpadding.h"
+#include "toolkit/forms/tform.h"
+#include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/rtti.h"
-#include "toolkit/stdctrls/tbutton.h"
-#include "toolkit/graphics/tfont.h"
-#include "toolkit/forms/tform.h"
-#include "toolkit/controls/tpadding.h"
 #include "toolkit/kernel/tstringlist.h"
+#include "toolkit/stdctrls/tbutton.h"
 
 using namespace qv;
 
@@ -36,13 +36,50 @@ TEST(ClassInfo, LookupIgnoresCaseAndKnowsAncestry) {
 // The classes scripts create by name (forms and dialogs, buttons, menus and simple controls,
 // timing and painting, graphics objects): each exists, component classes construct with an owner.
 TEST(ClassInfo, EveryScriptCreatableClassExists) {
-  const char* components[] = {
-      "TForm", "TCustomForm", "TFrame", "TCustomFrame", "TColorDialog", "TCommonDialog", "TDataModule", "TFontDialog",
-      "TScrollingWinControl", "TScrollBox", "TCustomActiveForm", "TScreen", "TOpenDialog", "TSaveDialog",
-      "TPrinterSetupDialog", "TPrintDialog", "TPageSetupDialog", "TFindDialog", "TReplaceDialog", "TSpeedButton",
-      "TButton", "TButtonControl", "TBitBtn", "TMainMenu", "TMenuItem", "TMenu", "TPopupMenu", "TRadioButton",
-      "TLabel", "TGroupBox", "TScrollBar", "TEdit", "TMemo", "TListBox", "TCheckBox", "TComboBox", "TPanel",
-      "TTimer", "TPaintBox", "THintWindow", "TApplication", "TControl", "TWinControl", "TCustomEdit"};
+  const char* components[] = {"TForm",
+                              "TCustomForm",
+                              "TFrame",
+                              "TCustomFrame",
+                              "TColorDialog",
+                              "TCommonDialog",
+                              "TDataModule",
+                              "TFontDialog",
+                              "TScrollingWinControl",
+                              "TScrollBox",
+                              "TCustomActiveForm",
+                              "TScreen",
+                              "TOpenDialog",
+                              "TSaveDialog",
+                              "TPrinterSetupDialog",
+                              "TPrintDialog",
+                              "TPageSetupDialog",
+                              "TFindDialog",
+                              "TReplaceDialog",
+                              "TSpeedButton",
+                              "TButton",
+                              "TButtonControl",
+                              "TBitBtn",
+                              "TMainMenu",
+                              "TMenuItem",
+                              "TMenu",
+                              "TPopupMenu",
+                              "TRadioButton",
+                              "TLabel",
+                              "TGroupBox",
+                              "TScrollBar",
+                              "TEdit",
+                              "TMemo",
+                              "TListBox",
+                              "TCheckBox",
+                              "TComboBox",
+                              "TPanel",
+                              "TTimer",
+                              "TPaintBox",
+                              "THintWindow",
+                              "TApplication",
+                              "TControl",
+                              "TWinControl",
+                              "TCustomEdit"};
   for (const char* name : components) {
     const TClassInfo* c = TClassInfo::Find(name);
     ASSERT_NE(c, nullptr) << name;
@@ -53,9 +90,9 @@ TEST(ClassInfo, EveryScriptCreatableClassExists) {
     EXPECT_EQ(obj->ClassName(), name);
     delete obj;
   }
-  for (const char* name : {"TControlScrollBar", "TPadding", "TMargins", "TPNGObject", "TSizeConstraints", "TFont",
-                           "TGraphicsObject", "TPen", "TBrush", "TPicture", "TBitmap", "TIcon", "TStringList",
-                           "TMemoryStream"}) {
+  for (const char* name :
+       {"TControlScrollBar", "TPadding", "TMargins", "TPNGObject", "TSizeConstraints", "TFont", "TGraphicsObject",
+        "TPen", "TBrush", "TPicture", "TBitmap", "TIcon", "TStringList", "TMemoryStream"}) {
     const TClassInfo* c = TClassInfo::Find(name);
     ASSERT_NE(c, nullptr) << name;
     EXPECT_FALSE(c->IsComponentClass()) << name;
@@ -81,12 +118,13 @@ TEST(PropList, StartsWithNameAndTagAndKeepsIndexOrder) {
   EXPECT_EQ(names[0], "Name");
   EXPECT_EQ(names[1], "Tag");
   const std::vector<std::string> required = {
-      "Action", "Align", "Anchors", "BiDiMode", "Cancel", "Caption", "Constraints", "Default", "DoubleBuffered",
-      "DragCursor", "DragKind", "DragMode", "Enabled", "Font", "Height", "HelpContext", "HelpKeyword", "HelpType",
-      "Hint", "Left", "ModalResult", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-      "Top", "Visible", "Width", "WordWrap", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock",
-      "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-      "OnMouseUp", "OnStartDock", "OnStartDrag"};
+      "Action",      "Align",          "Anchors",     "BiDiMode",    "Cancel",         "Caption",    "Constraints",
+      "Default",     "DoubleBuffered", "DragCursor",  "DragKind",    "DragMode",       "Enabled",    "Font",
+      "Height",      "HelpContext",    "HelpKeyword", "HelpType",    "Hint",           "Left",       "ModalResult",
+      "ParentFont",  "ParentShowHint", "PopupMenu",   "ShowHint",    "TabOrder",       "TabStop",    "Top",
+      "Visible",     "Width",          "WordWrap",    "OnClick",     "OnContextPopup", "OnDragDrop", "OnDragOver",
+      "OnEndDock",   "OnEndDrag",      "OnEnter",     "OnExit",      "OnKeyDown",      "OnKeyPress", "OnKeyUp",
+      "OnMouseDown", "OnMouseMove",    "OnMouseUp",   "OnStartDock", "OnStartDrag"};
   for (const std::string& n : required) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
   const TClassInfo* c = TClassInfo::Find("TButton");
   for (int i = 0; i < c->PropCount(); ++i) EXPECT_EQ(c->Props()[size_t(i)]->Index, i);
@@ -109,15 +147,24 @@ TEST(PropTypes, KindsTypeNamesAndIdentifiers) {
     TTypeKind kind;
     const char* type;
   } rows[] = {
-      {"TButton", "Width", tkInteger, "Integer"},       {"TButton", "Caption", tkLString, "TCaption"},
-      {"TButton", "Visible", tkEnumeration, "Boolean"}, {"TButton", "Align", tkEnumeration, "TAlign"},
-      {"TButton", "Anchors", tkSet, "TAnchors"},        {"TButton", "Font", tkClass, "TFont"},
-      {"TButton", "OnClick", tkMethod, "TNotifyEvent"}, {"TButton", "OnKeyDown", tkMethod, "TKeyEvent"},
-      {"TButton", "ModalResult", tkInteger, "TModalResult"}, {"TFont", "Style", tkSet, "TFontStyles"},
-      {"TFont", "Color", tkInteger, "TColor"},          {"TForm", "BorderStyle", tkEnumeration, "TFormBorderStyle"},
-      {"TForm", "Position", tkEnumeration, "TPosition"}, {"TEdit", "PasswordChar", tkChar, "Char"},
-      {"TTimer", "Interval", tkInteger, "Cardinal"},    {"TMenuItem", "ShortCut", tkInteger, "TShortCut"},
-      {"TForm", "OnCloseQuery", tkMethod, "TCloseQueryEvent"}, {"TMemo", "Lines", tkClass, "TStrings"},
+      {"TButton", "Width", tkInteger, "Integer"},
+      {"TButton", "Caption", tkLString, "TCaption"},
+      {"TButton", "Visible", tkEnumeration, "Boolean"},
+      {"TButton", "Align", tkEnumeration, "TAlign"},
+      {"TButton", "Anchors", tkSet, "TAnchors"},
+      {"TButton", "Font", tkClass, "TFont"},
+      {"TButton", "OnClick", tkMethod, "TNotifyEvent"},
+      {"TButton", "OnKeyDown", tkMethod, "TKeyEvent"},
+      {"TButton", "ModalResult", tkInteger, "TModalResult"},
+      {"TFont", "Style", tkSet, "TFontStyles"},
+      {"TFont", "Color", tkInteger, "TColor"},
+      {"TForm", "BorderStyle", tkEnumeration, "TFormBorderStyle"},
+      {"TForm", "Position", tkEnumeration, "TPosition"},
+      {"TEdit", "PasswordChar", tkChar, "Char"},
+      {"TTimer", "Interval", tkInteger, "Cardinal"},
+      {"TMenuItem", "ShortCut", tkInteger, "TShortCut"},
+      {"TForm", "OnCloseQuery", tkMethod, "TCloseQueryEvent"},
+      {"TMemo", "Lines", tkClass, "TStrings"},
   };
   for (const Row& r : rows) {
     const TPropInfo* p = TClassInfo::Find(r.cls)->FindProp(r.prop);
@@ -126,7 +173,8 @@ TEST(PropTypes, KindsTypeNamesAndIdentifiers) {
     EXPECT_EQ(p->PropType->Name, r.type) << r.prop;
   }
   const TTypeInfo* align = TClassInfo::Find("TButton")->FindProp("Align")->PropType;
-  EXPECT_EQ(align->EnumNames, (std::vector<std::string>{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"}));
+  EXPECT_EQ(align->EnumNames,
+            (std::vector<std::string>{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"}));
   const TTypeInfo* anchors = TClassInfo::Find("TButton")->FindProp("Anchors")->PropType;
   EXPECT_EQ(anchors->BaseType->EnumNames, (std::vector<std::string>{"akLeft", "akTop", "akRight", "akBottom"}));
   const TTypeInfo* boolean = TClassInfo::Find("TButton")->FindProp("Visible")->PropType;
