@@ -1,7 +1,7 @@
 // Application and message functions.
 #include "engine/tphpmod.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "os/messagebox.h"
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/forms/tapplication.h"
@@ -10,7 +10,6 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 void applicationTerminate(DeclaredCall&) {
   TphpMOD* m = TphpMOD::instance();
@@ -110,30 +109,29 @@ void guiConfirm(DirectCall& c) {
   c.returnBool(os::messageBox(c.strArg(0), m ? m->messageCaption : "Quorvale", os::MB_YESNO | os::MB_ICONQUESTION) ==
                os::IDYES);
 }
+
+constexpr Declared kDeclared[] = {
+    {Lib::LibApplication, "application_terminate", "", applicationTerminate},
+    {Lib::LibApplication, "application_minimize", "", applicationMinimize},
+    {Lib::LibApplication, "application_processmessages", "", applicationProcessMessages},
+    {Lib::LibApplication, "application_restore", "", applicationRestore},
+    {Lib::LibApplication, "application_set_title", "u", applicationSetTitle},
+    {Lib::LibApplication, "application_tofront", "", applicationToFront},
+    {Lib::LibApplication, "application_get_title", "", applicationGetTitle},
+    {Lib::LibApplication, "application_find_component", "u", applicationFindComponent},
+    {Lib::LibApplication, "application_messagebox", "uuu", applicationMessageBox},
+    {Lib::LibApplication, "message_dlg", "uuu", messageDlg},
+    {Lib::LibApplication, "message_beep", "u", messageBeep},
+    {Lib::LibApplication, "application_prop", "uu", applicationProp},
+};
+
+constexpr Direct kDirect[] = {
+    {DirectGroup::Forms, "gui_message", guiMessage, 1},
+    {DirectGroup::Forms, "gui_confirm", guiConfirm, 1},
+};
+
 }  // namespace
 
-void declareApplicationFunctions() {
-  TPHPLibrary& app = library("libApplication");
-  app.add({"application_terminate", {}, applicationTerminate});
-  app.add({"application_minimize", {}, applicationMinimize});
-  app.add({"application_processmessages", {}, applicationProcessMessages});
-  app.add({"application_restore", {}, applicationRestore});
-  app.add({"application_set_title", {P::tpUnknown}, applicationSetTitle});
-  app.add({"application_tofront", {}, applicationToFront});
-  app.add({"application_get_title", {}, applicationGetTitle});
-  app.add({"application_find_component", {P::tpUnknown}, applicationFindComponent});
-  app.add({"application_messagebox", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, applicationMessageBox});
-  app.add({"message_dlg", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, messageDlg});
-  app.add({"message_beep", {P::tpUnknown}, messageBeep});
-  app.add({"application_prop", {P::tpUnknown, P::tpUnknown}, applicationProp});
-}
-
-const std::vector<DirectEntry>& applicationDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Forms, "gui_message", guiMessage, 1},
-      {DirectGroup::Forms, "gui_confirm", guiConfirm, 1},
-  };
-  return entries;
-}
+extern const Family applicationFamily{kDeclared, kDirect};
 
 }  // namespace qv::lib

@@ -12,7 +12,6 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 struct SharedTexts {
   std::mutex lock;
@@ -98,36 +97,40 @@ void threadEval(DeclaredCall& c) {
   engine->binding()->evalCode(code);
 }
 
-}  // namespace
+constexpr Declared kDeclared[] = {
+    {Lib::BackWorker, "backworker_execute", "u", nothing},
+    {Lib::BackWorker, "backworker_stop", "u", nothing},
+    {Lib::BackWorker, "backworker_create", "u", nothing},
+    {Lib::BackWorker, "threads_vars", "u", threadsVars},
+    {Lib::BackWorker, "thread_enginefile", "u", engineFile},
+    {Lib::BackWorker, "is_termited", "", isTerminating},
+    {Lib::BackWorker, "random", "u", random},
+    {Lib::BackWorker, "thread_init", "u", nothing},
+    {Lib::BackWorker, "thread_start", "u", threadStart},
+    {Lib::BackWorker, "thread_code", "uu", nothing},
+    {Lib::BackWorker, "thread_stop", "u", nothing},
+    {Lib::BackWorker, "thread_terminate", "u", nothing},
+    {Lib::BackWorker, "thread_priority", "uu", nothing},
+    {Lib::BackWorker, "thread_run", "u", nothing},
+    {Lib::BackWorker, "thread_working", "u", nothing},
+    {Lib::BackWorker, "thread_suspend", "u", nothing},
+    {Lib::BackWorker, "thread_resume", "u", nothing},
+    {Lib::BackWorker, "thread_terminateandwaitfor", "u", nothing},
+    {Lib::BackWorker, "thread_free", "u", nothing},
+    {Lib::BackWorker, "thread_var", "uu", threadVar},
+    {Lib::BackWorker, "thread_eval", "s", threadEval},
+    {Lib::BackWorker, "thread_create", "u", nothing},
+};
 
-void declareBackWorkerFunctions() {
-  TPHPLibrary& lib = library("_BackWorker");
-  const std::vector<P> one = {P::tpUnknown}, two = {P::tpUnknown, P::tpUnknown};
-  lib.add({"backworker_execute", one, nothing});
-  lib.add({"backworker_stop", one, nothing});
-  lib.add({"backworker_create", one, nothing});
-  lib.add({"threads_vars", one, threadsVars});
-  lib.add({"thread_enginefile", one, engineFile});
-  lib.add({"is_termited", {}, isTerminating});
-  lib.add({"random", one, random});
-  lib.add({"thread_init", one, nothing});
-  lib.add({"thread_start", one, threadStart});
-  lib.add({"thread_code", two, nothing});
-  lib.add({"thread_stop", one, nothing});
-  lib.add({"thread_terminate", one, nothing});
-  lib.add({"thread_priority", two, nothing});
-  lib.add({"thread_run", one, nothing});
-  lib.add({"thread_working", one, nothing});
-  lib.add({"thread_suspend", one, nothing});
-  lib.add({"thread_resume", one, nothing});
-  lib.add({"thread_terminateandwaitfor", one, nothing});
-  lib.add({"thread_free", one, nothing});
-  lib.add({"thread_var", two, threadVar});
-  lib.add({"thread_eval", {P::tpString}, threadEval});
-  lib.add({"thread_create", one, nothing});
+// Every function of the library runs on the calling thread.
+void setupBackWorker() {
   std::vector<std::string> local;
-  for (const TPHPFunction& f : lib.functions()) local.push_back(f.name);
+  for (const TPHPFunction& f : library(Lib::BackWorker).functions()) local.push_back(f.name);
   ThreadHost::AddLocalFunctions(local);
 }
+
+}  // namespace
+
+extern const Family backWorkerFamily{kDeclared, {}, setupBackWorker};
 
 }  // namespace qv::lib

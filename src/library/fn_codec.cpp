@@ -9,7 +9,6 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 std::string slashes(std::string path) {
   for (char& c : path)
@@ -61,17 +60,16 @@ void encGetValue(DeclaredCall& c) {
   else
     c.result = Variant::null();
 }
+
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "include_encode", "u", includeEncode}, {Lib::PHPLibrary, "include_enc", "u", includeEnc},
+    {Lib::PHPLibrary, "include_get", "uu", includeGet},      {Lib::PHPLibrary, "include_enc2", "u", includeEnc2},
+    {Lib::PHPLibrary, "b64_encode", "uu", b64Encode},        {Lib::PHPLibrary, "b64_decode", "uu", b64Decode},
+    {Lib::WinUtils, "enc_getvalue", "u", encGetValue},
+};
+
 }  // namespace
 
-void declareCodecFunctions() {
-  TPHPLibrary& php = library("PHPLibrary");
-  php.add({"include_encode", {P::tpUnknown}, includeEncode});
-  php.add({"include_enc", {P::tpUnknown}, includeEnc});
-  php.add({"include_get", {P::tpUnknown, P::tpUnknown}, includeGet});
-  php.add({"include_enc2", {P::tpUnknown}, includeEnc2});
-  php.add({"b64_encode", {P::tpUnknown, P::tpUnknown}, b64Encode});
-  php.add({"b64_decode", {P::tpUnknown, P::tpUnknown}, b64Decode});
-  library("__WinUtils").add({"enc_getvalue", {P::tpUnknown}, encGetValue});
-}
+extern const Family codecFamily{kDeclared};
 
 }  // namespace qv::lib

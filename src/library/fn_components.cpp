@@ -4,15 +4,14 @@
 #include "bridge/bridgehooks.h"
 #include "bridge/classregistry.h"
 #include "engine/tphpmod.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/controls/twincontrol.h"
 #include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/tcomponent.h"
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 using bridge::hooks;
 
 // Creates a component of a registered class with an owner; null when the name is not
@@ -59,8 +58,7 @@ void componentCreate(DeclaredCall& c) {
 void objFree(DeclaredCall& c) { freeObject(objectArg(c[0])); }
 
 void cntrParent(DeclaredCall& c) {
-  auto* control = objectArgAs<TControl>(c[0]);
-  if (!control) throw std::runtime_error("no control");
+  auto* control = requiredArg<TControl>(c[0]);
   if (c[1].value.isNull()) {
     c.result = handleValue(control->Parent());
     return;
@@ -68,12 +66,6 @@ void cntrParent(DeclaredCall& c) {
   TObject* parent = objectArg(c[1]);
   if (parent && !parent->Is<TWinControl>()) throw std::runtime_error("not a windowed control");
   control->SetParent(static_cast<TWinControl*>(parent));
-}
-
-void cntrOwner5(DeclaredCall& c) {
-  auto* comp = objectArgAs<TComponent>(c[0]);
-  if (!comp) throw std::runtime_error("no component");
-  c.result = handleValue(comp->Owner());
 }
 
 void rtiiClass(DeclaredCall& c) {
@@ -94,12 +86,6 @@ void rtiiIsClass(DeclaredCall& c) {
 
 void objectIsNil(DeclaredCall& c) { c.result = Variant::boolean(c[0].value.isNull() || c[0].value.toInt() == 0); }
 
-void componentIndex(DeclaredCall& c) {
-  auto* comp = objectArgAs<TComponent>(c[0]);
-  if (!comp) throw std::runtime_error("no component");
-  c.result = Variant::int32(comp->ComponentIndex());
-}
-
 void linkNull(DeclaredCall& c) {
   bool result = false;
   try {
@@ -108,12 +94,6 @@ void linkNull(DeclaredCall& c) {
   } catch (const ConvertError&) {
   }
   c.result = Variant::boolean(result);
-}
-
-void componentName(DeclaredCall& c) {
-  auto* comp = objectArgAs<TComponent>(c[0]);
-  if (!comp) throw std::runtime_error("no component");
-  c.result = Variant::bytes(comp->Name());
 }
 
 void regComponent(DeclaredCall& c) {
@@ -127,8 +107,7 @@ void regComponent(DeclaredCall& c) {
 }
 
 void findComponent(DeclaredCall& c) {
-  auto* owner = objectArgAs<TComponent>(c[0]);
-  if (!owner) throw std::runtime_error("no component");
+  auto* owner = requiredArg<TComponent>(c[0]);
   c.result = handleValue(owner->FindComponent(c[1].value.toString()));
 }
 
@@ -149,8 +128,7 @@ void componentCount(DeclaredCall& c) {
 }
 
 void componentById(DeclaredCall& c) {
-  auto* comp = objectArgAs<TComponent>(c[0]);
-  if (!comp) throw std::runtime_error("no component");
+  auto* comp = requiredArg<TComponent>(c[0]);
   int i = c[1].value.toInt();
   c.result = i >= 0 && i < comp->ComponentCount() ? handleValue(comp->Components(i)) : Variant::boolean(false);
 }
@@ -170,16 +148,13 @@ void controlById(DeclaredCall& c) {
 // ---- direct functions ---------------------------------------------------------------
 
 void guiCreate(DirectCall& c) {
-  auto* owner = As<TComponent>(objectArg(c, 1));
+  auto* owner = objectArgAs<TComponent>(c, 1);
   c.returnInt(bridge::handleOf(createByName(c.strArg(0), owner)));
 }
 
 void guiDestroy(DirectCall& c) {
-  TObject* obj = objectArg(c, 0);
-  if (!obj) {
-    c.returnBool(false);
-    return;
-  }
+  TObject* obj = objectOr<TObject>(c, 0, Fallback::False);
+  if (!obj) return;
   if (hooks().removeEventEntry) hooks().removeEventEntry(obj);
   freeObject(obj);
   c.returnBool(true);
@@ -196,11 +171,8 @@ void guiSafeDestroy(DirectCall& c) {
 }
 
 void guiParent(DirectCall& c) {
-  auto* control = As<TControl>(objectArg(c, 0));
-  if (!control) {
-    c.returnInt(0);
-    return;
-  }
+  auto* control = objectOr<TControl>(c, 0, Fallback::Zero);
+  if (!control) return;
   if (c.intArg(1) == -1) {
     c.returnInt(bridge::handleOf(control->Parent()));
     return;
@@ -215,13 +187,11 @@ void guiParent(DirectCall& c) {
 }
 
 void guiOwner(DirectCall& c) {
-  auto* comp = As<TComponent>(objectArg(c, 0));
-  c.returnInt(comp ? bridge::handleOf(comp->Owner()) : 0);
+  if (auto* comp = objectOr<TComponent>(c, 0, Fallback::Zero)) c.returnInt(bridge::handleOf(comp->Owner()));
 }
 
 void guiClass(DirectCall& c) {
-  TObject* obj = objectArg(c, 0);
-  c.returnString(obj ? obj->ClassName() : std::string());
+  if (TObject* obj = objectOr<TObject>(c, 0, Fallback::Empty)) c.returnString(obj->ClassName());
 }
 
 void guiIs(DirectCall& c) {
@@ -231,7 +201,7 @@ void guiIs(DirectCall& c) {
 }
 
 void guiGetHandle(DirectCall& c) {
-  auto* win = As<TWinControl>(objectArg(c, 0));
+  auto* win = objectArgAs<TWinControl>(c, 0);
   int64_t h = 0;
   if (win) {
     try {
@@ -248,44 +218,41 @@ void guiRegisterSuperGlobal(DirectCall& c) {
   c.returnInt(b ? b->registerAutoGlobal(c.strArg(0)) : -1);
 }
 
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "component_create", "su", componentCreate},
+    {Lib::PHPLibrary, "cntr_parent", "uu", cntrParent},
+    {Lib::PHPLibrary, "obj_free", "u", objFree},
+    {Lib::PHPLibrary, "cntr_owner5", "u", member<TComponent, &TComponent::Owner>},
+    {Lib::PHPLibrary, "__rtii_class", "u", rtiiClass},
+    {Lib::PHPLibrary, "__rtii_is_class", "uu", rtiiIsClass},
+    {Lib::PHPLibrary, "object_is_nil", "u", objectIsNil},
+    {Lib::PHPLibrary, "component_index", "u", member<TComponent, &TComponent::ComponentIndex>},
+    {Lib::PHPLibrary, "link_null", "u", linkNull},
+    {Lib::PHPLibrary, "component_name", "u", member<TComponent, &TComponent::Name>},
+    {Lib::Gui, "reg_component", "uu", regComponent},
+    {Lib::Gui, "find_component", "uu", findComponent},
+    {Lib::Gui, "set_main_form", "u", setMainForm},
+    {Lib::Gui, "get_application", "", getApplication},
+    {Lib::Gui, "component_count", "u", componentCount},
+    {Lib::Gui, "component_by_id", "uu", componentById},
+    {Lib::Gui, "control_count", "u", controlCount},
+    {Lib::Gui, "control_by_id", "uu", controlById},
+};
+
+constexpr Direct kDirect[] = {
+    {DirectGroup::Objects, "gui_registerSuperGlobal", guiRegisterSuperGlobal, 1},
+    {DirectGroup::Objects, "gui_create", guiCreate, 2},
+    {DirectGroup::Objects, "gui_destroy", guiDestroy, 1},
+    {DirectGroup::Objects, "gui_safeDestroy", guiSafeDestroy, 1},
+    {DirectGroup::Objects, "gui_parent", guiParent, 2},
+    {DirectGroup::Objects, "gui_owner", guiOwner, 1},
+    {DirectGroup::Objects, "gui_class", guiClass, 1},
+    {DirectGroup::Objects, "gui_is", guiIs, 2},
+    {DirectGroup::Objects, "gui_getHandle", guiGetHandle, 1},
+};
+
 }  // namespace
 
-void declareComponentFunctions() {
-  TPHPLibrary& php = library("PHPLibrary");
-  php.add({"component_create", {P::tpString, P::tpUnknown}, componentCreate});
-  php.add({"cntr_parent", {P::tpUnknown, P::tpUnknown}, cntrParent});
-  php.add({"obj_free", {P::tpUnknown}, objFree});
-  php.add({"cntr_owner5", {P::tpUnknown}, cntrOwner5});
-  php.add({"__rtii_class", {P::tpUnknown}, rtiiClass});
-  php.add({"__rtii_is_class", {P::tpUnknown, P::tpUnknown}, rtiiIsClass});
-  php.add({"object_is_nil", {P::tpUnknown}, objectIsNil});
-  php.add({"component_index", {P::tpUnknown}, componentIndex});
-  php.add({"link_null", {P::tpUnknown}, linkNull});
-  php.add({"component_name", {P::tpUnknown}, componentName});
-  TPHPLibrary& gui = library("gui");
-  gui.add({"reg_component", {P::tpUnknown, P::tpUnknown}, regComponent});
-  gui.add({"find_component", {P::tpUnknown, P::tpUnknown}, findComponent});
-  gui.add({"set_main_form", {P::tpUnknown}, setMainForm});
-  gui.add({"get_application", {}, getApplication});
-  gui.add({"component_count", {P::tpUnknown}, componentCount});
-  gui.add({"component_by_id", {P::tpUnknown, P::tpUnknown}, componentById});
-  gui.add({"control_count", {P::tpUnknown}, controlCount});
-  gui.add({"control_by_id", {P::tpUnknown, P::tpUnknown}, controlById});
-}
-
-const std::vector<DirectEntry>& componentDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Objects, "gui_registerSuperGlobal", guiRegisterSuperGlobal, 1},
-      {DirectGroup::Objects, "gui_create", guiCreate, 2},
-      {DirectGroup::Objects, "gui_destroy", guiDestroy, 1},
-      {DirectGroup::Objects, "gui_safeDestroy", guiSafeDestroy, 1},
-      {DirectGroup::Objects, "gui_parent", guiParent, 2},
-      {DirectGroup::Objects, "gui_owner", guiOwner, 1},
-      {DirectGroup::Objects, "gui_class", guiClass, 1},
-      {DirectGroup::Objects, "gui_is", guiIs, 2},
-      {DirectGroup::Objects, "gui_getHandle", guiGetHandle, 1},
-  };
-  return entries;
-}
+extern const Family componentFamily{kDeclared, kDirect};
 
 }  // namespace qv::lib

@@ -2,8 +2,8 @@
 // scrolling and scroll boxes.
 #include "bridge/propertyengine.h"
 #include "controls/tlistbox.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/controls/tcontrolscrollbar.h"
 #include "toolkit/controls/tscrollingwincontrol.h"
 #include "toolkit/forms/tcustomform.h"
@@ -21,33 +21,6 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
-
-// Get-or-set of one integer side of the bounds.
-template <int (TControl::*Get)() const, void (TControl::*Set)(int)>
-void geometry(DeclaredCall& c) {
-  TControl* ctl = requiredArg<TControl>(c[0]);
-  if (c[1].value.isNull())
-    c.result = Variant::int32((ctl->*Get)());
-  else
-    (ctl->*Set)(int(c[1].value.toInt()));
-}
-
-void controlVisible(DeclaredCall& c) {
-  TControl* ctl = requiredArg<TControl>(c[0]);
-  if (c[1].value.isNull())
-    c.result = Variant::boolean(ctl->Visible());
-  else
-    ctl->SetVisible(c[1].value.toBool());
-}
-
-void controlHint(DeclaredCall& c) {
-  TControl* ctl = requiredArg<TControl>(c[0]);
-  if (c[1].value.isNull())
-    c.result = Variant::bytes(ctl->Hint());
-  else
-    ctl->SetHint(c[1].value.toString());
-}
 
 void controlHelpKeyword(DeclaredCall& c) {
   auto* ctl = objectArgAs<TControl>(c[0]);
@@ -103,24 +76,11 @@ void controlText(DeclaredCall& c) {
   }
 }
 
-void controlDoubleBuffer(DeclaredCall& c) {
-  TWinControl* w = requiredArg<TWinControl>(c[0]);
-  if (c[1].value.isNull())
-    c.result = Variant::boolean(w->DoubleBuffered());
-  else
-    w->SetDoubleBuffered(c[1].value.toBool());
-}
-
 void controlRepaint(DeclaredCall& c) {
   TControl* ctl = requiredArg<TControl>(c[0]);
   ctl->Repaint();
   ctl->Refresh();
 }
-
-void controlInvalidate(DeclaredCall& c) { requiredArg<TControl>(c[0])->Invalidate(); }
-void controlToFront(DeclaredCall& c) { requiredArg<TControl>(c[0])->BringToFront(); }
-void controlToBack(DeclaredCall& c) { requiredArg<TControl>(c[0])->SendToBack(); }
-void controlFocused(DeclaredCall& c) { c.result = Variant::boolean(requiredArg<TWinControl>(c[0])->Focused()); }
 
 // Sum of one edge up the parent chain, stopping below relative (see getabsolutex).
 template <int (TControl::*Edge)() const>
@@ -191,7 +151,7 @@ void guiSetScrollPos(DeclaredCall& c) {
 // ---- direct functions -----------------------------------------------------------------
 
 void guiSetFocus(DirectCall& c) {
-  auto* w = As<TWinControl>(objectArg(c, 0));
+  auto* w = objectArgAs<TWinControl>(c, 0);
   if (!w || !w->Visible() || !w->Enabled()) return;
   TWinControl* p = w->Parent();
   if (!p || !p->Visible() || !p->Enabled()) return;
@@ -199,24 +159,24 @@ void guiSetFocus(DirectCall& c) {
 }
 
 void guiIsFocused(DirectCall& c) {
-  auto* w = As<TWinControl>(objectArg(c, 0));
+  auto* w = objectArgAs<TWinControl>(c, 0);
   if (w && !w->Is<TCustomForm>()) c.returnBool(w->Focused());
 }
 
 void guiRepaint(DirectCall& c) {
-  if (auto* ctl = As<TControl>(objectArg(c, 0))) ctl->Repaint();
+  if (auto* ctl = objectArgAs<TControl>(c, 0)) ctl->Repaint();
 }
 
 void guiToFront(DirectCall& c) {
-  if (auto* ctl = As<TControl>(objectArg(c, 0))) ctl->BringToFront();
+  if (auto* ctl = objectArgAs<TControl>(c, 0)) ctl->BringToFront();
 }
 
 void guiToBack(DirectCall& c) {
-  if (auto* ctl = As<TControl>(objectArg(c, 0))) ctl->SendToBack();
+  if (auto* ctl = objectArgAs<TControl>(c, 0)) ctl->SendToBack();
 }
 
 void guiDoubleBuffer(DirectCall& c) {
-  auto* w = As<TWinControl>(objectArg(c, 0));
+  auto* w = objectArgAs<TWinControl>(c, 0);
   if (!w) return;
   if (c.argc() < 2)
     c.returnBool(w->DoubleBuffered());
@@ -225,7 +185,7 @@ void guiDoubleBuffer(DirectCall& c) {
 }
 
 // The list functions act on the host's list box only.
-controls::TListBox* listOf(DirectCall& c) { return As<controls::TListBox>(objectArg(c, 0)); }
+controls::TListBox* listOf(DirectCall& c) { return objectArgAs<controls::TListBox>(c, 0); }
 
 void guiListGetFont(DirectCall& c) {
   if (auto* l = listOf(c)) c.returnInt(bridge::handleOf(l->GetItemFont(int(c.intArg(1)))));
@@ -243,52 +203,47 @@ void guiListGetColor(DirectCall& c) {
   if (auto* l = listOf(c)) c.returnInt(uint32_t(l->GetItemColor(int(c.intArg(1)))));
 }
 
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "control_w", "uu", getOrSet<TControl, &TControl::Width, &TControl::SetWidth>},
+    {Lib::PHPLibrary, "control_h", "uu", getOrSet<TControl, &TControl::Height, &TControl::SetHeight>},
+    {Lib::PHPLibrary, "control_x", "uu", getOrSet<TControl, &TControl::Left, &TControl::SetLeft>},
+    {Lib::PHPLibrary, "control_y", "uu", getOrSet<TControl, &TControl::Top, &TControl::SetTop>},
+    {Lib::PHPLibrary, "control_visible", "uu", getOrSet<TControl, &TControl::Visible, &TControl::SetVisible>},
+    {Lib::PHPLibrary, "control_hint", "uu", getOrSet<TControl, &TControl::Hint, &TControl::SetHint>},
+    {Lib::PHPLibrary, "control_helpkeyword", "uu", controlHelpKeyword},
+    {Lib::PHPLibrary, "control_text", "uu", controlText},
+    {Lib::PHPLibrary, "control_doublebuffer", "uu",
+     getOrSet<TWinControl, &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered>},
+    {Lib::PHPLibrary, "control_repaint", "u", controlRepaint},
+    {Lib::PHPLibrary, "control_invalidate", "u", member<TControl, &TControl::Invalidate>},
+    {Lib::PHPLibrary, "control_to_front", "u", member<TControl, &TControl::BringToFront>},
+    {Lib::PHPLibrary, "control_to_back", "u", member<TControl, &TControl::SendToBack>},
+    {Lib::PHPLibrary, "control_focused", "u", member<TWinControl, &TWinControl::Focused>},
+    {Lib::PHPLibrary, "getabsolutex", "uu", absolute<&TControl::Left>},
+    {Lib::PHPLibrary, "getabsolutey", "uu", absolute<&TControl::Top>},
+    {Lib::PHPLibrary, "scrollbox_vsshowing", "u", scrollboxVsShowing},
+    {Lib::PHPLibrary, "scrollbox_hsshowing", "u", scrollboxHsShowing},
+    {Lib::PHPLibrary, "scrollbox_sbsize", "u", scrollboxSbSize},
+    {Lib::Gui, "control_focus", "u", controlFocus},
+    {Lib::Gui, "gui_getscrollpos", "uu", guiGetScrollPos},
+    {Lib::Gui, "gui_setscrollpos", "uuuu", guiSetScrollPos},
+};
+
+constexpr Direct kDirect[] = {
+    {DirectGroup::Objects, "gui_setFocus", guiSetFocus, 1},
+    {DirectGroup::Objects, "gui_isFocused", guiIsFocused, 1},
+    {DirectGroup::Objects, "gui_repaint", guiRepaint, 1},
+    {DirectGroup::Objects, "gui_toFront", guiToFront, 1},
+    {DirectGroup::Objects, "gui_toBack", guiToBack, 1},
+    {DirectGroup::Objects, "gui_doubleBuffer", guiDoubleBuffer, 1},
+    {DirectGroup::Objects, "gui_listGetFont", guiListGetFont, 2},
+    {DirectGroup::Objects, "gui_listClearFont", guiListClearFont, 2},
+    {DirectGroup::Objects, "gui_listSetColor", guiListSetColor, 3},
+    {DirectGroup::Objects, "gui_listGetColor", guiListGetColor, 2},
+};
+
 }  // namespace
 
-void declareControlFunctions() {
-  TPHPLibrary& lib = library("PHPLibrary");
-  const std::vector<P> two = {P::tpUnknown, P::tpUnknown};
-  const std::vector<P> one = {P::tpUnknown};
-  lib.add({"control_w", two, geometry<&TControl::Width, &TControl::SetWidth>});
-  lib.add({"control_h", two, geometry<&TControl::Height, &TControl::SetHeight>});
-  lib.add({"control_x", two, geometry<&TControl::Left, &TControl::SetLeft>});
-  lib.add({"control_y", two, geometry<&TControl::Top, &TControl::SetTop>});
-  lib.add({"control_visible", two, controlVisible});
-  lib.add({"control_hint", two, controlHint});
-  lib.add({"control_helpkeyword", two, controlHelpKeyword});
-  lib.add({"control_text", two, controlText});
-  lib.add({"control_doublebuffer", two, controlDoubleBuffer});
-  lib.add({"control_repaint", one, controlRepaint});
-  lib.add({"control_invalidate", one, controlInvalidate});
-  lib.add({"control_to_front", one, controlToFront});
-  lib.add({"control_to_back", one, controlToBack});
-  lib.add({"control_focused", one, controlFocused});
-  lib.add({"getabsolutex", two, absolute<&TControl::Left>});
-  lib.add({"getabsolutey", two, absolute<&TControl::Top>});
-  lib.add({"scrollbox_vsshowing", one, scrollboxVsShowing});
-  lib.add({"scrollbox_hsshowing", one, scrollboxHsShowing});
-  lib.add({"scrollbox_sbsize", one, scrollboxSbSize});
-
-  TPHPLibrary& gui = library("gui");
-  gui.add({"control_focus", one, controlFocus});
-  gui.add({"gui_getscrollpos", two, guiGetScrollPos});
-  gui.add({"gui_setscrollpos", {P::tpUnknown, P::tpUnknown, P::tpUnknown, P::tpUnknown}, guiSetScrollPos});
-}
-
-const std::vector<DirectEntry>& controlDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Objects, "gui_setFocus", guiSetFocus, 1},
-      {DirectGroup::Objects, "gui_isFocused", guiIsFocused, 1},
-      {DirectGroup::Objects, "gui_repaint", guiRepaint, 1},
-      {DirectGroup::Objects, "gui_toFront", guiToFront, 1},
-      {DirectGroup::Objects, "gui_toBack", guiToBack, 1},
-      {DirectGroup::Objects, "gui_doubleBuffer", guiDoubleBuffer, 1},
-      {DirectGroup::Objects, "gui_listGetFont", guiListGetFont, 2},
-      {DirectGroup::Objects, "gui_listClearFont", guiListClearFont, 2},
-      {DirectGroup::Objects, "gui_listSetColor", guiListSetColor, 3},
-      {DirectGroup::Objects, "gui_listGetColor", guiListGetColor, 2},
-  };
-  return entries;
-}
+extern const Family controlFamily{kDeclared, kDirect};
 
 }  // namespace qv::lib

@@ -1,6 +1,6 @@
 // Common dialog functions.
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/dialogs/tcommondialog.h"
 #include "toolkit/dialogs/tfinddialog.h"
 #include "toolkit/dialogs/topendialog.h"
@@ -8,13 +8,8 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
-void dialogExecute(DeclaredCall& c) {
-  auto* d = objectArgAs<TCommonDialog>(c[0]);
-  if (!d) throw std::runtime_error("no dialog");
-  c.result = Variant::boolean(d->Execute());
-}
+void dialogExecute(DeclaredCall& c) { c.result = Variant::boolean(requiredArg<TCommonDialog>(c[0])->Execute()); }
 
 void dialogItems(DeclaredCall& c) {
   if (auto* d = objectArgAs<TOpenDialog>(c[0])) c.result = Variant::bytes(d->Files()->Text());
@@ -24,13 +19,14 @@ void dialogClose(DeclaredCall& c) {
   if (auto* d = objectArgAs<TFindDialog>(c[0])) d->CloseDialog();
 }
 
+constexpr Declared kDeclared[] = {
+    {Lib::LibDialogs, "dialog_execute", "u", dialogExecute},
+    {Lib::LibDialogs, "dialog_items", "u", dialogItems},
+    {Lib::LibDialogs, "dialog_close", "u", dialogClose},
+};
+
 }  // namespace
 
-void declareDialogFunctions() {
-  TPHPLibrary& lib = library("libDialogs");
-  lib.add({"dialog_execute", {P::tpUnknown}, dialogExecute});
-  lib.add({"dialog_items", {P::tpUnknown}, dialogItems});
-  lib.add({"dialog_close", {P::tpUnknown}, dialogClose});
-}
+extern const Family dialogFamily{kDeclared};
 
 }  // namespace qv::lib

@@ -2,8 +2,8 @@
 #include "engine/tphpmod.h"
 #include "events/eventtable.h"
 #include "events/tphpscriptevents.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 
 namespace qv::lib {
 namespace {
@@ -99,15 +99,14 @@ void eventArgs(DirectCall& c) {
   h->ExtraArgs = gValueOps->copyList(arr);
 }
 
+constexpr Direct kDirect[] = {
+    {DirectGroup::Events, "event_add", eventAdd, 3},   {DirectGroup::Events, "event_set", eventSet, 3},
+    {DirectGroup::Events, "event_get", eventGet, 2},   {DirectGroup::Events, "event_run", eventRun, 3},
+    {DirectGroup::Events, "event_args", eventArgs, 3},
+};
+
 }  // namespace
 
-const std::vector<DirectEntry>& eventDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Events, "event_add", eventAdd, 3},   {DirectGroup::Events, "event_set", eventSet, 3},
-      {DirectGroup::Events, "event_get", eventGet, 2},   {DirectGroup::Events, "event_run", eventRun, 3},
-      {DirectGroup::Events, "event_args", eventArgs, 3},
-  };
-  return entries;
-}
+extern const Family eventFamily{{}, kDirect};
 
 }  // namespace qv::lib

@@ -12,7 +12,6 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 // The container object made current by exemod_start, released by exemod_finish.
 std::mutex currentLock;
@@ -86,21 +85,23 @@ void saveExe(DeclaredCall& c) {
   std::string error;
   check(TExeStream().save(pathArg(c, 0), &error), error);
 }
+
+constexpr Declared kDeclared[] = {
+    {Lib::ExeMod, "exemod_start", "u", start},
+    {Lib::ExeMod, "exemod_addstr", "uu", addStr},
+    {Lib::ExeMod, "exemod_extractstr", "u", extractStr},
+    {Lib::ExeMod, "exemod_erase", "u", erase},
+    {Lib::ExeMod, "exemod_saveexe", "u", saveExe},
+    {Lib::ExeMod, "exemod_finish", "", finish},
+    {Lib::ExeMod, "exemod_addfile", "uu", addFile},
+    {Lib::ExeMod, "exemod_extractfile", "uu", extractFile},
+    {Lib::ExeMod, "exemod_extractstream", "uu", extractStream},
+    {Lib::ExeMod, "exemod_addstream", "uu", addStream},
+    {Lib::ExeMod, "exemod_exists", "u", exists},
+};
+
 }  // namespace
 
-void declareExeModFunctions() {
-  TPHPLibrary& exe = library("_ExeMod");
-  exe.add({"exemod_start", {P::tpUnknown}, start});
-  exe.add({"exemod_addstr", {P::tpUnknown, P::tpUnknown}, addStr});
-  exe.add({"exemod_extractstr", {P::tpUnknown}, extractStr});
-  exe.add({"exemod_erase", {P::tpUnknown}, erase});
-  exe.add({"exemod_saveexe", {P::tpUnknown}, saveExe});
-  exe.add({"exemod_finish", {}, finish});
-  exe.add({"exemod_addfile", {P::tpUnknown, P::tpUnknown}, addFile});
-  exe.add({"exemod_extractfile", {P::tpUnknown, P::tpUnknown}, extractFile});
-  exe.add({"exemod_extractstream", {P::tpUnknown, P::tpUnknown}, extractStream});
-  exe.add({"exemod_addstream", {P::tpUnknown, P::tpUnknown}, addStream});
-  exe.add({"exemod_exists", {P::tpUnknown}, exists});
-}
+extern const Family exeModFamily{kDeclared};
 
 }  // namespace qv::lib

@@ -1,6 +1,6 @@
 // Form functions: closing, modal showing and results, scrolling, parenting.
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/controls/tscrollingwincontrol.h"
 #include "toolkit/forms/tapplication.h"
 #include "toolkit/forms/tcustomform.h"
@@ -8,9 +8,6 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
-
-void formClose(DeclaredCall& c) { requiredArg<TCustomForm>(c[0])->Close(); }
 
 void formShowModal(DeclaredCall& c) {
   auto* form = objectArgAs<TCustomForm>(c[0]);
@@ -25,17 +22,8 @@ void formShowModal(DeclaredCall& c) {
   }
 }
 
-void formModalResult(DeclaredCall& c) {
-  TCustomForm* form = requiredArg<TCustomForm>(c[0]);
-  if (c[1].value.isNull())
-    c.result = Variant::int32(form->ModalResult());
-  else
-    form->SetModalResult(int(c[1].value.toInt()));
-}
-
 void formScrollBy(DeclaredCall& c) {
-  auto* w = objectArgAs<TWinControl>(c[0]);
-  if (!w) throw std::runtime_error("no windowed control");
+  auto* w = requiredArg<TWinControl>(c[0]);
   int dx = int(c[1].value.toInt()), dy = int(c[2].value.toInt());
   if (auto* s = As<TScrollingWinControl>(w)) {
     s->ScrollBy(dx, dy);
@@ -60,7 +48,7 @@ void formParent(DeclaredCall& c) {
 // ---- direct functions -----------------------------------------------------------------
 
 void guiFormCreate(DirectCall& c) {
-  auto* owner = As<TComponent>(objectArg(c, 0));
+  auto* owner = objectArgAs<TComponent>(c, 0);
   try {
     c.returnInt(bridge::handleOf(new TForm(owner)));
   } catch (...) {
@@ -69,7 +57,7 @@ void guiFormCreate(DirectCall& c) {
 }
 
 void guiFormShowModal(DirectCall& c) {
-  auto* form = As<TCustomForm>(objectArg(c, 0));
+  auto* form = objectArgAs<TCustomForm>(c, 0);
   if (!form) return;
   try {
     c.returnInt(form->ShowModal());
@@ -78,37 +66,33 @@ void guiFormShowModal(DirectCall& c) {
 }
 
 void guiFormClose(DirectCall& c) {
-  if (auto* form = As<TCustomForm>(objectArg(c, 0))) form->Close();
+  if (auto* form = objectArgAs<TCustomForm>(c, 0)) form->Close();
 }
 
 void guiFormSetMain(DirectCall& c) {
-  auto* form = As<TForm>(objectArg(c, 0));
-  if (!form) {
-    c.returnBool(false);
-    return;
-  }
+  auto* form = objectOr<TForm>(c, 0, Fallback::False);
+  if (!form) return;
   TApplication::Instance()->SetMainForm(form);
 }
 
+constexpr Declared kDeclared[] = {
+    {Lib::LibForms, "form_close", "u", member<TCustomForm, &TCustomForm::Close>},
+    {Lib::LibForms, "form_show_modal", "u", formShowModal},
+    {Lib::LibForms, "form_modalresult", "uu",
+     getOrSet<TCustomForm, &TCustomForm::ModalResult, &TCustomForm::SetModalResult>},
+    {Lib::LibForms, "form_scrollby", "uuu", formScrollBy},
+    {Lib::LibForms, "form_parent", "uu", formParent},
+};
+
+constexpr Direct kDirect[] = {
+    {DirectGroup::Forms, "gui_formCreate", guiFormCreate, 1},
+    {DirectGroup::Forms, "gui_formShowModal", guiFormShowModal, 1},
+    {DirectGroup::Forms, "gui_formClose", guiFormClose, 1},
+    {DirectGroup::Forms, "gui_formSetMain", guiFormSetMain, 1},
+};
+
 }  // namespace
 
-void declareFormFunctions() {
-  TPHPLibrary& forms = library("libForms");
-  forms.add({"form_close", {P::tpUnknown}, formClose});
-  forms.add({"form_show_modal", {P::tpUnknown}, formShowModal});
-  forms.add({"form_modalresult", {P::tpUnknown, P::tpUnknown}, formModalResult});
-  forms.add({"form_scrollby", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, formScrollBy});
-  forms.add({"form_parent", {P::tpUnknown, P::tpUnknown}, formParent});
-}
-
-const std::vector<DirectEntry>& formDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Forms, "gui_formCreate", guiFormCreate, 1},
-      {DirectGroup::Forms, "gui_formShowModal", guiFormShowModal, 1},
-      {DirectGroup::Forms, "gui_formClose", guiFormClose, 1},
-      {DirectGroup::Forms, "gui_formSetMain", guiFormSetMain, 1},
-  };
-  return entries;
-}
+extern const Family formFamily{kDeclared, kDirect};
 
 }  // namespace qv::lib

@@ -9,7 +9,6 @@ extern const long long qv_build_time_unix;
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 TphpMOD& host() {
   TphpMOD* m = TphpMOD::instance();
@@ -49,17 +48,15 @@ void getbuildtime(DeclaredCall& c) {
   long long days = (long long)(timegm(&day) / 86400) + 25569;
   c.result = Variant::date(double(days) + double(secs) / 86400.0);
 }
+
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "__message", "u", message},        {Lib::PHPLibrary, "runcode", "u", runcode},
+    {Lib::PHPLibrary, "__copyright", "s", copyright},    {Lib::PHPLibrary, "set_fatal_handler", "u", setFatalHandler},
+    {Lib::PHPLibrary1, "getresource", "u", getresource}, {Lib::PHPLibrary1, "getbuildtime", "", getbuildtime},
+};
+
 }  // namespace
 
-void declareHostFunctions() {
-  TPHPLibrary& php = library("PHPLibrary");
-  php.add({"__message", {P::tpUnknown}, message});
-  php.add({"runcode", {P::tpUnknown}, runcode});
-  php.add({"__copyright", {P::tpString}, copyright});
-  php.add({"set_fatal_handler", {P::tpUnknown}, setFatalHandler});
-  TPHPLibrary& php1 = library("PHPLibrary1");
-  php1.add({"getresource", {P::tpUnknown}, getresource});
-  php1.add({"getbuildtime", {}, getbuildtime});
-}
+extern const Family hostFamily{kDeclared};
 
 }  // namespace qv::lib

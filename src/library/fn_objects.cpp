@@ -25,13 +25,12 @@ void u8chr(DirectCall& c) {
   c.returnBytes(s, n);
 }
 
+constexpr Direct kDirect[] = {
+    {DirectGroup::Objects, "u8chr", u8chr, 1},
+};
+
 }  // namespace
 
-const std::vector<DirectEntry>& objectDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Objects, "u8chr", u8chr, 1},
-  };
-  return entries;
-}
+extern const Family objectFamily{{}, kDirect};
 
 }  // namespace qv::lib

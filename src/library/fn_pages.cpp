@@ -1,14 +1,13 @@
 // Page and tab control functions: tabs at a point, the pages of a page control, the page
 // control of a sheet.
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/comctrls/tcustomtabcontrol.h"
 #include "toolkit/comctrls/tpagecontrol.h"
 #include "toolkit/comctrls/ttabsheet.h"
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 void tabIndexOfXY(DeclaredCall& c) {
   auto* tabs = requiredArg<TCustomTabControl>(c[0]);
@@ -29,8 +28,6 @@ void activePage(DeclaredCall& c) {
   }
 }
 
-void pageCount(DeclaredCall& c) { c.result = Variant::int32(requiredArg<TPageControl>(c[0])->PageCount()); }
-
 void pageAt(DeclaredCall& c) {
   auto* pc = requiredArg<TPageControl>(c[0]);
   if (TTabSheet* page = pc->Pages(int(c[1].value.toInt()))) c.result = handleValue(page);
@@ -50,15 +47,16 @@ void tabSheetParent(DeclaredCall& c) {
   sheet->SetPageControl(As<TPageControl>(target));
 }
 
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "tabcontrol_indexofxy", "uuu", tabIndexOfXY},
+    {Lib::PHPLibrary, "pagecontrol_activepage", "uu", activePage},
+    {Lib::PHPLibrary, "pagecontrol_pagecount", "u", member<TPageControl, &TPageControl::PageCount>},
+    {Lib::PHPLibrary, "pagecontrol_pages", "uu", pageAt},
+    {Lib::LibForms, "tabsheet_parent", "uu", tabSheetParent},
+};
+
 }  // namespace
 
-void declarePageFunctions() {
-  TPHPLibrary& lib = library("PHPLibrary");
-  lib.add({"tabcontrol_indexofxy", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, tabIndexOfXY});
-  lib.add({"pagecontrol_activepage", {P::tpUnknown, P::tpUnknown}, activePage});
-  lib.add({"pagecontrol_pagecount", {P::tpUnknown}, pageCount});
-  lib.add({"pagecontrol_pages", {P::tpUnknown, P::tpUnknown}, pageAt});
-  library("libForms").add({"tabsheet_parent", {P::tpUnknown, P::tpUnknown}, tabSheetParent});
-}
+extern const Family pageFamily{kDeclared};
 
 }  // namespace qv::lib

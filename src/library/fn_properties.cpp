@@ -2,14 +2,13 @@
 #include <memory>
 
 #include "bridge/propertyengine.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/propinfo.h"
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 using namespace bridge;
 
 // ---- declared functions -------------------------------------------------------------
@@ -96,11 +95,8 @@ void guiPropSet(DirectCall& c) {
   if (kind != ScriptKind::Integer && kind != ScriptKind::Float && kind != ScriptKind::Boolean &&
       kind != ScriptKind::String)
     return;
-  TObject* obj = objectArg(c, 0);
-  if (!obj) {
-    c.returnBool(false);
-    return;
-  }
+  TObject* obj = objectOr<TObject>(c, 0, Fallback::False);
+  if (!obj) return;
   try {
     propertySet(obj, c.strArg(1), gValueOps->toVariant(arg));
     c.returnBool(true);
@@ -118,30 +114,27 @@ void guiPropExists(DirectCall& c) { c.returnBool(findProperty(objectArg(c, 0), c
 
 void guiPropList(DirectCall& c) { c.returnString(propertyList(objectArg(c, 0))); }
 
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "__rtii_set", "uuu", rtiiSet},
+    {Lib::PHPLibrary, "__rtii_get", "uu", rtiiGet},
+    {Lib::PHPLibrary, "__rtii_exists", "uu", rtiiExists},
+    {Lib::PHPLibrary, "__rtii_link", "uu", rtiiLink},
+    {Lib::PHPLibrary, "__rtii_set_object", "uuu", rtiiSet},
+    {Lib::LibForms, "font_prop", "uuu", fontProp},
+    {Lib::LibForms, "font_get", "uu", fontGet},
+    {Lib::LibForms, "font_assign", "uu", fontAssign},
+};
+
+constexpr Direct kDirect[] = {
+    {DirectGroup::Properties, "gui_propGet", guiPropGet, 2},
+    {DirectGroup::Properties, "gui_propType", guiPropType, 2},
+    {DirectGroup::Properties, "gui_propExists", guiPropExists, 2},
+    {DirectGroup::Properties, "gui_propList", guiPropList, 2},
+    {DirectGroup::Properties, "gui_propSet", guiPropSet, 3},
+};
+
 }  // namespace
 
-void declarePropertyFunctions() {
-  TPHPLibrary& php = library("PHPLibrary");
-  php.add({"__rtii_set", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, rtiiSet});
-  php.add({"__rtii_get", {P::tpUnknown, P::tpUnknown}, rtiiGet});
-  php.add({"__rtii_exists", {P::tpUnknown, P::tpUnknown}, rtiiExists});
-  php.add({"__rtii_link", {P::tpUnknown, P::tpUnknown}, rtiiLink});
-  php.add({"__rtii_set_object", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, rtiiSet});
-  TPHPLibrary& forms = library("libForms");
-  forms.add({"font_prop", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, fontProp});
-  forms.add({"font_get", {P::tpUnknown, P::tpUnknown}, fontGet});
-  forms.add({"font_assign", {P::tpUnknown, P::tpUnknown}, fontAssign});
-}
-
-const std::vector<DirectEntry>& propertyDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Properties, "gui_propGet", guiPropGet, 2},
-      {DirectGroup::Properties, "gui_propType", guiPropType, 2},
-      {DirectGroup::Properties, "gui_propExists", guiPropExists, 2},
-      {DirectGroup::Properties, "gui_propList", guiPropList, 2},
-      {DirectGroup::Properties, "gui_propSet", guiPropSet, 3},
-  };
-  return entries;
-}
+extern const Family propertyFamily{kDeclared, kDirect};
 
 }  // namespace qv::lib

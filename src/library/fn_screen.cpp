@@ -1,12 +1,11 @@
 // Screen functions: the forms the screen knows, the active form, the mouse cursor.
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/forms/tscreen.h"
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 void screenFormCount(DeclaredCall& c) { c.result = Variant::int32(TScreen::Instance()->FormCount()); }
 
@@ -21,15 +20,16 @@ void screenFormActive(DeclaredCall& c) { c.result = handleValue(TScreen::Instanc
 void cursorPosX(DeclaredCall& c) { c.result = Variant::int32(TScreen::CursorPos().X); }
 void cursorPosY(DeclaredCall& c) { c.result = Variant::int32(TScreen::CursorPos().Y); }
 
+constexpr Declared kDeclared[] = {
+    {Lib::LibScreen, "screen_form_count", "", screenFormCount},
+    {Lib::LibScreen, "screen_form_by_id", "u", screenFormById},
+    {Lib::LibScreen, "screen_form_active", "", screenFormActive},
+    {Lib::LibScreen, "cursor_pos_x", "", cursorPosX},
+    {Lib::LibScreen, "cursor_pos_y", "", cursorPosY},
+};
+
 }  // namespace
 
-void declareScreenFunctions() {
-  TPHPLibrary& lib = library("libScreen");
-  lib.add({"screen_form_count", {}, screenFormCount});
-  lib.add({"screen_form_by_id", {P::tpUnknown}, screenFormById});
-  lib.add({"screen_form_active", {}, screenFormActive});
-  lib.add({"cursor_pos_x", {}, cursorPosX});
-  lib.add({"cursor_pos_y", {}, cursorPosY});
-}
+extern const Family screenFamily{kDeclared};
 
 }  // namespace qv::lib

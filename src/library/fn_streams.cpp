@@ -5,8 +5,8 @@
 #include "bridge/bridgehooks.h"
 #include "bridge/classregistry.h"
 #include "engine/tphpmod.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "os/atomicfile.h"
 #include "os/messagebox.h"
 #include "toolkit/kernel/classinfo.h"
@@ -18,26 +18,11 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 using S = TComponentStreaming;
 
-TStream* streamArg(DeclaredCall& c, int i) {
-  auto* s = objectArgAs<TStream>(c[i]);
-  if (!s) throw std::runtime_error("no stream");
-  return s;
-}
-
-TMemoryStream* memoryArg(DeclaredCall& c, int i) {
-  auto* s = objectArgAs<TMemoryStream>(c[i]);
-  if (!s) throw std::runtime_error("no memory stream");
-  return s;
-}
-
-TComponent* componentArg(DeclaredCall& c, int i) {
-  auto* comp = objectArgAs<TComponent>(c[i]);
-  if (!comp) throw std::runtime_error("no component");
-  return comp;
-}
+TStream* streamArg(DeclaredCall& c, int i) { return requiredArg<TStream>(c[i]); }
+TMemoryStream* memoryArg(DeclaredCall& c, int i) { return requiredArg<TMemoryStream>(c[i]); }
+TComponent* componentArg(DeclaredCall& c, int i) { return requiredArg<TComponent>(c[i]); }
 
 // Null means no instance; anything else must name a component.
 TComponent* optionalComponentArg(DeclaredCall& c, int i) { return objectArg(c[i]) ? componentArg(c, i) : nullptr; }
@@ -180,7 +165,7 @@ void resourceToText(DeclaredCall& c) { S::ObjectResourceToText(streamArg(c, 0), 
 void guiWriteStr(DirectCall& c) {
   std::string text;
   try {
-    if (auto* comp = As<TComponent>(objectArg(c, 0))) text = S::ComponentToText(comp);
+    if (auto* comp = objectArgAs<TComponent>(c, 0)) text = S::ComponentToText(comp);
   } catch (...) {
     text.clear();
   }
@@ -191,7 +176,7 @@ void guiReadStr(DirectCall& c) {
   // 0 asks for a new component; any other handle must name a live component.
   TComponent* comp = nullptr;
   if (c.intArg(0) != 0) {
-    comp = As<TComponent>(objectArg(c, 0));
+    comp = objectArgAs<TComponent>(c, 0);
     if (!comp) return;
   }
   std::string text = c.strArg(1);
@@ -207,9 +192,9 @@ void guiReadStr(DirectCall& c) {
   }
 }
 
-}  // namespace
-
-void declareStreamFunctions() {
+// Components read from streams find their classes in the class registry and global
+// components among the forms.
+void setupReader() {
   TReader::SetFindClass([](std::string_view name) { return bridge::findClass(name); });
   TReader::SetFindGlobalComponent([](std::string_view name) -> TComponent* {
     if (!bridge::hooks().forms) return nullptr;
@@ -217,41 +202,43 @@ void declareStreamFunctions() {
       if (SameText(form->Name(), name)) return form;
     return nullptr;
   });
-  TPHPLibrary& lib = library("_TStreamLib");
-  const P U = P::tpUnknown;
-  lib.add({"tstream_create", {}, streamCreate});
-  lib.add({"tstream_read", {U, U}, streamRead});
-  lib.add({"tstream_write", {U, U, U}, streamWrite});
-  lib.add({"tstream_seek", {U, U, U}, streamSeek});
-  lib.add({"tstream_read_buffer", {U, U}, streamReadBuffer});
-  lib.add({"tstream_write_buffer", {U, U, U}, streamWriteBuffer});
-  lib.add({"tstream_copy_from", {U, U, U}, streamCopyFrom});
-  lib.add({"tstream_read_component", {U, U}, readComponent});
-  lib.add({"tstream_write_component", {U, U}, writeComponent});
-  lib.add({"tstream_get_position", {U}, streamGetPosition});
-  lib.add({"tstream_set_position", {U, U}, streamSetPosition});
-  lib.add({"tstream_get_size", {U}, streamGetSize});
-  lib.add({"tstream_set_size", {U, U}, streamSetSize});
-  lib.add({"tmstream_create", {}, streamCreate});
-  lib.add({"tfilestream_create", {U, U}, fileStreamCreate});
-  lib.add({"object_text2resource", {U, U}, textToResource});
-  lib.add({"tstream_read_component_res", {U, U}, readComponentRes});
-  lib.add({"tstream_write_component_res", {U, U, U}, writeComponentRes});
-  lib.add({"object_resource2text", {U, U}, resourceToText});
-  lib.add({"tstream_writestr", {U, U}, streamWriteStr});
-  lib.add({"tstream_readstr", {U}, streamReadStr});
-  lib.add({"tmstream_loadfile", {U, U}, memLoadFile});
-  lib.add({"tmstream_savefile", {U, U}, memSaveFile});
-  lib.add({"tmstream_loadstream", {U, U}, memLoadStream});
-  lib.add({"tstream_savestream", {U, U}, memSaveStream});
 }
 
-const std::vector<DirectEntry>& streamDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Objects, "gui_writeStr", guiWriteStr, 1},
-      {DirectGroup::Objects, "gui_readStr", guiReadStr, 2},
-  };
-  return entries;
-}
+constexpr Declared kDeclared[] = {
+    {Lib::StreamLib, "tstream_create", "", streamCreate},
+    {Lib::StreamLib, "tstream_read", "uu", streamRead},
+    {Lib::StreamLib, "tstream_write", "uuu", streamWrite},
+    {Lib::StreamLib, "tstream_seek", "uuu", streamSeek},
+    {Lib::StreamLib, "tstream_read_buffer", "uu", streamReadBuffer},
+    {Lib::StreamLib, "tstream_write_buffer", "uuu", streamWriteBuffer},
+    {Lib::StreamLib, "tstream_copy_from", "uuu", streamCopyFrom},
+    {Lib::StreamLib, "tstream_read_component", "uu", readComponent},
+    {Lib::StreamLib, "tstream_write_component", "uu", writeComponent},
+    {Lib::StreamLib, "tstream_get_position", "u", streamGetPosition},
+    {Lib::StreamLib, "tstream_set_position", "uu", streamSetPosition},
+    {Lib::StreamLib, "tstream_get_size", "u", streamGetSize},
+    {Lib::StreamLib, "tstream_set_size", "uu", streamSetSize},
+    {Lib::StreamLib, "tmstream_create", "", streamCreate},
+    {Lib::StreamLib, "tfilestream_create", "uu", fileStreamCreate},
+    {Lib::StreamLib, "object_text2resource", "uu", textToResource},
+    {Lib::StreamLib, "tstream_read_component_res", "uu", readComponentRes},
+    {Lib::StreamLib, "tstream_write_component_res", "uuu", writeComponentRes},
+    {Lib::StreamLib, "object_resource2text", "uu", resourceToText},
+    {Lib::StreamLib, "tstream_writestr", "uu", streamWriteStr},
+    {Lib::StreamLib, "tstream_readstr", "u", streamReadStr},
+    {Lib::StreamLib, "tmstream_loadfile", "uu", memLoadFile},
+    {Lib::StreamLib, "tmstream_savefile", "uu", memSaveFile},
+    {Lib::StreamLib, "tmstream_loadstream", "uu", memLoadStream},
+    {Lib::StreamLib, "tstream_savestream", "uu", memSaveStream},
+};
+
+constexpr Direct kDirect[] = {
+    {DirectGroup::Objects, "gui_writeStr", guiWriteStr, 1},
+    {DirectGroup::Objects, "gui_readStr", guiReadStr, 2},
+};
+
+}  // namespace
+
+extern const Family streamFamily{kDeclared, kDirect, setupReader};
 
 }  // namespace qv::lib

@@ -1,13 +1,12 @@
 // String lists: the Items and Lines of controls, and lists scripts create.
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "toolkit/kernel/tstrings.h"
 #include "toolkit/stdctrls/tcustomcombobox.h"
 #include "toolkit/stdctrls/tcustomlistbox.h"
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 void setText(DeclaredCall& c) { requiredArg<TStrings>(c[0])->SetText(c[1].asString()); }
 
@@ -37,20 +36,20 @@ void itemIndex(DeclaredCall& c) {
     combo->SetItemIndex(index);
 }
 
-void clear(DeclaredCall& c) { requiredArg<TStrings>(c[0])->Clear(); }
 void loadFile(DeclaredCall& c) { requiredArg<TStrings>(c[0])->LoadFromFile(c[1].value.toString()); }
 void setLine(DeclaredCall& c) { requiredArg<TStrings>(c[0])->Put(c[1].value.toInt(), c[2].value.toString()); }
 
+constexpr Declared kDeclared[] = {
+    {Lib::StringsLib, "tstrings_set_text", "uu", setText},
+    {Lib::StringsLib, "tstrings_get_text", "u", getText},
+    {Lib::StringsLib, "tstrings_item_index", "uu", itemIndex},
+    {Lib::StringsLib, "tstrings_clear", "u", member<TStrings, &TStrings::Clear>},
+    {Lib::StringsLib, "tstrings_loadfile", "uu", loadFile},
+    {Lib::StringsLib, "tstrings_setline", "uuu", setLine},
+};
+
 }  // namespace
 
-void declareStringsFunctions() {
-  TPHPLibrary& lib = library("_TStringsLib");
-  lib.add({"tstrings_set_text", {P::tpUnknown, P::tpUnknown}, setText});
-  lib.add({"tstrings_get_text", {P::tpUnknown}, getText});
-  lib.add({"tstrings_item_index", {P::tpUnknown, P::tpUnknown}, itemIndex});
-  lib.add({"tstrings_clear", {P::tpUnknown}, clear});
-  lib.add({"tstrings_loadfile", {P::tpUnknown, P::tpUnknown}, loadFile});
-  lib.add({"tstrings_setline", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, setLine});
-}
+extern const Family stringsFamily{kDeclared};
 
 }  // namespace qv::lib

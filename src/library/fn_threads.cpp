@@ -7,8 +7,8 @@
 
 #include "bridge/bridgehooks.h"
 #include "engine/tphpengine.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "threads/mainthreadqueue.h"
 #include "threads/tcriticalsection.h"
 #include "threads/threadcounter.h"
@@ -135,13 +135,12 @@ void safeMessage(DirectCall& c) {
   TScriptSafeCommand::Queue(std::make_unique<TScriptSafeCommand_Message>(c.strArg(0)));
 }
 
-}  // namespace
-
-void declareThreadFunctions() {
+// Frees queued for the main thread; the functions safe on any thread (they touch no
+// toolkit object) run on the calling thread.
+void setupThreads() {
   bridge::hooks().queueDestroy = [](TObject* obj) {
     TScriptSafeCommand::Queue(std::make_unique<TScriptSafeCommand_Destroy>(bridge::handleOf(obj)));
   };
-  // Safe on any thread: they touch no toolkit object.
   ThreadHost::AddLocalFunctions({
       "gui_criticalEnter",    "gui_criticalLeave", "gui_threadCreate", "gui_threadPriority",    "gui_threadTerminate",
       "gui_threadBeforeCode", "gui_threadSuspend", "gui_threadFree",   "gui_threadSynchronize", "gui_threadSync",
@@ -150,32 +149,33 @@ void declareThreadFunctions() {
   });
 }
 
-const std::vector<DirectEntry>& threadDirectFunctions() {
-  static const std::vector<DirectEntry> entries = {
-      {DirectGroup::Objects, "gui_criticalCreate", criticalCreate, 0},
-      {DirectGroup::Objects, "gui_criticalEnter", criticalEnter, 1},
-      {DirectGroup::Objects, "gui_criticalLeave", criticalLeave, 1},
-      {DirectGroup::Objects, "gui_criticalDestroy", criticalDestroy, 1},
-      {DirectGroup::Objects, "gui_threadCreate", threadCreate, 0},
-      {DirectGroup::Objects, "gui_threadPriority", threadPriority, 1},
-      {DirectGroup::Objects, "gui_threadTerminate", threadTerminate, 1},
-      {DirectGroup::Objects, "gui_threadBeforeCode", threadBeforeCode, 1},
-      {DirectGroup::Objects, "gui_threadResume", threadResume, 1},
-      {DirectGroup::Objects, "gui_threadSuspend", threadSuspend, 1},
-      {DirectGroup::Objects, "gui_threadFree", threadFree, 1},
-      {DirectGroup::Objects, "gui_threadSynchronize", threadSync, 3},
-      {DirectGroup::Objects, "gui_threadSync", threadSync, 3},
-      {DirectGroup::Objects, "gui_threadData", threadData, 2},
-      {DirectGroup::Objects, "gui_threadIsset", threadIsset, 2},
-      {DirectGroup::Objects, "gui_threadUnset", threadUnset, 2},
-      {DirectGroup::Objects, "gui_threadGetCount", threadCount, 0},
-      {DirectGroup::Objects, "gui_threadGetMax", threadMax, 0},
-      {DirectGroup::Objects, "thread_count", threadCount, 0},
-      {DirectGroup::Objects, "thread_max", threadMax, 0},
-      {DirectGroup::Objects, "thread_setMax", threadSetMax, 1},
-      {DirectGroup::Forms, "gui_safeMessage", safeMessage, 1},
-  };
-  return entries;
-}
+constexpr Direct kDirect[] = {
+    {DirectGroup::Objects, "gui_criticalCreate", criticalCreate, 0},
+    {DirectGroup::Objects, "gui_criticalEnter", criticalEnter, 1},
+    {DirectGroup::Objects, "gui_criticalLeave", criticalLeave, 1},
+    {DirectGroup::Objects, "gui_criticalDestroy", criticalDestroy, 1},
+    {DirectGroup::Objects, "gui_threadCreate", threadCreate, 0},
+    {DirectGroup::Objects, "gui_threadPriority", threadPriority, 1},
+    {DirectGroup::Objects, "gui_threadTerminate", threadTerminate, 1},
+    {DirectGroup::Objects, "gui_threadBeforeCode", threadBeforeCode, 1},
+    {DirectGroup::Objects, "gui_threadResume", threadResume, 1},
+    {DirectGroup::Objects, "gui_threadSuspend", threadSuspend, 1},
+    {DirectGroup::Objects, "gui_threadFree", threadFree, 1},
+    {DirectGroup::Objects, "gui_threadSynchronize", threadSync, 3},
+    {DirectGroup::Objects, "gui_threadSync", threadSync, 3},
+    {DirectGroup::Objects, "gui_threadData", threadData, 2},
+    {DirectGroup::Objects, "gui_threadIsset", threadIsset, 2},
+    {DirectGroup::Objects, "gui_threadUnset", threadUnset, 2},
+    {DirectGroup::Objects, "gui_threadGetCount", threadCount, 0},
+    {DirectGroup::Objects, "gui_threadGetMax", threadMax, 0},
+    {DirectGroup::Objects, "thread_count", threadCount, 0},
+    {DirectGroup::Objects, "thread_max", threadMax, 0},
+    {DirectGroup::Objects, "thread_setMax", threadSetMax, 1},
+    {DirectGroup::Forms, "gui_safeMessage", safeMessage, 1},
+};
+
+}  // namespace
+
+extern const Family threadFamily{{}, kDirect, setupThreads};
 
 }  // namespace qv::lib

@@ -2,25 +2,39 @@
 #include "library/libraries.h"
 
 namespace qv::lib {
+namespace {
 
-void declareUnhandledFunctions() {
-  const std::pair<const char*, std::vector<const char*>> groups[] = {
-      {"PHPLibrary",
-       {"__setvarex_old", "copyer_add", "copyer_insert", "control_maxmin", "component_copy", "xxxx", "tevent_text",
-        "thread_include_enc2"}},
-      {"gui",
-       {"set_event_old", "s_gl", "gl", "______phpfunction1", "get_event", "gui_componenttostring",
-        "gui_stringtocomponent"}},
-      {"libForms", {"__tcursor"}},
-      {"_TPictureLib", {"picture_empty"}},
-      {"OSApi", {"mci_command", "trayicon_assign"}},
-      {"_BackWorker", {"__thread_count", "bw1_start", "thread_loaded"}},
-      {"_Skins", {"skins_updateskin", "skins_thirdparty"}},
-      {"__WinUtils", {"enc_setvalue"}},
-      {"_Chromium", {"chromium_prop"}},
-  };
-  for (const auto& [lib, names] : groups)
-    for (const char* n : names) library(lib).add({n, {}, nullptr});
-}
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "__setvarex_old", "", nullptr},
+    {Lib::PHPLibrary, "copyer_add", "", nullptr},
+    {Lib::PHPLibrary, "copyer_insert", "", nullptr},
+    {Lib::PHPLibrary, "control_maxmin", "", nullptr},
+    {Lib::PHPLibrary, "component_copy", "", nullptr},
+    {Lib::PHPLibrary, "xxxx", "", nullptr},
+    {Lib::PHPLibrary, "tevent_text", "", nullptr},
+    {Lib::PHPLibrary, "thread_include_enc2", "", nullptr},
+    {Lib::Gui, "set_event_old", "", nullptr},
+    {Lib::Gui, "s_gl", "", nullptr},
+    {Lib::Gui, "gl", "", nullptr},
+    {Lib::Gui, "______phpfunction1", "", nullptr},
+    {Lib::Gui, "get_event", "", nullptr},
+    {Lib::Gui, "gui_componenttostring", "", nullptr},
+    {Lib::Gui, "gui_stringtocomponent", "", nullptr},
+    {Lib::LibForms, "__tcursor", "", nullptr},
+    {Lib::PictureLib, "picture_empty", "", nullptr},
+    {Lib::OSApi, "mci_command", "", nullptr},
+    {Lib::OSApi, "trayicon_assign", "", nullptr},
+    {Lib::BackWorker, "__thread_count", "", nullptr},
+    {Lib::BackWorker, "bw1_start", "", nullptr},
+    {Lib::BackWorker, "thread_loaded", "", nullptr},
+    {Lib::Skins, "skins_updateskin", "", nullptr},
+    {Lib::Skins, "skins_thirdparty", "", nullptr},
+    {Lib::WinUtils, "enc_setvalue", "", nullptr},
+    {Lib::Chromium, "chromium_prop", "", nullptr},
+};
+
+}  // namespace
+
+extern const Family unhandledFamily{kDeclared};
 
 }  // namespace qv::lib

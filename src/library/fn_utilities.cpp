@@ -5,8 +5,8 @@
 
 #include "controls/tnovisual.h"
 #include "engine/tphpmod.h"
+#include "library/calls.h"
 #include "library/libraries.h"
-#include "library/objectargs.h"
 #include "os/datetimetext.h"
 #include "toolkit/controls/thintwindow.h"
 #include "toolkit/forms/tapplication.h"
@@ -18,7 +18,6 @@
 
 namespace qv::lib {
 namespace {
-using P = ParamType;
 
 void delay(DeclaredCall& c) {
   int64_t ms = c[0].asInteger();
@@ -43,19 +42,14 @@ void idleEnable(DeclaredCall& c) {
 }
 
 void string2stream(DeclaredCall& c) {
-  auto* s = objectArgAs<TStream>(c[0]);
-  if (!s) throw std::runtime_error("no stream");
+  auto* s = requiredArg<TStream>(c[0]);
   std::string text = c[1].value.toString();
   s->SetPosition(0);
   s->Write(text.data(), int64_t(text.size()));
   s->SetPosition(0);
 }
 
-void bitmapEmpty(DeclaredCall& c) {
-  auto* g = objectArgAs<TGraphic>(c[0]);
-  if (!g) throw std::runtime_error("no graphic");
-  c.result = Variant::boolean(!g->Empty());
-}
+void bitmapEmpty(DeclaredCall& c) { c.result = Variant::boolean(!requiredArg<TGraphic>(c[0])->Empty()); }
 
 void showHint(DeclaredCall& c) {
   static THintWindow* window = nullptr;
@@ -75,8 +69,6 @@ void novisualLoadFile(DeclaredCall& c) {
   n->LoadIcon(c[1].value.toString());
 }
 
-void novisualClear(DeclaredCall& c) { requiredArg<controls::TNoVisual>(c[0])->ClearIcon(); }
-
 void convertFileToBmp(DeclaredCall& c) {
   auto* bmp = objectArgAs<TBitmap>(c[1]);
   if (!bmp) return;
@@ -90,23 +82,24 @@ void convertFileToBmp(DeclaredCall& c) {
   }
 }
 
+constexpr Declared kDeclared[] = {
+    {Lib::PHPLibrary, "novisual_loadfile", "uu", novisualLoadFile},
+    {Lib::PHPLibrary, "novisual_clear", "u", member<controls::TNoVisual, &controls::TNoVisual::ClearIcon>},
+    {Lib::PHPLibrary, "convert_file_to_bmp", "uu", convertFileToBmp},
+    {Lib::PHPLibrary, "bitmap_empty", "u", bitmapEmpty},
+    {Lib::PHPLibrary, "string2stream", "uu", string2stream},
+    {Lib::PHPLibrary, "show_hint", "uuu", showHint},
+    {Lib::PHPLibrary, "delay", "u", delay},
+    {Lib::PHPLibrary, "fileexists", "u", fileExists},
+    {Lib::PHPLibrary, "datetime_str", "u", datetimeStr},
+    {Lib::PHPLibrary, "str_datetime", "u", strDatetime},
+    {Lib::PHPLibrary, "wtime_str", "u", wtimeStr},
+    {Lib::PHPLibrary, "str_wtime", "u", strDatetime},
+    {Lib::PHPLibrary, "idle_enable", "u", idleEnable},
+};
+
 }  // namespace
 
-void declareUtilityFunctions() {
-  TPHPLibrary& lib = library("PHPLibrary");
-  lib.add({"novisual_loadfile", {P::tpUnknown, P::tpUnknown}, novisualLoadFile});
-  lib.add({"novisual_clear", {P::tpUnknown}, novisualClear});
-  lib.add({"convert_file_to_bmp", {P::tpUnknown, P::tpUnknown}, convertFileToBmp});
-  lib.add({"bitmap_empty", {P::tpUnknown}, bitmapEmpty});
-  lib.add({"string2stream", {P::tpUnknown, P::tpUnknown}, string2stream});
-  lib.add({"show_hint", {P::tpUnknown, P::tpUnknown, P::tpUnknown}, showHint});
-  lib.add({"delay", {P::tpUnknown}, delay});
-  lib.add({"fileexists", {P::tpUnknown}, fileExists});
-  lib.add({"datetime_str", {P::tpUnknown}, datetimeStr});
-  lib.add({"str_datetime", {P::tpUnknown}, strDatetime});
-  lib.add({"wtime_str", {P::tpUnknown}, wtimeStr});
-  lib.add({"str_wtime", {P::tpUnknown}, strDatetime});
-  lib.add({"idle_enable", {P::tpUnknown}, idleEnable});
-}
+extern const Family utilityFamily{kDeclared};
 
 }  // namespace qv::lib

@@ -1,20 +1,27 @@
 #include "library/libraries.h"
 
-#include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/tphpengine.h"
 
 namespace qv::lib {
+
+// The families. A new family is added here and nowhere else; its place in the list decides
+// where its declarations go within each library and its direct functions within each group.
+extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
+    propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
+    dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily;
+
 namespace {
 
-struct LibraryDef {
-  const char* component;
-  const char* label;
+const Family* const kFamilies[] = {
+    &hostFamily,      &codecFamily,    &unhandledFamily, &objectFamily,      &eventFamily,
+    &componentFamily, &propertyFamily, &formFamily,      &applicationFamily, &streamFamily,
+    &stringsFamily,   &controlFamily,  &pageFamily,      &screenFamily,      &dialogFamily,
+    &utilityFamily,   &exeModFamily,   &threadFamily,    &backWorkerFamily,
 };
 
-// The libraries in register order: the engine host's data module, then the inspector's and
-// the category buttons'.
 const LibraryDef kLibraries[] = {
     {"PHPLibrary", ""},
     {"gui", "gui"},
@@ -47,51 +54,55 @@ const LibraryDef kLibraries[] = {
     {"_VSItems", ""},
     {"_ButtonCatigories", ""},
 };
+static_assert(std::size(kLibraries) == size_t(Lib::Count));
 
 std::vector<std::unique_ptr<TPHPLibrary>>& libraries() {
   static std::vector<std::unique_ptr<TPHPLibrary>> libs;
   return libs;
 }
 
+ParamType kindOf(char letter) {
+  switch (letter) {
+    case 's': return ParamType::tpString;
+    case 'i': return ParamType::tpInteger;
+    case 'f': return ParamType::tpFloat;
+    case 'b': return ParamType::tpBoolean;
+    case 'a': return ParamType::tpArray;
+    case 'u': return ParamType::tpUnknown;
+  }
+  throw std::invalid_argument(std::string("no parameter kind ") + letter);
+}
+
 }  // namespace
+
+const LibraryDef& libraryDef(Lib lib) { return kLibraries[size_t(lib)]; }
+
+std::span<const Family* const> families() { return kFamilies; }
+
+std::vector<ParamType> paramKinds(const char* kinds) {
+  std::vector<ParamType> out;
+  for (const char* k = kinds; *k; ++k) out.push_back(kindOf(*k));
+  return out;
+}
 
 void createLibraries() {
   if (!libraries().empty()) return;
   for (const LibraryDef& d : kLibraries) libraries().push_back(std::make_unique<TPHPLibrary>(d.component, d.label));
-  declareHostFunctions();
-  declareCodecFunctions();
-  declareApplicationFunctions();
-  declareUnhandledFunctions();
-  declareExeModFunctions();
-  declareComponentFunctions();
-  declarePropertyFunctions();
-  declareFormFunctions();
-  declareStringsFunctions();
-  declareControlFunctions();
-  declarePageFunctions();
-  declareScreenFunctions();
-  declareDialogFunctions();
-  declareUtilityFunctions();
-  declareThreadFunctions();
-  declareBackWorkerFunctions();
-  declareStreamFunctions();
+  for (const Family* f : kFamilies) {
+    for (const Declared& d : f->declared) library(d.lib).add({d.name, paramKinds(d.kinds), d.handler});
+    if (f->setup) f->setup();
+  }
 }
 
-TPHPLibrary& library(const std::string& componentName) {
-  for (auto& l : libraries())
-    if (l->name() == componentName) return *l;
-  throw std::out_of_range("no library " + componentName);
+TPHPLibrary& library(Lib lib) {
+  if (libraries().empty()) throw std::logic_error("libraries not created");
+  return *libraries()[size_t(lib)];
 }
 
 void addDirectFunctions(TPHPEngine& engine) {
-  const std::vector<const std::vector<DirectEntry>*> families = {
-      &eventDirectFunctions(),    &objectDirectFunctions(),      &componentDirectFunctions(),
-      &streamDirectFunctions(),   &controlDirectFunctions(),     &formDirectFunctions(),
-      &propertyDirectFunctions(), &applicationDirectFunctions(), &threadDirectFunctions(),
-  };
   for (int g = 0; g < int(DirectGroup::Count); ++g)
-    for (const auto* family : families)
-      for (const DirectEntry& e : *family)
+    for (const Family* f : kFamilies)
+      for (const Direct& e : f->direct)
         if (int(e.group) == g) engine.addFunction(e.name, e.handler, e.minArgs);
 }
 
