@@ -13,8 +13,9 @@ namespace qv {
 QtFormPeer::QtFormPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(kind, sink, new QtPaintWidget) {
   client_ = new QtPaintWidget(Widget());
   client_->painter = [this](QPainter& p) {
+    if (!Sink()->PeerPaints()) return;
     QtCanvasPeer canvas(p);
-    if (Sink()->PeerPaints()) Call([&] { Sink()->PeerPaint(&canvas); });
+    Call([&] { Sink()->PeerPaint(&canvas); });
   };
   AddInput(client_);
   client_->setFocusPolicy(Qt::ClickFocus);

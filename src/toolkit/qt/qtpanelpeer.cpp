@@ -92,8 +92,9 @@ void QtPanelPeer::PaintFace(QPainter& p) {
       p.drawText(r, flags, QtConvert::Str(text_));
     }
   }
+  if (!Sink()->PeerPaints()) return;
   QtCanvasPeer canvas(p);
-  if (Sink()->PeerPaints()) Call([&] { Sink()->PeerPaint(&canvas); });
+  Call([&] { Sink()->PeerPaint(&canvas); });
 }
 
 }  // namespace qv
