@@ -1,8 +1,5 @@
 #include "threads/commandqueue.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "threads/mainthreadqueue.h"
 
 namespace qv {
@@ -18,7 +15,7 @@ void CommandQueue::add(std::unique_ptr<TScriptSafeCommand> command) {
     std::lock_guard<std::mutex> g(lock_);
     queue_.push_back(std::move(command));
   }
-  if (!timer_) {
+  if (!started_) {
     if (MainThreadQueue::instance().onMainThread())
       start();
     else
@@ -27,11 +24,11 @@ void CommandQueue::add(std::unique_ptr<TScriptSafeCommand> command) {
 }
 
 void CommandQueue::start() {
-  if (timer_ || !QCoreApplication::instance()) return;
-  timer_ = new QTimer(QCoreApplication::instance());
-  timer_->setInterval(kIntervalMs);
-  QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });
-  timer_->start();
+  if (timer_) return;
+  timer_ = WidgetBackend::CreateTimer([this] { tick(); });  // none without an event loop
+  if (!timer_) return;
+  timer_->Start(kIntervalMs);
+  started_ = true;
 }
 
 void CommandQueue::tick() {

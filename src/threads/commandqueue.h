@@ -3,13 +3,13 @@
 // tick that comes while an earlier one still runs commands (a modal box) never runs one twice.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "threads/tscriptsafecommand.h"
-
-class QTimer;
+#include "toolkit/backend/widgetbackend.h"
 
 namespace qv {
 
@@ -28,7 +28,8 @@ class CommandQueue {
  private:
   std::mutex lock_;
   std::vector<std::unique_ptr<TScriptSafeCommand>> queue_;
-  QTimer* timer_ = nullptr;
+  std::unique_ptr<TTimerPeer> timer_;  // main thread only
+  std::atomic<bool> started_{false};
 };
 
 }  // namespace qv

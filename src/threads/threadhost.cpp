@@ -1,8 +1,5 @@
 #include "threads/threadhost.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -18,6 +15,7 @@
 #include "threads/tscriptsafecommand.h"
 #include "threads/tscriptthread.h"
 #include "threads/workercontextcall.h"
+#include "toolkit/backend/widgetbackend.h"
 
 namespace qv {
 namespace {
@@ -32,9 +30,7 @@ void runOnMain(void (*work)(void*), void* data) {
 }
 
 void wakeMain() {
-  if (auto* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(
-        app, [] { MainThreadQueue::instance().serve(); }, Qt::QueuedConnection);
+  WidgetBackend::PostFromAnyThread([] { MainThreadQueue::instance().serve(); });
   TPHPEngine* engine = TPHPEngine::instance();
   if (void* token = gMainToken.load(); token && engine && engine->active()) engine->binding()->interrupt(token);
 }

@@ -7,10 +7,9 @@
 #include <vector>
 #include "toolkit/kernel/toolkittypes.h"
 
-class QPainter;
-
 namespace qv {
 
+class TCanvasPeer;
 class TFont;
 class TGraphic;
 class TMenuItemPeer;
@@ -123,7 +122,7 @@ class TPeerEvents {
   virtual bool PeerContextMenu(TPoint clientPos, TPoint screenPos) { return false; }
   virtual void PeerFocusIn() {}
   virtual void PeerFocusOut() {}
-  virtual void PeerPaint(QPainter* painter) {}
+  virtual void PeerPaint(TCanvasPeer* canvas) {}
   virtual bool PeerPaints() const { return false; }   // the control draws its own face
   virtual void PeerResized(int width, int height) {}  // the window system changed the size
   virtual void PeerMoved(int left, int top) {}

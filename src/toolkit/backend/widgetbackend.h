@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "toolkit/backend/tmenuitempeer.h"
 #include "toolkit/backend/twidgetpeer.h"
 #include "toolkit/kernel/toolkittypes.h"
@@ -31,6 +32,8 @@ class WidgetBackend {
   static int TextHeight(const TFont& font);
   // Width of text wrapped into maxWidth pixels: the wrapped block's size.
   static TSize WrappedTextExtent(const TFont& font, const std::string& text, int maxWidth);
+  // Families of the installed fonts; none without a window system.
+  static std::vector<std::string> FontFamilies();
   static TRect ScreenRect();
   static TRect WorkArea();
   static TPoint CursorPos();
@@ -41,6 +44,8 @@ class WidgetBackend {
   static void WakeUp();
   // Runs fn later on the main thread, from the event loop.
   static void PostCall(std::function<void()> fn);
+  // The same from any thread; false (fn dropped) when there is no event loop to run it.
+  static bool PostFromAnyThread(std::function<void()> fn);
   static std::unique_ptr<TTimerPeer> CreateTimer(std::function<void()> onTimeout);
   static void Beep();
   static void SetOverrideCursor(int cursor);  // crDefault restores

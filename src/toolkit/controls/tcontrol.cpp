@@ -191,9 +191,9 @@ void TControl::EnsureCanvas() {
   if (!canvas_) canvas_ = std::make_unique<TCanvas>();
 }
 
-void TControl::PeerPaint(QPainter* painter) {
+void TControl::PeerPaint(TCanvasPeer* canvas) {
   EnsureCanvas();
-  canvas_->BeginPaint(painter, ClientRect());
+  canvas_->BeginPaint(canvas, ClientRect());
   canvas_->Font()->Assign(font_);
   canvas_->Brush()->SetColor(color_);
   try {

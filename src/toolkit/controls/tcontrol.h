@@ -285,7 +285,7 @@ class TControl : public TComponent, public TPeerEvents {
   void PeerMouseLeave() override { MouseLeave(); }
   bool PeerMouseWheel(TShiftState s, int delta, TPoint screenPos) override;
   bool PeerContextMenu(TPoint clientPos, TPoint screenPos) override;
-  void PeerPaint(QPainter* painter) override;
+  void PeerPaint(TCanvasPeer* canvas) override;
 
   std::string text_;
   uint32_t controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;

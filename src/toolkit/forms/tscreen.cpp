@@ -1,14 +1,11 @@
 #include "toolkit/forms/tscreen.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <algorithm>
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tstringlist.h"
-#include "toolkit/qt/qtconvert.h"
 
 namespace qv {
 
@@ -70,8 +67,7 @@ TRect TScreen::WorkAreaRect() const { return WidgetBackend::WorkArea(); }
 TStrings* TScreen::Fonts() {
   if (!fonts_) {
     auto* list = new TStringList;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-      for (const QString& family : QFontDatabase::families()) list->Add(QtConvert::Str(family));
+    for (const std::string& family : WidgetBackend::FontFamilies()) list->Add(family);
     list->SetSorted(true);
     fonts_ = list;
   }

@@ -1,6 +1,6 @@
 #include "toolkit/graphics/tbitmap.h"
 
-#include <QImage>
+#include "toolkit/backend/timagepeer.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/kernel/publish.h"
 
@@ -14,22 +14,20 @@ TBitmap::~TBitmap() = default;
 TCanvas* TBitmap::Canvas() {
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>();
-    canvas_->SetTargetImage(&Image());
+    canvas_->SetTargetImage(Image());
   }
   return canvas_.get();
 }
 
+// Loaded images may be paletted or without alpha; the canvas draws into 32-bit colour.
 void TBitmap::ImageReplaced() {
-  if (Image().format() != QImage::Format_ARGB32 && !Image().isNull())
-    Image() = Image().convertToFormat(QImage::Format_ARGB32);
-  if (canvas_) canvas_->SetTargetImage(&Image());
+  if (Image() && !Empty()) Image()->MakeTrueColor();
 }
 
 // Default: the colour of the bottom-left pixel, as the toolkit takes it.
 TColor TBitmap::TransparentColor() const {
   if (transparentColor_ != clDefault || Empty()) return transparentColor_;
-  QRgb c = Image().pixel(0, Height() - 1);
-  return TColor(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+  return Image()->Pixel(0, Height() - 1);
 }
 
 }  // namespace qv

@@ -7,11 +7,10 @@
 #include "toolkit/kernel/toolkittypes.h"
 #include "toolkit/kernel/tpersistent.h"
 
-class QPainter;
-class QImage;
-
 namespace qv {
 
+class TCanvasPeer;
+class TImagePeer;
 class TFont;
 class TPen;
 class TBrush;
@@ -32,12 +31,12 @@ class TCanvas : public TPersistent {
   TPoint PenPos() const { return penPos_; }
   void SetPenPos(TPoint p) { penPos_ = p; }
 
-  // Painting target: a painter lent for one paint pass, or an image drawn into on each call.
-  void BeginPaint(QPainter* painter, TRect clip);
+  // Painting target: a control's face lent for one paint pass, or an image drawn into.
+  void BeginPaint(TCanvasPeer* target, TRect clip);
   void EndPaint();
-  void SetTargetImage(QImage* image);
-  bool HandleAllocated() const { return painter_ || image_; }
-  TRect ClipRect() const { return clip_; }
+  void SetTargetImage(TImagePeer* image);
+  bool HandleAllocated() const { return painted_ || drawn_; }
+  TRect ClipRect() const;
 
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   void LineTo(int x, int y);
@@ -66,10 +65,11 @@ class TCanvas : public TPersistent {
   void Unlock() { lock_.unlock(); }
 
  private:
-  template <class Fn>
-  void Paint(Fn fn, bool fill, bool outline);
-  QImage* image_ = nullptr;
-  QPainter* painter_ = nullptr;
+  // The current target with the canvas's pen, brush and font handed over; null when none.
+  TCanvasPeer* Target();
+  TCanvasPeer* painted_ = nullptr;      // lent for a paint pass
+  std::unique_ptr<TCanvasPeer> drawn_;  // over image_
+  TImagePeer* image_ = nullptr;
   TRect clip_;
   TFont* font_;
   TPen* pen_;

@@ -1,10 +1,8 @@
 #include "toolkit/graphics/tgraphic.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
 #include <fstream>
 #include <sstream>
+#include "toolkit/backend/graphicsbackend.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tstream.h"
@@ -13,39 +11,31 @@ namespace qv {
 
 QV_DEFINE_CLASS(TGraphic, TPersistent, {})
 
-TGraphic::TGraphic() : image_(std::make_unique<QImage>()) {}
+TGraphic::TGraphic() : image_(GraphicsBackend::CreateImage()) {}
 TGraphic::~TGraphic() = default;
 
 void TGraphic::Assign(TPersistent* source) {
   if (auto* g = As<TGraphic>(source)) {
     transparent_ = g->transparent_;
-    SetImage(*g->image_);
+    if (g->image_) SetImage(*g->image_);
     return;
   }
   if (!source) {
-    SetImage(QImage());
+    if (image_) image_->SetSize(0, 0);
+    ImageReplaced();
+    Changed();
     return;
   }
   TPersistent::Assign(source);
 }
 
-bool TGraphic::Empty() const { return image_->isNull(); }
-int TGraphic::Width() const { return image_->width(); }
-int TGraphic::Height() const { return image_->height(); }
+bool TGraphic::Empty() const { return !image_ || image_->Empty(); }
+int TGraphic::Width() const { return image_ ? image_->Width() : 0; }
+int TGraphic::Height() const { return image_ ? image_->Height() : 0; }
 
 void TGraphic::SetSize(int width, int height) {
   if (width == Width() && height == Height()) return;
-  if (width <= 0 || height <= 0) {
-    *image_ = QImage();
-  } else {
-    QImage img(width, height, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    if (!image_->isNull()) {
-      for (int y = 0; y < std::min(height, image_->height()); ++y)
-        for (int x = 0; x < std::min(width, image_->width()); ++x) img.setPixel(x, y, image_->pixel(x, y));
-    }
-    *image_ = img;
-  }
+  if (image_) image_->SetSize(width, height);
   ImageReplaced();
   Changed();
 }
@@ -56,26 +46,19 @@ void TGraphic::SetTransparent(bool v) {
   Changed();
 }
 
-void TGraphic::SetImage(const QImage& image) {
-  *image_ = image;
+void TGraphic::SetImage(const TImagePeer& image) {
+  if (image_ && image_.get() != &image) image_->Assign(image);
   ImageReplaced();
   Changed();
 }
 
 void TGraphic::LoadFromBytes(const std::string& bytes) {
-  QImage img;
-  if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())))
-    throw EToolkitError("EInvalidGraphic", "Bitmap image is not valid");
-  SetImage(img);
+  if (!image_ || !image_->Load(bytes)) throw EToolkitError("EInvalidGraphic", "Bitmap image is not valid");
+  ImageReplaced();
+  Changed();
 }
 
-std::string TGraphic::SaveToBytes() const {
-  QByteArray data;
-  QBuffer buf(&data);
-  buf.open(QIODevice::WriteOnly);
-  if (!image_->isNull()) image_->save(&buf, FormatName());
-  return data.toStdString();
-}
+std::string TGraphic::SaveToBytes() const { return image_ ? image_->Save(FormatName()) : std::string(); }
 
 void TGraphic::LoadFromFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

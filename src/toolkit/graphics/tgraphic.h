@@ -6,10 +6,9 @@
 #include "toolkit/kernel/toolkittypes.h"
 #include "toolkit/kernel/tpersistent.h"
 
-class QImage;
-
 namespace qv {
 
+class TImagePeer;
 class TStream;
 
 class TGraphic : public TPersistent {
@@ -38,9 +37,9 @@ class TGraphic : public TPersistent {
   void LoadFromBytes(const std::string& bytes);
   std::string SaveToBytes() const;
 
-  const QImage& Image() const { return *image_; }
-  QImage& Image() { return *image_; }
-  void SetImage(const QImage& image);
+  // The pixels; null only when no window system part made images.
+  TImagePeer* Image() const { return image_.get(); }
+  void SetImage(const TImagePeer& image);  // copies
 
   TMethod OnChange;  // TNotifyEvent
 
@@ -51,7 +50,7 @@ class TGraphic : public TPersistent {
   void Changed();
 
  private:
-  std::unique_ptr<QImage> image_;
+  std::unique_ptr<TImagePeer> image_;
   bool transparent_ = false;
   bool modified_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include "toolkit/graphics/tgraphic.h"
 #include "toolkit/qt/qtconvert.h"
+#include "toolkit/qt/qtimagepeer.h"
 
 namespace qv {
 
@@ -44,7 +45,7 @@ void QtButtonPeer::SetGlyph(TGraphic* g) {
     Button()->setIcon(QIcon());
     return;
   }
-  Button()->setIcon(QIcon(QPixmap::fromImage(g->Image())));
+  Button()->setIcon(QIcon(QPixmap::fromImage(QtImagePeer::Of(*g->Image()))));
   Button()->setIconSize(QSize(g->Width(), g->Height()));
 }
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QWindowStateChangeEvent>
+#include "toolkit/qt/qtcanvaspeer.h"
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qtmenupeer.h"
 
@@ -12,7 +13,9 @@ namespace qv {
 QtFormPeer::QtFormPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(kind, sink, new QtPaintWidget) {
   client_ = new QtPaintWidget(Widget());
   client_->painter = [this](QPainter& p) {
-    if (Sink()->PeerPaints()) Call([&] { Sink()->PeerPaint(&p); });
+    if (!Sink()->PeerPaints()) return;
+    QtCanvasPeer canvas(p);
+    Call([&] { Sink()->PeerPaint(&canvas); });
   };
   AddInput(client_);
   client_->setFocusPolicy(Qt::ClickFocus);

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QPainter>
+#include "toolkit/qt/qtcanvaspeer.h"
 #include "toolkit/qt/qtconvert.h"
 
 namespace qv {
@@ -91,7 +92,9 @@ void QtPanelPeer::PaintFace(QPainter& p) {
       p.drawText(r, flags, QtConvert::Str(text_));
     }
   }
-  if (Sink()->PeerPaints()) Call([&] { Sink()->PeerPaint(&p); });
+  if (!Sink()->PeerPaints()) return;
+  QtCanvasPeer canvas(p);
+  Call([&] { Sink()->PeerPaint(&canvas); });
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
@@ -80,6 +81,13 @@ TSize WidgetBackend::WrappedTextExtent(const TFont& font, const std::string& tex
   return {r.width(), r.height()};
 }
 
+std::vector<std::string> WidgetBackend::FontFamilies() {
+  std::vector<std::string> families;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    for (const QString& family : QFontDatabase::families()) families.push_back(QtConvert::Str(family));
+  return families;
+}
+
 TRect WidgetBackend::ScreenRect() {
   if (!Available() || !QGuiApplication::primaryScreen()) return {0, 0, 1024, 768};
   QRect g = QGuiApplication::primaryScreen()->geometry();
@@ -129,6 +137,22 @@ void WidgetBackend::PostCall(std::function<void()> fn) {
     } catch (...) {
     }
   });
+}
+
+bool WidgetBackend::PostFromAnyThread(std::function<void()> fn) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  // A queued call is delivered through the application's event queue, which is thread-safe.
+  QMetaObject::invokeMethod(
+      app,
+      [fn = std::move(fn)] {
+        try {
+          fn();
+        } catch (...) {
+        }
+      },
+      Qt::QueuedConnection);
+  return true;
 }
 
 std::unique_ptr<TTimerPeer> WidgetBackend::CreateTimer(std::function<void()> onTimeout) {
