@@ -2,7 +2,7 @@
 # The script-test runner accepts a script with a passing check and rejects scripts that
 # checked nothing.
 set -u
-exe=$1
+exe=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 runner=$here/../run_script_test.sh
 status=0
