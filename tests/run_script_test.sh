@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs one script test in the real executable, unattended, and judges it by what it wrote
 # to standard error:
-#   - the check helper's closing line "TEST PASS" must appear, and no "CHECK FAILED" line;
+#   - the check helper's closing line "TEST PASS N checks, ..." must appear with N > 0 (a
+#     script that ran no check proves nothing), and no "CHECK FAILED" line;
 #   - every "// expect-stderr: TEXT" line of the script must appear as a substring of stderr;
 #   - every "// reject-stderr: TEXT" line must not.
 # A script with "// no-pass-line" only has its expectations checked (for programs that end
-# in ways the helper cannot report, such as an engine that does not start).
+# in ways the helper cannot report, such as an engine that does not start); it needs at least
+# one expect-stderr or reject-stderr line.
 set -u
 exe=$1 script=$2
 shift 2
@@ -22,8 +24,17 @@ runner=()
 rc=$?
 status=0
 if [ $rc -ne 0 ]; then echo "exit code $rc"; status=1; fi
-if ! grep -q "^// no-pass-line" "$script"; then
-  grep -q "^TEST PASS" "$out" || { echo "no TEST PASS line"; status=1; }
+if grep -q "^// no-pass-line" "$script"; then
+  grep -qE "^// (expect|reject)-stderr: " "$script" || { echo "no checks: no-pass-line without expectations"; status=1; }
+else
+  pass=$(grep "^TEST PASS" "$out" | tail -n 1)
+  if [ -z "$pass" ]; then
+    echo "no TEST PASS line"
+    status=1
+  elif ! [[ "$pass" =~ ^TEST\ PASS\ ([0-9]+)\ checks ]] || [ "${BASH_REMATCH[1]}" -eq 0 ]; then
+    echo "no checks ran: $pass"
+    status=1
+  fi
 fi
 if grep -q "CHECK FAILED" "$out"; then status=1; fi
 while IFS= read -r want; do

@@ -21,7 +21,7 @@ void collect(const TWinControl* parent, std::vector<TWinControl*>& out) {
 }  // namespace
 
 bool TabNavigator::Move(TWinControl* from, bool forward) {
-  TCustomForm* form = from ? from->ParentForm() : nullptr;
+  TCustomForm* form = GetParentForm(from);
   if (!form) return false;
   std::vector<TWinControl*> chain;
   collect(form, chain);

@@ -10,22 +10,21 @@ QV_DEFINE_CLASS(TCustomTabControl, TWinControl, {})
 
 const TPropInfo* TCustomTabControl::CatalogProp(std::string_view name) {
   using C = TCustomTabControl;
-  static const TPropInfo props[] = {Prop<&C::HotTrack, &C::SetHotTrack>("HotTrack", tiBoolean(), 0),
-                                    Prop<&C::MultiLine, &C::SetMultiLine>("MultiLine", tiBoolean(), 0),
-                                    Prop<&C::RaggedRight, &C::SetRaggedRight>("RaggedRight", tiBoolean(), 0),
-                                    Prop<&C::ScrollOpposite, &C::SetScrollOpposite>("ScrollOpposite", tiBoolean(), 0),
-                                    Prop<&C::Style, &C::SetStyle>("Style", tiTabStyle(), tsTabs),
-                                    Prop<&C::TabHeight, &C::SetTabHeight>("TabHeight", tiSmallInt(), 0),
-                                    Prop<&C::TabIndex, &C::SetTabIndex>("TabIndex", tiInteger(), -1),
-                                    Prop<&C::TabPosition, &C::SetTabPosition>("TabPosition", tiTabPosition(), tpTop),
-                                    Prop<&C::Tabs, &C::SetTabs>("Tabs", ClassType<TStrings>("TStrings")),
-                                    Prop<&C::TabWidth, &C::SetTabWidth>("TabWidth", tiSmallInt(), 0),
-                                    Event<&C::FOnChange>("OnChange", "TNotifyEvent"),
-                                    Event<&C::FOnChanging>("OnChanging", "TTabChangingEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
-  return TWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::HotTrack, &C::SetHotTrack>("HotTrack", tiBoolean(), 0),
+       Prop<&C::MultiLine, &C::SetMultiLine>("MultiLine", tiBoolean(), 0),
+       Prop<&C::RaggedRight, &C::SetRaggedRight>("RaggedRight", tiBoolean(), 0),
+       Prop<&C::ScrollOpposite, &C::SetScrollOpposite>("ScrollOpposite", tiBoolean(), 0),
+       Prop<&C::Style, &C::SetStyle>("Style", tiTabStyle(), tsTabs),
+       Prop<&C::TabHeight, &C::SetTabHeight>("TabHeight", tiSmallInt(), 0),
+       Prop<&C::TabIndex, &C::SetTabIndex>("TabIndex", tiInteger(), -1),
+       Prop<&C::TabPosition, &C::SetTabPosition>("TabPosition", tiTabPosition(), tpTop),
+       Prop<&C::Tabs, &C::SetTabs>("Tabs", ClassType<TStrings>("TStrings")),
+       Prop<&C::TabWidth, &C::SetTabWidth>("TabWidth", tiSmallInt(), 0),
+       Event<&C::FOnChange>("OnChange", "TNotifyEvent"), Event<&C::FOnChanging>("OnChanging", "TTabChangingEvent"),
+       *TWinControl::TabStopTrue()},
+      &TWinControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner), tabs_(new TItemStrings(this)) {

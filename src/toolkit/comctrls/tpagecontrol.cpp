@@ -19,10 +19,10 @@ QV_DEFINE_CLASS(TPageControl, TCustomTabControl,
 
 const TPropInfo* TPageControl::CatalogProp(std::string_view name) {
   using C = TPageControl;
-  static const TPropInfo active =
-      Prop<&C::ActivePage, &C::SetActivePage>("ActivePage", ClassType<TTabSheet>("TTabSheet"));
-  if (SameText(name, "ActivePage")) return &active;
-  return TCustomTabControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::ActivePage, &C::SetActivePage>("ActivePage", ClassType<TTabSheet>("TTabSheet"))},
+      &TCustomTabControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TPageControl::TPageControl(TComponent* owner) : TCustomTabControl(owner) {}

@@ -7,15 +7,14 @@ namespace qv {
 
 const TPropInfo* TTabSheet::CatalogProp(std::string_view name) {
   using C = TTabSheet;
-  static const TPropInfo props[] = {Prop<&C::Highlighted, &C::SetHighlighted>("Highlighted", tiBoolean(), 0),
-                                    Prop<&C::ImageIndex, &C::SetImageIndex>("ImageIndex", tiImageIndex(), 0),
-                                    NotStored(Prop<&C::PageIndex, &C::SetPageIndex>("PageIndex", tiInteger())),
-                                    Prop<&C::TabVisible, &C::SetTabVisible>("TabVisible", tiBoolean(), 1),
-                                    Event<&C::FOnHide>("OnHide", "TNotifyEvent"),
-                                    Event<&C::FOnShow>("OnShow", "TNotifyEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Highlighted, &C::SetHighlighted>("Highlighted", tiBoolean(), 0),
+       Prop<&C::ImageIndex, &C::SetImageIndex>("ImageIndex", tiImageIndex(), 0),
+       NotStored(Prop<&C::PageIndex, &C::SetPageIndex>("PageIndex", tiInteger())),
+       Prop<&C::TabVisible, &C::SetTabVisible>("TabVisible", tiBoolean(), 1),
+       Event<&C::FOnHide>("OnHide", "TNotifyEvent"), Event<&C::FOnShow>("OnShow", "TNotifyEvent")},
+      &TWinControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 QV_DEFINE_CLASS(TTabSheet, TWinControl,

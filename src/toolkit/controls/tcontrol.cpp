@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include <unordered_map>
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/controls/tmargins.h"
 #include "toolkit/controls/tsizeconstraints.h"
 #include "toolkit/controls/twincontrol.h"
-#include "toolkit/forms/tcustomform.h"
 #include "toolkit/graphics/tbrush.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tbasicaction.h"
+#include "toolkit/kernel/tfiler.h"
 #include "toolkit/menus/tpopupmenu.h"
 
 namespace qv {
@@ -23,82 +22,65 @@ QV_DEFINE_CLASS(
     PublishList({}, "AlignWithMargins Left Top Width Height Cursor Hint HelpType HelpKeyword HelpContext Margins",
                 &TControl::CatalogProp))
 
-namespace {
-constexpr TAnchors kAnchorAlign[] = {
-    SetOf({akLeft, akTop}),                     // alNone
-    SetOf({akLeft, akTop, akRight}),            // alTop
-    SetOf({akLeft, akRight, akBottom}),         // alBottom
-    SetOf({akLeft, akTop, akBottom}),           // alLeft
-    SetOf({akRight, akTop, akBottom}),          // alRight
-    SetOf({akLeft, akTop, akRight, akBottom}),  // alClient
-    SetOf({akLeft, akTop}),                     // alCustom
-};
-}  // namespace
-
 const TPropInfo* TControl::CatalogProp(std::string_view name) {
   using C = TControl;
-  static const std::unordered_map<std::string, TPropInfo> props = [] {
-    std::unordered_map<std::string, TPropInfo> m;
-    auto add = [&](TPropInfo p) { m.emplace(LowerAscii(p.Name), std::move(p)); };
-    add(Prop<&C::Action, &C::SetAction>("Action", ClassType<TBasicAction>("TBasicAction")));
-    add(Prop<&C::Align, &C::SetAlign>("Align", tiAlign(), alNone));
-    add(Prop<&C::AlignWithMargins, &C::SetAlignWithMargins>("AlignWithMargins", tiBoolean(), 0));
-    add(Prop<&C::Anchors, &C::SetAnchors>("Anchors", tiAnchors(), DefaultAnchors));
-    add(Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 0));
-    add(Prop<&C::BiDiMode, &C::SetBiDiMode>("BiDiMode", tiBiDiMode()));
-    add(Prop<&C::Caption, &C::SetCaption>("Caption", tiCaption()));
-    add(Prop<&C::ClientHeight, &C::SetClientHeight>("ClientHeight", tiInteger()));
-    add(Prop<&C::ClientWidth, &C::SetClientWidth>("ClientWidth", tiInteger()));
-    add(StoredIf<&C::IsColorStored>(Prop<&C::Color, &C::SetColor>("Color", tiColor())));
-    add(Prop<&C::Constraints, &C::SetConstraints>("Constraints", ClassType<TSizeConstraints>("TSizeConstraints")));
-    add(Prop<&C::Cursor, &C::SetCursor>("Cursor", tiCursor(), crDefault));
-    add(Prop<&C::DragCursor, &C::SetDragCursor>("DragCursor", tiCursor(), crDrag));
-    add(Prop<&C::DragKind, &C::SetDragKind>("DragKind", tiDragKind(), dkDrag));
-    add(Prop<&C::DragMode, &C::SetDragMode>("DragMode", tiDragMode(), dmManual));
-    add(Prop<&C::Enabled, &C::SetEnabled>("Enabled", tiBoolean(), 1));
-    add(StoredIf<&C::IsFontStored>(Prop<&C::Font, &C::SetFont>("Font", ClassType<TFont>("TFont"))));
-    add(Prop<&C::Height, &C::SetHeight>("Height", tiInteger()));
-    add(Prop<&C::HelpContext, &C::SetHelpContext>("HelpContext", tiHelpContext(), 0));
-    add(Prop<&C::HelpKeyword, &C::SetHelpKeyword>("HelpKeyword", tiString()));
-    add(Prop<&C::HelpType, &C::SetHelpType>("HelpType", tiHelpType(), htContext));
-    add(Prop<&C::Hint, &C::SetHint>("Hint", tiString()));
-    add(Prop<&C::Left, &C::SetLeft>("Left", tiInteger()));
-    add(Prop<&C::Margins, &C::SetMargins>("Margins", ClassType<TMargins>("TMargins")));
-    add(Prop<&C::ParentBiDiMode, &C::SetParentBiDiMode>("ParentBiDiMode", tiBoolean(), 1));
-    add(Prop<&C::ParentColor, &C::SetParentColor>("ParentColor", tiBoolean(), 1));
-    add(Prop<&C::ParentFont, &C::SetParentFont>("ParentFont", tiBoolean(), 1));
-    add(Prop<&C::ParentShowHint, &C::SetParentShowHint>("ParentShowHint", tiBoolean(), 1));
-    add(Prop<&C::PopupMenu, &C::SetPopupMenu>("PopupMenu", ClassType<TPopupMenu>("TPopupMenu")));
-    add(StoredIf<&C::IsShowHintStored>(Prop<&C::ShowHint, &C::SetShowHint>("ShowHint", tiBoolean())));
-    add(Prop<&C::Text, &C::SetText>("Text", tiCaption()));
-    add(Prop<&C::Top, &C::SetTop>("Top", tiInteger()));
-    add(Prop<&C::Visible, &C::SetVisible>("Visible", tiBoolean(), 1));
-    add(Prop<&C::Width, &C::SetWidth>("Width", tiInteger()));
-    add(Event<&C::FOnCanResize>("OnCanResize", "TCanResizeEvent"));
-    add(Event<&C::FOnClick>("OnClick", "TNotifyEvent"));
-    add(Event<&C::FOnConstrainedResize>("OnConstrainedResize", "TConstrainedResizeEvent"));
-    add(Event<&C::FOnContextPopup>("OnContextPopup", "TContextPopupEvent"));
-    add(Event<&C::FOnDblClick>("OnDblClick", "TNotifyEvent"));
-    add(Event<&C::FOnDragDrop>("OnDragDrop", "TDragDropEvent"));
-    add(Event<&C::FOnDragOver>("OnDragOver", "TDragOverEvent"));
-    add(Event<&C::FOnEndDock>("OnEndDock", "TEndDragEvent"));
-    add(Event<&C::FOnEndDrag>("OnEndDrag", "TEndDragEvent"));
-    add(Event<&C::FOnMouseActivate>("OnMouseActivate", "TMouseActivateEvent"));
-    add(Event<&C::FOnMouseDown>("OnMouseDown", "TMouseEvent"));
-    add(Event<&C::FOnMouseEnter>("OnMouseEnter", "TNotifyEvent"));
-    add(Event<&C::FOnMouseLeave>("OnMouseLeave", "TNotifyEvent"));
-    add(Event<&C::FOnMouseMove>("OnMouseMove", "TMouseMoveEvent"));
-    add(Event<&C::FOnMouseUp>("OnMouseUp", "TMouseEvent"));
-    add(Event<&C::FOnMouseWheel>("OnMouseWheel", "TMouseWheelEvent"));
-    add(Event<&C::FOnMouseWheelDown>("OnMouseWheelDown", "TMouseWheelUpDownEvent"));
-    add(Event<&C::FOnMouseWheelUp>("OnMouseWheelUp", "TMouseWheelUpDownEvent"));
-    add(Event<&C::FOnResize>("OnResize", "TNotifyEvent"));
-    add(Event<&C::FOnStartDock>("OnStartDock", "TStartDockEvent"));
-    add(Event<&C::FOnStartDrag>("OnStartDrag", "TStartDragEvent"));
-    return m;
-  }();
-  auto it = props.find(LowerAscii(name));
-  return it == props.end() ? nullptr : &it->second;
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Action, &C::SetAction>("Action", ClassType<TBasicAction>("TBasicAction")),
+       Prop<&C::Align, &C::SetAlign>("Align", tiAlign(), alNone),
+       Prop<&C::AlignWithMargins, &C::SetAlignWithMargins>("AlignWithMargins", tiBoolean(), 0),
+       Prop<&C::Anchors, &C::SetAnchors>("Anchors", tiAnchors(), DefaultAnchors),
+       Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 0),
+       Prop<&C::BiDiMode, &C::SetBiDiMode>("BiDiMode", tiBiDiMode()),
+       Prop<&C::Caption, &C::SetCaption>("Caption", tiCaption()),
+       Prop<&C::ClientHeight, &C::SetClientHeight>("ClientHeight", tiInteger()),
+       Prop<&C::ClientWidth, &C::SetClientWidth>("ClientWidth", tiInteger()),
+       StoredIf<&C::IsColorStored>(Prop<&C::Color, &C::SetColor>("Color", tiColor())),
+       Prop<&C::Constraints, &C::SetConstraints>("Constraints", ClassType<TSizeConstraints>("TSizeConstraints")),
+       Prop<&C::Cursor, &C::SetCursor>("Cursor", tiCursor(), crDefault),
+       Prop<&C::DragCursor, &C::SetDragCursor>("DragCursor", tiCursor(), crDrag),
+       Prop<&C::DragKind, &C::SetDragKind>("DragKind", tiDragKind(), dkDrag),
+       Prop<&C::DragMode, &C::SetDragMode>("DragMode", tiDragMode(), dmManual),
+       Prop<&C::Enabled, &C::SetEnabled>("Enabled", tiBoolean(), 1),
+       StoredIf<&C::IsFontStored>(Prop<&C::Font, &C::SetFont>("Font", ClassType<TFont>("TFont"))),
+       Prop<&C::Height, &C::SetHeight>("Height", tiInteger()),
+       Prop<&C::HelpContext, &C::SetHelpContext>("HelpContext", tiHelpContext(), 0),
+       Prop<&C::HelpKeyword, &C::SetHelpKeyword>("HelpKeyword", tiString()),
+       Prop<&C::HelpType, &C::SetHelpType>("HelpType", tiHelpType(), htContext),
+       Prop<&C::Hint, &C::SetHint>("Hint", tiString()),
+       Prop<&C::Left, &C::SetLeft>("Left", tiInteger()),
+       Prop<&C::Margins, &C::SetMargins>("Margins", ClassType<TMargins>("TMargins")),
+       Prop<&C::ParentBiDiMode, &C::SetParentBiDiMode>("ParentBiDiMode", tiBoolean(), 1),
+       Prop<&C::ParentColor, &C::SetParentColor>("ParentColor", tiBoolean(), 1),
+       Prop<&C::ParentFont, &C::SetParentFont>("ParentFont", tiBoolean(), 1),
+       Prop<&C::ParentShowHint, &C::SetParentShowHint>("ParentShowHint", tiBoolean(), 1),
+       Prop<&C::PopupMenu, &C::SetPopupMenu>("PopupMenu", ClassType<TPopupMenu>("TPopupMenu")),
+       StoredIf<&C::IsShowHintStored>(Prop<&C::ShowHint, &C::SetShowHint>("ShowHint", tiBoolean())),
+       Prop<&C::Text, &C::SetText>("Text", tiCaption()),
+       Prop<&C::Top, &C::SetTop>("Top", tiInteger()),
+       Prop<&C::Visible, &C::SetVisible>("Visible", tiBoolean(), 1),
+       Prop<&C::Width, &C::SetWidth>("Width", tiInteger()),
+       Event<&C::FOnCanResize>("OnCanResize", "TCanResizeEvent"),
+       Event<&C::FOnClick>("OnClick", "TNotifyEvent"),
+       Event<&C::FOnConstrainedResize>("OnConstrainedResize", "TConstrainedResizeEvent"),
+       Event<&C::FOnContextPopup>("OnContextPopup", "TContextPopupEvent"),
+       Event<&C::FOnDblClick>("OnDblClick", "TNotifyEvent"),
+       Event<&C::FOnDragDrop>("OnDragDrop", "TDragDropEvent"),
+       Event<&C::FOnDragOver>("OnDragOver", "TDragOverEvent"),
+       Event<&C::FOnEndDock>("OnEndDock", "TEndDragEvent"),
+       Event<&C::FOnEndDrag>("OnEndDrag", "TEndDragEvent"),
+       Event<&C::FOnMouseActivate>("OnMouseActivate", "TMouseActivateEvent"),
+       Event<&C::FOnMouseDown>("OnMouseDown", "TMouseEvent"),
+       Event<&C::FOnMouseEnter>("OnMouseEnter", "TNotifyEvent"),
+       Event<&C::FOnMouseLeave>("OnMouseLeave", "TNotifyEvent"),
+       Event<&C::FOnMouseMove>("OnMouseMove", "TMouseMoveEvent"),
+       Event<&C::FOnMouseUp>("OnMouseUp", "TMouseEvent"),
+       Event<&C::FOnMouseWheel>("OnMouseWheel", "TMouseWheelEvent"),
+       Event<&C::FOnMouseWheelDown>("OnMouseWheelDown", "TMouseWheelUpDownEvent"),
+       Event<&C::FOnMouseWheelUp>("OnMouseWheelUp", "TMouseWheelUpDownEvent"),
+       Event<&C::FOnResize>("OnResize", "TNotifyEvent"),
+       Event<&C::FOnStartDock>("OnStartDock", "TStartDockEvent"),
+       Event<&C::FOnStartDrag>("OnStartDrag", "TStartDragEvent")});
+  return catalogue.Find(name);
 }
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -121,6 +103,23 @@ TControl::~TControl() {
 }
 
 TComponent* TControl::GetParentComponent() const { return parent_; }
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* win = As<TWinControl>(parent)) SetParent(win);
+}
+
+void TControl::DefineProperties(TFiler& filer) {
+  TComponent::DefineProperties(filer);
+  static const TReaderProc dropInteger = [](TFilerReader& reader) { reader.ReadInteger(); };
+  static const TReaderProc dropList = [](TFilerReader& reader) {
+    reader.ReadListBegin();
+    while (!reader.EndOfList()) reader.ReadInteger();
+    reader.ReadListEnd();
+  };
+  for (const char* name : {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight"})
+    filer.DefineProperty(name, dropInteger, nullptr, false);
+  filer.DefineProperty("DesignSize", dropList, nullptr, false);
+}
 
 void TControl::Loaded() {
   TComponent::Loaded();
@@ -209,10 +208,16 @@ bool TControl::InDestruction() const {
   return false;
 }
 
-TCustomForm* TControl::ParentForm() const {
+TWinControl* TControl::ParentForm() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;
-  return As<TCustomForm>(const_cast<TControl*>(c));
+  auto* top = As<TWinControl>(const_cast<TControl*>(c));
+  return top && top->FormSite() ? top : nullptr;
+}
+
+TFormSite* TControl::ParentFormSite() const {
+  TWinControl* form = ParentForm();
+  return form ? form->FormSite() : nullptr;
 }
 
 // ---- geometry ------------------------------------------------------------------------------
@@ -322,7 +327,7 @@ void TControl::SetAlign(TAlign v) {
   if (align_ == v) return;
   TAlign old = align_;
   align_ = v;
-  anchors_ = kAnchorAlign[v];
+  anchors_ = AnchorAlign[v];
   UpdateAnchorRules();
   bool oldVertical = old == alTop || old == alBottom, newHorizontal = v == alLeft || v == alRight;
   if (!(ComponentState() & csLoading) && oldVertical == newHorizontal && old != alNone && old != alClient &&

@@ -13,7 +13,7 @@ namespace qv {
 
 class TControl;
 class TWinControl;
-class TCustomForm;
+class TFormSite;
 class TPopupMenu;
 class TBasicAction;
 class TFont;
@@ -68,6 +68,10 @@ class TControl : public TComponent, public TPeerEvents {
   virtual void SetParent(TWinControl* parent);
   TComponent* GetParentComponent() const override;
   bool HasParent() const override { return true; }
+  // A windowed parent component becomes the parent.
+  void SetParentComponent(TComponent* parent) override;
+  // Explicit sizes and DesignSize of classic designers: read and dropped.
+  void DefineProperties(TFiler& filer) override;
   // After streaming: the anchors take the distances of the loaded bounds.
   void Loaded() override;
 
@@ -179,7 +183,10 @@ class TControl : public TComponent, public TPeerEvents {
   bool PeerAllocated() const { return peer_ != nullptr; }
   void AddWindowObserver(TWindowObserver* observer);
   void RemoveWindowObserver(TWindowObserver* observer);
-  TCustomForm* ParentForm() const;  // the form this control sits on (or itself)
+  // The form this control sits on (or itself): the top of the parent chain when that is a
+  // form, else null; ParentFormSite is its form side (GetParentForm in forms/ gives the form).
+  TWinControl* ParentForm() const;
+  TFormSite* ParentFormSite() const;
   // This control or one of its parents is being destroyed: window-system events are ignored.
   bool InDestruction() const;
 

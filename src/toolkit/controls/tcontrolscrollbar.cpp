@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "toolkit/controls/tscrollingwincontrol.h"
 #include "toolkit/kernel/publish.h"
+#include "toolkit/kernel/rtti.h"
 
 namespace qv {
 
@@ -23,6 +24,10 @@ QV_DEFINE_CLASS(TControlScrollBar, TPersistent,
                  Prop<&S::Visible, &S::SetVisible>("Visible", tiBoolean(), 1)})
 
 TPersistent* TControlScrollBar::GetOwner() const { return control_; }
+
+bool TControlScrollBar::StoresProperty(const TPropInfo* prop) const {
+  return !SameText(prop->Name, "Range") || !GetFlagProp(GetOwner(), "AutoScroll");
+}
 
 void TControlScrollBar::Assign(TPersistent* source) {
   if (auto* s = As<TControlScrollBar>(source)) {

@@ -14,6 +14,8 @@ class TControlScrollBar : public TPersistent {
       : control_(control), kind_(kind) {}
   void Assign(TPersistent* source) override;
   TPersistent* GetOwner() const override;
+  // Range is stored only while the owner does not scroll automatically.
+  bool StoresProperty(const TPropInfo* prop) const override;
 
   TScrollBarKind Kind() const { return kind_; }
   int ButtonSize() const { return buttonSize_; }

@@ -1,7 +1,6 @@
 #include "toolkit/controls/thintwindow.h"
 
 #include "toolkit/backend/widgetbackend.h"
-#include "toolkit/forms/tapplication.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/publish.h"
 
@@ -9,9 +8,15 @@ namespace qv {
 
 QV_DEFINE_CLASS(THintWindow, TCustomControl, PublishList({}, "Caption Color Font", &TWinControl::CatalogProp))
 
+namespace {
+THintWindow::TColorSource g_colorSource = nullptr;
+}
+
+void THintWindow::SetColorSource(TColorSource source) { g_colorSource = source; }
+
 THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner) {
   InitVisible(false);
-  SetColor(TApplication::Existing() ? TApplication::Existing()->HintColor() : clInfoBk);
+  SetColor(g_colorSource ? g_colorSource() : clInfoBk);
   Font()->SetColor(clInfoText);
 }
 

@@ -8,6 +8,10 @@ class THintWindow : public TCustomControl {
   QV_CLASS(THintWindow)
  public:
   explicit THintWindow(TComponent* owner);
+  // Where new hint windows take their colour from (the application's HintColor); without a
+  // source they are clInfoBk.
+  using TColorSource = TColor (*)();
+  static void SetColorSource(TColorSource source);
   // Shows text in rect (screen coordinates).
   virtual void ActivateHint(const TRect& rect, const std::string& text);
   // Size the hint needs for text, at most maxWidth wide.

@@ -9,14 +9,13 @@ QV_DEFINE_CLASS(TScrollingWinControl, TWinControl, {})
 
 const TPropInfo* TScrollingWinControl::CatalogProp(std::string_view name) {
   using C = TScrollingWinControl;
-  static const TPropInfo props[] = {
-      Prop<&C::AutoScroll, &C::SetAutoScroll>("AutoScroll", tiBoolean()),
-      Prop<&C::HorzScrollBar, &C::SetHorzScrollBar>("HorzScrollBar", ClassType<TControlScrollBar>("TControlScrollBar")),
-      Prop<&C::VertScrollBar, &C::SetVertScrollBar>("VertScrollBar",
-                                                    ClassType<TControlScrollBar>("TControlScrollBar"))};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue({Prop<&C::AutoScroll, &C::SetAutoScroll>("AutoScroll", tiBoolean()),
+                                         Prop<&C::HorzScrollBar, &C::SetHorzScrollBar>(
+                                             "HorzScrollBar", ClassType<TControlScrollBar>("TControlScrollBar")),
+                                         Prop<&C::VertScrollBar, &C::SetVertScrollBar>(
+                                             "VertScrollBar", ClassType<TControlScrollBar>("TControlScrollBar"))},
+                                        &TWinControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TScrollingWinControl::TScrollingWinControl(TComponent* owner)

@@ -1,10 +1,9 @@
 #include "toolkit/controls/twincontrol.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include "toolkit/controls/tformsite.h"
 #include "toolkit/controls/tmargins.h"
 #include "toolkit/controls/tpadding.h"
-#include "toolkit/forms/tcustomform.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/virtualkeys.h"
@@ -15,33 +14,29 @@ QV_DEFINE_CLASS(TWinControl, TControl, {})
 
 const TPropInfo* TWinControl::CatalogProp(std::string_view name) {
   using C = TWinControl;
-  static const std::unordered_map<std::string, TPropInfo> props = [] {
-    std::unordered_map<std::string, TPropInfo> m;
-    auto add = [&](TPropInfo p) { m.emplace(LowerAscii(p.Name), std::move(p)); };
-    add(Prop<&C::Ctl3D, &C::SetCtl3D>("Ctl3D", tiBoolean()));
-    add(Prop<&C::DockSite, &C::SetDockSite>("DockSite", tiBoolean(), 0));
-    add(Prop<&C::ParentBackground, &C::SetParentBackground>("ParentBackground", tiBoolean()));
-    add(Prop<&C::ParentCtl3D, &C::SetParentCtl3D>("ParentCtl3D", tiBoolean(), 1));
-    add(Prop<&C::UseDockManager, &C::SetUseDockManager>("UseDockManager", tiBoolean(), 0));
-    add(Prop<&C::BorderWidth, &C::SetBorderWidth>("BorderWidth", tiBorderWidth(), 0));
-    add(Prop<&C::DoubleBuffered, &C::SetDoubleBuffered>("DoubleBuffered", tiBoolean()));
-    add(Prop<&C::Padding, &C::SetPadding>("Padding", ClassType<TPadding>("TPadding")));
-    add(Prop<&C::ParentDoubleBuffered, &C::SetParentDoubleBuffered>("ParentDoubleBuffered", tiBoolean(), 1));
-    add(Prop<&C::TabOrder, &C::SetTabOrder>("TabOrder", tiTabOrder(), -1));
-    add(Prop<&C::TabStop, &C::SetTabStop>("TabStop", tiBoolean(), 0));
-    add(Event<&C::FOnDockDrop>("OnDockDrop", "TDockDropEvent"));
-    add(Event<&C::FOnDockOver>("OnDockOver", "TDockOverEvent"));
-    add(Event<&C::FOnEnter>("OnEnter", "TNotifyEvent"));
-    add(Event<&C::FOnExit>("OnExit", "TNotifyEvent"));
-    add(Event<&C::FOnGetSiteInfo>("OnGetSiteInfo", "TGetSiteInfoEvent"));
-    add(Event<&C::FOnKeyDown>("OnKeyDown", "TKeyEvent"));
-    add(Event<&C::FOnKeyPress>("OnKeyPress", "TKeyPressEvent"));
-    add(Event<&C::FOnKeyUp>("OnKeyUp", "TKeyEvent"));
-    add(Event<&C::FOnUnDock>("OnUnDock", "TUnDockEvent"));
-    return m;
-  }();
-  auto it = props.find(LowerAscii(name));
-  return it != props.end() ? &it->second : TControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Ctl3D, &C::SetCtl3D>("Ctl3D", tiBoolean()),
+       Prop<&C::DockSite, &C::SetDockSite>("DockSite", tiBoolean(), 0),
+       Prop<&C::ParentBackground, &C::SetParentBackground>("ParentBackground", tiBoolean()),
+       Prop<&C::ParentCtl3D, &C::SetParentCtl3D>("ParentCtl3D", tiBoolean(), 1),
+       Prop<&C::UseDockManager, &C::SetUseDockManager>("UseDockManager", tiBoolean(), 0),
+       Prop<&C::BorderWidth, &C::SetBorderWidth>("BorderWidth", tiBorderWidth(), 0),
+       Prop<&C::DoubleBuffered, &C::SetDoubleBuffered>("DoubleBuffered", tiBoolean()),
+       Prop<&C::Padding, &C::SetPadding>("Padding", ClassType<TPadding>("TPadding")),
+       Prop<&C::ParentDoubleBuffered, &C::SetParentDoubleBuffered>("ParentDoubleBuffered", tiBoolean(), 1),
+       Prop<&C::TabOrder, &C::SetTabOrder>("TabOrder", tiTabOrder(), -1),
+       Prop<&C::TabStop, &C::SetTabStop>("TabStop", tiBoolean(), 0),
+       Event<&C::FOnDockDrop>("OnDockDrop", "TDockDropEvent"),
+       Event<&C::FOnDockOver>("OnDockOver", "TDockOverEvent"),
+       Event<&C::FOnEnter>("OnEnter", "TNotifyEvent"),
+       Event<&C::FOnExit>("OnExit", "TNotifyEvent"),
+       Event<&C::FOnGetSiteInfo>("OnGetSiteInfo", "TGetSiteInfoEvent"),
+       Event<&C::FOnKeyDown>("OnKeyDown", "TKeyEvent"),
+       Event<&C::FOnKeyPress>("OnKeyPress", "TKeyPressEvent"),
+       Event<&C::FOnKeyUp>("OnKeyUp", "TKeyEvent"),
+       Event<&C::FOnUnDock>("OnUnDock", "TUnDockEvent")},
+      &TControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 const TPropInfo* TWinControl::TabStopTrue() {
@@ -65,6 +60,11 @@ TWinControl::~TWinControl() {
   }
   if (Parent()) Parent()->RemoveControl(this);
   delete padding_;
+}
+
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (TControl* child = Controls(i); child && child->Owner() == root) proc(child);
 }
 
 TControl* TWinControl::Controls(int index) const {
@@ -114,7 +114,7 @@ void TWinControl::RemoveControl(TControl* control) {
   auto wit = std::find(winControls_.begin(), winControls_.end(), control);
   TWinControl* win = wit != winControls_.end() ? *wit : nullptr;
   if (win) {
-    if (TCustomForm* form = ParentForm()) form->ControlRemoved(win);
+    if (TFormSite* form = ParentFormSite()) form->ControlRemoved(win);
     winControls_.erase(std::remove(winControls_.begin(), winControls_.end(), win), winControls_.end());
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), win), tabList_.end());
   } else {
@@ -218,14 +218,7 @@ void TWinControl::DoAlign(TAlign align, TControl* control, TRect& rect) {
 }
 
 void TWinControl::DoPosition(TControl* c, TAlign align, TRect& rect) {
-  static constexpr TAnchors kAnchorAlign[] = {SetOf({akLeft, akTop}),
-                                              SetOf({akLeft, akTop, akRight}),
-                                              SetOf({akLeft, akRight, akBottom}),
-                                              SetOf({akLeft, akTop, akBottom}),
-                                              SetOf({akRight, akTop, akBottom}),
-                                              SetOf({akLeft, akTop, akRight, akBottom}),
-                                              SetOf({akLeft, akTop})};
-  if (align == alNone || c->Anchors() != kAnchorAlign[align]) {
+  if (align == alNone || c->Anchors() != AnchorAlign[align]) {
     TPoint ops = c->originalParentSize_;
     if (ops.X != 0 && ops.Y != 0) {
       int newLeft = c->Left(), newTop = c->Top(), newWidth = c->Width(), newHeight = c->Height();
@@ -383,18 +376,17 @@ void TWinControl::ApplyTabChain() {
 }
 
 bool TWinControl::CanFocus() const {
-  TCustomForm* form = ParentForm();
-  if (!form) return false;
+  if (!ParentForm()) return false;
   for (const TControl* c = this; c; c = c->Parent())
     if (!c->Visible() || !c->Enabled()) return false;
   return true;
 }
 
 void TWinControl::SetFocus() {
-  TCustomForm* form = ParentForm();
+  TWinControl* form = ParentForm();
   if (!CanFocus() || !form) throw EToolkitError("EInvalidOperation", "Cannot focus a disabled or invisible window");
   if (form != this)
-    form->SetActiveControl(this);
+    form->FormSite()->SetActiveControl(this);
   else if (Peer())
     Peer()->SetFocus();
 }
@@ -431,8 +423,8 @@ void TWinControl::DestroyPeer() {
 // ---- keys ----------------------------------------------------------------------------------
 
 bool TWinControl::DoKeyDown(uint16_t& key, TShiftState shift) {
-  TCustomForm* form = ParentForm();
-  if (form && form != this && form->KeyPreview() && form->DoKeyDown(key, shift)) return true;
+  TWinControl* form = ParentForm();
+  if (form && form != this && form->FormSite()->KeyPreview() && form->DoKeyDown(key, shift)) return true;
   if (!(ControlStyle() & csNoStdEvents)) {
     KeyDown(key, shift);
     if (key == 0) return true;
@@ -441,8 +433,8 @@ bool TWinControl::DoKeyDown(uint16_t& key, TShiftState shift) {
 }
 
 bool TWinControl::DoKeyPress(char16_t& key) {
-  TCustomForm* form = ParentForm();
-  if (form && form != this && form->KeyPreview() && form->DoKeyPress(key)) return true;
+  TWinControl* form = ParentForm();
+  if (form && form != this && form->FormSite()->KeyPreview() && form->DoKeyPress(key)) return true;
   if (!(ControlStyle() & csNoStdEvents)) {
     KeyPress(key);
     if (key == 0) return true;
@@ -451,8 +443,8 @@ bool TWinControl::DoKeyPress(char16_t& key) {
 }
 
 bool TWinControl::DoKeyUp(uint16_t& key, TShiftState shift) {
-  TCustomForm* form = ParentForm();
-  if (form && form != this && form->KeyPreview() && form->DoKeyUp(key, shift)) return true;
+  TWinControl* form = ParentForm();
+  if (form && form != this && form->FormSite()->KeyPreview() && form->DoKeyUp(key, shift)) return true;
   if (!(ControlStyle() & csNoStdEvents)) {
     KeyUp(key, shift);
     if (key == 0) return true;
@@ -465,13 +457,13 @@ void TWinControl::KeyPress(char16_t& key) { CallEvent<TKeyPressEvent>(FOnKeyPres
 void TWinControl::KeyUp(uint16_t& key, TShiftState shift) { CallEvent<TKeyEvent>(FOnKeyUp, this, &key, shift); }
 
 bool TWinControl::PeerKeyDown(uint16_t& key, TShiftState shift) {
-  if (TCustomForm* form = ParentForm(); form && form->IsShortCut(key, shift)) return true;
+  if (TFormSite* form = ParentFormSite(); form && form->IsShortCut(key, shift)) return true;
   if (DoKeyDown(key, shift)) return true;
   if (key == VK_TAB && (shift & ssCtrl))
     for (TWinControl* p = this; p; p = p->Parent())
       if (p->CtrlTab(!(shift & ssShift))) return true;
   if ((key == VK_RETURN || key == VK_ESCAPE) && !WantsKey(key))
-    if (TCustomForm* form = ParentForm())
+    if (TFormSite* form = ParentFormSite())
       if (form->DialogKey(key, shift)) return true;
   return false;
 }
@@ -484,7 +476,7 @@ void TWinControl::DoExit() { CallEvent<TNotifyEvent>(FOnExit, this); }
 
 void TWinControl::PeerFocusIn() {
   if (InDestruction()) return;
-  if (TCustomForm* form = ParentForm()) form->FocusMovedTo(this);
+  if (TFormSite* form = ParentFormSite()) form->FocusMovedTo(this);
   DoEnter();
 }
 

@@ -19,6 +19,8 @@ class TWinControl : public TControl {
   TControl* Controls(int index) const;  // null when out of range
   bool ContainsControl(const TControl* control) const;
   TControl* FindChildControl(std::string_view name) const;
+  // Streaming: the controls owned by root, in the order of Controls.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void SetChildZOrder(TControl* control, bool top);
@@ -42,6 +44,8 @@ class TWinControl : public TControl {
   void SetTabStop(bool v);
   // Windowed children in tab order.
   const std::vector<TWinControl*>& TabList() const { return tabList_; }
+  // The form side of a top-level form; null for other controls.
+  virtual TFormSite* FormSite() { return nullptr; }
   bool CanFocus() const;
   // Throws EInvalidOperation "Cannot focus a disabled or invisible window".
   virtual void SetFocus();

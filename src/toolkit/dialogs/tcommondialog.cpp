@@ -9,13 +9,11 @@ QV_DEFINE_CLASS(TCommonDialog, TComponent,
 
 const TPropInfo* TCommonDialog::CatalogProp(std::string_view name) {
   using C = TCommonDialog;
-  static const TPropInfo props[] = {Prop<&C::Ctl3D, &C::SetCtl3D>("Ctl3D", tiBoolean(), 1),
-                                    Prop<&C::HelpContext, &C::SetHelpContext>("HelpContext", tiHelpContext(), 0),
-                                    Event<&C::FOnClose>("OnClose", "TNotifyEvent"),
-                                    Event<&C::FOnShow>("OnShow", "TNotifyEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return nullptr;
+  static const TPropCatalogue catalogue({Prop<&C::Ctl3D, &C::SetCtl3D>("Ctl3D", tiBoolean(), 1),
+                                         Prop<&C::HelpContext, &C::SetHelpContext>("HelpContext", tiHelpContext(), 0),
+                                         Event<&C::FOnClose>("OnClose", "TNotifyEvent"),
+                                         Event<&C::FOnShow>("OnShow", "TNotifyEvent")});
+  return catalogue.Find(name);
 }
 
 bool TCommonDialog::Execute() {

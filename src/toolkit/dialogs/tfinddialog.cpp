@@ -18,12 +18,11 @@ const TTypeInfo* tiFindOptions() {
 
 const TPropInfo* TFindDialog::CatalogProp(std::string_view name) {
   using C = TFindDialog;
-  static const TPropInfo props[] = {Prop<&C::FindText, &C::SetFindText>("FindText", tiString()),
-                                    Prop<&C::Options, &C::SetOptions>("Options", tiFindOptions(), frDown),
-                                    Event<&C::FOnFind>("OnFind", "TNotifyEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TCommonDialog::CatalogProp(name);
+  static const TPropCatalogue catalogue({Prop<&C::FindText, &C::SetFindText>("FindText", tiString()),
+                                         Prop<&C::Options, &C::SetOptions>("Options", tiFindOptions(), frDown),
+                                         Event<&C::FOnFind>("OnFind", "TNotifyEvent")},
+                                        &TCommonDialog::CatalogProp);
+  return catalogue.Find(name);
 }
 
 QV_DEFINE_CLASS(TFindDialog, TCommonDialog,

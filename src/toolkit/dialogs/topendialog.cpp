@@ -27,23 +27,21 @@ const TTypeInfo* tiOpenOptionsEx() {
 
 const TPropInfo* TOpenDialog::CatalogProp(std::string_view name) {
   using C = TOpenDialog;
-  static const TPropInfo props[] = {
-      Prop<&C::DefaultExt, &C::SetDefaultExt>("DefaultExt", tiString()),
-      Prop<&C::FileName, &C::SetFileName>("FileName", tiFileName()),
-      Prop<&C::Filter, &C::SetFilter>("Filter", tiString()),
-      Prop<&C::FilterIndex, &C::SetFilterIndex>("FilterIndex", tiInteger(), 1),
-      Prop<&C::InitialDir, &C::SetInitialDir>("InitialDir", tiString()),
-      Prop<&C::Options, &C::SetOptions>("Options", tiOpenOptions(), ofHideReadOnly | ofEnableSizing),
-      Prop<&C::OptionsEx, &C::SetOptionsEx>("OptionsEx", tiOpenOptionsEx(), 0),
-      Prop<&C::Title, &C::SetTitle>("Title", tiString()),
-      Event<&C::FOnCanClose>("OnCanClose", "TCloseQueryEvent"),
-      Event<&C::FOnFolderChange>("OnFolderChange", "TNotifyEvent"),
-      Event<&C::FOnIncludeItem>("OnIncludeItem", "TIncludeItemEvent"),
-      Event<&C::FOnSelectionChange>("OnSelectionChange", "TNotifyEvent"),
-      Event<&C::FOnTypeChange>("OnTypeChange", "TNotifyEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TCommonDialog::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::DefaultExt, &C::SetDefaultExt>("DefaultExt", tiString()),
+       Prop<&C::FileName, &C::SetFileName>("FileName", tiFileName()),
+       Prop<&C::Filter, &C::SetFilter>("Filter", tiString()),
+       Prop<&C::FilterIndex, &C::SetFilterIndex>("FilterIndex", tiInteger(), 1),
+       Prop<&C::InitialDir, &C::SetInitialDir>("InitialDir", tiString()),
+       Prop<&C::Options, &C::SetOptions>("Options", tiOpenOptions(), ofHideReadOnly | ofEnableSizing),
+       Prop<&C::OptionsEx, &C::SetOptionsEx>("OptionsEx", tiOpenOptionsEx(), 0),
+       Prop<&C::Title, &C::SetTitle>("Title", tiString()), Event<&C::FOnCanClose>("OnCanClose", "TCloseQueryEvent"),
+       Event<&C::FOnFolderChange>("OnFolderChange", "TNotifyEvent"),
+       Event<&C::FOnIncludeItem>("OnIncludeItem", "TIncludeItemEvent"),
+       Event<&C::FOnSelectionChange>("OnSelectionChange", "TNotifyEvent"),
+       Event<&C::FOnTypeChange>("OnTypeChange", "TNotifyEvent")},
+      &TCommonDialog::CatalogProp);
+  return catalogue.Find(name);
 }
 
 QV_DEFINE_CLASS(TOpenDialog, TCommonDialog,

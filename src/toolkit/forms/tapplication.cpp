@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <climits>
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/controls/thintwindow.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/forms/tscreen.h"
 #include "toolkit/kernel/publish.h"
@@ -13,7 +14,9 @@ QV_DEFINE_CLASS(TApplication, TComponent, {})
 
 namespace {
 TApplication* g_app = nullptr;
-}
+
+TColor HintColorOfApplication() { return g_app ? g_app->HintColor() : clInfoBk; }
+}  // namespace
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   char buf[PATH_MAX];
@@ -22,6 +25,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   std::string base = exeName_.substr(exeName_.find_last_of('/') + 1);
   title_ = base.substr(0, base.find('.'));
   if (!g_app) g_app = this;
+  THintWindow::SetColorSource(&HintColorOfApplication);
 }
 
 TApplication::~TApplication() {

@@ -1,12 +1,13 @@
 #include "toolkit/forms/tcustomform.h"
 
-#include <unordered_map>
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/forms/tapplication.h"
 #include "toolkit/forms/tscreen.h"
 #include "toolkit/graphics/ticon.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
+#include "toolkit/kernel/rtti.h"
+#include "toolkit/kernel/tfiler.h"
 #include "toolkit/kernel/virtualkeys.h"
 #include "toolkit/menus/tmainmenu.h"
 #include "toolkit/menus/tmenuitem.h"
@@ -17,47 +18,76 @@ QV_DEFINE_CLASS(TCustomForm, TScrollingWinControl, {})
 
 const TPropInfo* TCustomForm::CatalogProp(std::string_view name) {
   using C = TCustomForm;
-  static const std::unordered_map<std::string, TPropInfo> props = [] {
-    std::unordered_map<std::string, TPropInfo> m;
-    auto add = [&](TPropInfo p) { m.emplace(LowerAscii(p.Name), std::move(p)); };
-    add(Prop<&C::ActiveControl, &C::SetActiveControl>("ActiveControl", ClassType<TWinControl>("TWinControl")));
-    add(Prop<&C::AlphaBlend, &C::SetAlphaBlend>("AlphaBlend", tiBoolean(), 0));
-    add(Prop<&C::AlphaBlendValue, &C::SetAlphaBlendValue>("AlphaBlendValue", tiByte(), 255));
-    add(Prop<&C::BorderIcons, &C::SetBorderIcons>("BorderIcons", tiBorderIcons(),
-                                                  SetOf({biSystemMenu, biMinimize, biMaximize})));
-    add(Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiFormBorderStyle(), bsSizeable));
-    add(Prop<&C::DefaultMonitor, &C::SetDefaultMonitor>("DefaultMonitor", tiDefaultMonitor(), dmActiveForm));
-    add(Prop<&C::FormStyle, &C::SetFormStyle>("FormStyle", tiFormStyle(), fsNormal));
-    add(Prop<&C::HelpFile, &C::SetHelpFile>("HelpFile", tiString()));
-    add(Prop<&C::Icon, &C::SetIcon>("Icon", ClassType<TIcon>("TIcon")));
-    add(Prop<&C::KeyPreview, &C::SetKeyPreview>("KeyPreview", tiBoolean(), 0));
-    add(Prop<&C::Menu, &C::SetMenu>("Menu", ClassType<TMainMenu>("TMainMenu")));
-    add(Prop<&C::OldCreateOrder, &C::SetOldCreateOrder>("OldCreateOrder", tiBoolean()));
-    add(Prop<&C::PixelsPerInch, &C::SetPixelsPerInch>("PixelsPerInch", tiInteger()));
-    add(Prop<&C::PopupMode, &C::SetPopupMode>("PopupMode", tiPopupMode(), pmNone));
-    add(Prop<&C::Position, &C::SetPosition>("Position", tiPosition(), poDefaultPosOnly));
-    add(Prop<&C::PrintScale, &C::SetPrintScale>("PrintScale", tiPrintScale(), poProportional));
-    add(Prop<&C::Scaled, &C::SetScaled>("Scaled", tiBoolean(), 1));
-    add(Prop<&C::ScreenSnap, &C::SetScreenSnap>("ScreenSnap", tiBoolean(), 0));
-    add(Prop<&C::SnapBuffer, &C::SetSnapBuffer>("SnapBuffer", tiInteger(), 10));
-    add(Prop<&C::TransparentColor, &C::SetTransparentColor>("TransparentColor", tiBoolean(), 0));
-    add(Prop<&C::TransparentColorValue, &C::SetTransparentColorValue>("TransparentColorValue", tiColor(), 0));
-    add(Prop<&C::WindowState, &C::SetWindowState>("WindowState", tiWindowState(), wsNormal));
-    add(Event<&C::FOnActivate>("OnActivate", "TNotifyEvent"));
-    add(Event<&C::FOnClose>("OnClose", "TCloseEvent"));
-    add(Event<&C::FOnCloseQuery>("OnCloseQuery", "TCloseQueryEvent"));
-    add(Event<&C::FOnCreate>("OnCreate", "TNotifyEvent"));
-    add(Event<&C::FOnDeactivate>("OnDeactivate", "TNotifyEvent"));
-    add(Event<&C::FOnDestroy>("OnDestroy", "TNotifyEvent"));
-    add(Event<&C::FOnHelp>("OnHelp", "THelpEvent"));
-    add(Event<&C::FOnHide>("OnHide", "TNotifyEvent"));
-    add(Event<&C::FOnPaint>("OnPaint", "TNotifyEvent"));
-    add(Event<&C::FOnShortCut>("OnShortCut", "TShortCutEvent"));
-    add(Event<&C::FOnShow>("OnShow", "TNotifyEvent"));
-    return m;
-  }();
-  auto it = props.find(LowerAscii(name));
-  return it != props.end() ? &it->second : TScrollingWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::ActiveControl, &C::SetActiveControl>("ActiveControl", ClassType<TWinControl>("TWinControl")),
+       Prop<&C::AlphaBlend, &C::SetAlphaBlend>("AlphaBlend", tiBoolean(), 0),
+       Prop<&C::AlphaBlendValue, &C::SetAlphaBlendValue>("AlphaBlendValue", tiByte(), 255),
+       Prop<&C::BorderIcons, &C::SetBorderIcons>("BorderIcons", tiBorderIcons(),
+                                                 SetOf({biSystemMenu, biMinimize, biMaximize})),
+       Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiFormBorderStyle(), bsSizeable),
+       Prop<&C::DefaultMonitor, &C::SetDefaultMonitor>("DefaultMonitor", tiDefaultMonitor(), dmActiveForm),
+       Prop<&C::FormStyle, &C::SetFormStyle>("FormStyle", tiFormStyle(), fsNormal),
+       Prop<&C::HelpFile, &C::SetHelpFile>("HelpFile", tiString()),
+       Prop<&C::Icon, &C::SetIcon>("Icon", ClassType<TIcon>("TIcon")),
+       Prop<&C::KeyPreview, &C::SetKeyPreview>("KeyPreview", tiBoolean(), 0),
+       Prop<&C::Menu, &C::SetMenu>("Menu", ClassType<TMainMenu>("TMainMenu")),
+       Prop<&C::OldCreateOrder, &C::SetOldCreateOrder>("OldCreateOrder", tiBoolean()),
+       Prop<&C::PixelsPerInch, &C::SetPixelsPerInch>("PixelsPerInch", tiInteger()),
+       Prop<&C::PopupMode, &C::SetPopupMode>("PopupMode", tiPopupMode(), pmNone),
+       Prop<&C::Position, &C::SetPosition>("Position", tiPosition(), poDefaultPosOnly),
+       Prop<&C::PrintScale, &C::SetPrintScale>("PrintScale", tiPrintScale(), poProportional),
+       Prop<&C::Scaled, &C::SetScaled>("Scaled", tiBoolean(), 1),
+       Prop<&C::ScreenSnap, &C::SetScreenSnap>("ScreenSnap", tiBoolean(), 0),
+       Prop<&C::SnapBuffer, &C::SetSnapBuffer>("SnapBuffer", tiInteger(), 10),
+       Prop<&C::TransparentColor, &C::SetTransparentColor>("TransparentColor", tiBoolean(), 0),
+       Prop<&C::TransparentColorValue, &C::SetTransparentColorValue>("TransparentColorValue", tiColor(), 0),
+       Prop<&C::WindowState, &C::SetWindowState>("WindowState", tiWindowState(), wsNormal),
+       Event<&C::FOnActivate>("OnActivate", "TNotifyEvent"),
+       Event<&C::FOnClose>("OnClose", "TCloseEvent"),
+       Event<&C::FOnCloseQuery>("OnCloseQuery", "TCloseQueryEvent"),
+       Event<&C::FOnCreate>("OnCreate", "TNotifyEvent"),
+       Event<&C::FOnDeactivate>("OnDeactivate", "TNotifyEvent"),
+       Event<&C::FOnDestroy>("OnDestroy", "TNotifyEvent"),
+       Event<&C::FOnHelp>("OnHelp", "THelpEvent"),
+       Event<&C::FOnHide>("OnHide", "TNotifyEvent"),
+       Event<&C::FOnPaint>("OnPaint", "TNotifyEvent"),
+       Event<&C::FOnShortCut>("OnShortCut", "TShortCutEvent"),
+       Event<&C::FOnShow>("OnShow", "TNotifyEvent")},
+      &TScrollingWinControl::CatalogProp);
+  return catalogue.Find(name);
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+  return control ? As<TCustomForm>(control->ParentForm()) : nullptr;
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  TScrollingWinControl::GetChildren(proc, root);
+  if (root == this) GetUnparentedComponents(proc);
+}
+
+bool TCustomForm::DefersProperty(const TPropInfo* prop) const {
+  return SameText(prop->Name, "ClientWidth") || SameText(prop->Name, "ClientHeight");
+}
+
+bool TCustomForm::StoresProperty(const TPropInfo* prop) const {
+  const std::string& n = prop->Name;
+  bool outer = SameText(n, "Width") || SameText(n, "Height");
+  bool client = SameText(n, "ClientWidth") || SameText(n, "ClientHeight");
+  if (!outer && !client) return true;
+  bool formSize = GetFlagProp(this, "AutoScroll");
+  for (const char* bar : {"HorzScrollBar", "VertScrollBar"}) {
+    const TPropInfo* p = GetPropInfo(this, bar);
+    TObject* sb = p && p->GetObj ? p->GetObj(this) : nullptr;
+    if (GetFlagProp(sb, "Range")) formSize = true;
+  }
+  return outer ? formSize : !formSize;
+}
+
+void TCustomForm::DefineProperties(TFiler& filer) {
+  TScrollingWinControl::DefineProperties(filer);
+  filer.DefineProperty(
+      "TextHeight", [](TFilerReader& reader) { reader.ReadInteger(); }, nullptr, false);
 }
 
 TCustomForm::TCustomForm(TComponent* owner)
@@ -379,7 +409,7 @@ void TCustomForm::SetAlphaBlendValue(int v) {
 
 void TCustomForm::SetActiveControl(TWinControl* v) {
   if (activeControl_ == v) return;
-  if (v && (v == this || v->ParentForm() != this || (!(ComponentState() & csLoading) && !v->CanFocus())))
+  if (v && (v == this || GetParentForm(v) != this || (!(ComponentState() & csLoading) && !v->CanFocus())))
     throw EToolkitError("EInvalidOperation", "Cannot focus a disabled or invisible window");
   activeControl_ = v;
   if (v && v->Peer() && Showing()) v->Peer()->SetFocus();

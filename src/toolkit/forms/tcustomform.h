@@ -1,6 +1,7 @@
 // A top-level window: caption, border, position, menu, active control, show/close/modal.
 #pragma once
 #include <memory>
+#include "toolkit/controls/tformsite.h"
 #include "toolkit/controls/tscrollingwincontrol.h"
 
 namespace qv {
@@ -11,7 +12,7 @@ class TIcon;
 // Form state bits.
 enum : uint32_t { fsCreating = 1, fsVisible = 2, fsShowing = 4, fsModal = 8, fsActivated = 32 };
 
-class TCustomForm : public TScrollingWinControl {
+class TCustomForm : public TScrollingWinControl, public TFormSite {
   QV_CLASS(TCustomForm)
  public:
   explicit TCustomForm(TComponent* owner);
@@ -25,7 +26,7 @@ class TCustomForm : public TScrollingWinControl {
   void Show();
   void Hide() { SetVisible(false); }
   // Asks to close: OnCloseQuery, then OnClose decides (hide, free, minimise, nothing).
-  void Close();
+  void Close() override;
   virtual bool CloseQuery();
   // Shows the form modally and runs a nested event loop until ModalResult is set.
   // Throws EInvalidOperation "Cannot make a visible window modal".
@@ -48,13 +49,13 @@ class TCustomForm : public TScrollingWinControl {
   void SetFormStyle(TFormStyle v);
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* v);
-  bool KeyPreview() const { return keyPreview_; }
+  bool KeyPreview() const override { return keyPreview_; }
   void SetKeyPreview(bool v) { keyPreview_ = v; }
   int ModalResult() const { return modalResult_; }
-  void SetModalResult(int v);
+  void SetModalResult(int v) override;
   TWinControl* ActiveControl() const { return activeControl_; }
   // Throws EInvalidOperation when the control cannot take the focus.
-  void SetActiveControl(TWinControl* v);
+  void SetActiveControl(TWinControl* v) override;
   bool Active() const { return active_; }
   uint32_t FormState() const { return formState_; }
   TIcon* Icon() const { return icon_; }
@@ -95,14 +96,24 @@ class TCustomForm : public TScrollingWinControl {
   virtual void Activate();
   virtual void Deactivate();
   // Return clicks the default (or focused) button, Escape the cancel button.
-  virtual bool DialogKey(uint16_t key, TShiftState shift);
+  bool DialogKey(uint16_t key, TShiftState shift) override;
   // OnShortCut, asked before the focused control sees a key.
-  virtual bool IsShortCut(uint16_t key, TShiftState shift);
+  bool IsShortCut(uint16_t key, TShiftState shift) override;
 
   // Bookkeeping for the focus and removed controls.
-  void FocusMovedTo(TWinControl* control);
-  void ControlRemoved(TWinControl* control);
+  void FocusMovedTo(TWinControl* control) override;
+  void ControlRemoved(TWinControl* control) override;
+  TFormSite* FormSite() override { return this; }
   void Notification(TComponent* component, TOperation operation) override;
+
+  // Streaming: the controls, then (as the root) the owned components without parent. The
+  // client size is set once the menu is known; the outer size is stored while the form
+  // scrolls automatically or has a scroll range, the client size otherwise.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  bool DefersProperty(const TPropInfo* prop) const override;
+  bool StoresProperty(const TPropInfo* prop) const override;
+  // TextHeight of classic designers: read and dropped.
+  void DefineProperties(TFiler& filer) override;
 
   QV_EVENT_ACCESSORS(OnActivate)
   QV_EVENT_ACCESSORS(OnClose)
@@ -166,5 +177,8 @@ class TCustomForm : public TScrollingWinControl {
   std::shared_ptr<bool> alive_;
   int menuHeight_ = 0;
 };
+
+// The form a control sits on (or the control itself when it is a form); null when none.
+TCustomForm* GetParentForm(const TControl* control);
 
 }  // namespace qv

@@ -11,4 +11,9 @@ TCustomFrame::TCustomFrame(TComponent* owner) : TScrollingWinControl(owner) {
   InitGeometry(0, 0, 320, 240);
 }
 
+void TCustomFrame::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  TScrollingWinControl::GetChildren(proc, root);
+  if (root == this) GetUnparentedComponents(proc);
+}
+
 }  // namespace qv

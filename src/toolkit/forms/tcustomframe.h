@@ -8,6 +8,8 @@ class TCustomFrame : public TScrollingWinControl {
   QV_CLASS(TCustomFrame)
  public:
   explicit TCustomFrame(TComponent* owner);
+  // Streaming: the controls, then (as the root) the owned components without parent.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::Custom; }

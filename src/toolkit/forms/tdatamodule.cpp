@@ -13,6 +13,10 @@ TDataModule::TDataModule(TComponent* owner) : TComponent(owner) {}
 
 TDataModule::~TDataModule() { DoDestroy(); }
 
+void TDataModule::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  if (root == this) GetUnparentedComponents(proc);
+}
+
 void TDataModule::DoCreate() { CallEvent<TNotifyEvent>(FOnCreate, this); }
 void TDataModule::DoDestroy() { CallEvent<TNotifyEvent>(FOnDestroy, this); }
 

@@ -15,6 +15,8 @@ class TDataModule : public TComponent {
   // Raise OnCreate / OnDestroy (the creator calls DoCreate once the module is filled).
   virtual void DoCreate();
   virtual void DoDestroy();
+  // Streaming: as the root, the owned components without parent.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   TMethod FOnCreate, FOnDestroy;  // TNotifyEvent
 
  private:

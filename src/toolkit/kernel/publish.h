@@ -8,8 +8,10 @@
 // read-only properties); the accessor kind follows the C++ value type: integral/enum/bool ->
 // ordinal, floating -> float, std::string -> string, object pointer -> object, TMethod -> method.
 #pragma once
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 #include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/etoolkiterror.h"
@@ -133,6 +135,21 @@ const TTypeInfo* ClassType(const char* name) {
 // is a programming error and stops the process at start.
 using PropCatalogue = const TPropInfo* (*)(std::string_view name);
 std::vector<TPropInfo> PublishList(std::vector<TPropInfo> own, std::string_view order, PropCatalogue catalogue);
+
+// The declarations behind a class's catalogue (its CatalogProp), found by name in any case;
+// a name they lack is looked up in the parent catalogue. The first of equal names wins.
+class TPropCatalogue {
+ public:
+  explicit TPropCatalogue(std::vector<TPropInfo> props, PropCatalogue parent = nullptr);
+  TPropCatalogue(const TPropCatalogue&) = delete;
+  TPropCatalogue& operator=(const TPropCatalogue&) = delete;
+  const TPropInfo* Find(std::string_view name) const;
+
+ private:
+  std::vector<TPropInfo> props_;
+  std::unordered_map<std::string, const TPropInfo*> byName_;
+  PropCatalogue parent_;
+};
 
 template <class T>
 constexpr TClassInfo::ComponentCtor ComponentCtorOf() {

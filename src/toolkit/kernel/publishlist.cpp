@@ -35,4 +35,15 @@ std::vector<TPropInfo> PublishList(std::vector<TPropInfo> own, std::string_view 
   return out;
 }
 
+TPropCatalogue::TPropCatalogue(std::vector<TPropInfo> props, PropCatalogue parent)
+    : props_(std::move(props)), parent_(parent) {
+  for (const TPropInfo& p : props_) byName_.emplace(LowerAscii(p.Name), &p);
+}
+
+const TPropInfo* TPropCatalogue::Find(std::string_view name) const {
+  auto it = byName_.find(LowerAscii(name));
+  if (it != byName_.end()) return it->second;
+  return parent_ ? parent_(name) : nullptr;
+}
+
 }  // namespace qv

@@ -67,6 +67,11 @@ void SetMethodProp(TObject* obj, const TPropInfo* prop, const TMethod& value) {
   prop->SetMethod(obj, value);
 }
 
+bool GetFlagProp(const TObject* obj, std::string_view name) {
+  const TPropInfo* p = GetPropInfo(obj, name);
+  return p && p->GetOrd && p->GetOrd(obj) != 0;
+}
+
 bool IsStoredProp(const TObject* obj, const TPropInfo* prop) {
   if (prop->IsStoredFn) return prop->IsStoredFn(obj);
   return prop->Stored;

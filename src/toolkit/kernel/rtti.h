@@ -27,6 +27,9 @@ void SetObjectProp(TObject* obj, const TPropInfo* prop, TObject* value);
 TMethod GetMethodProp(const TObject* obj, const TPropInfo* prop);
 void SetMethodProp(TObject* obj, const TPropInfo* prop, const TMethod& value);
 bool IsStoredProp(const TObject* obj, const TPropInfo* prop);
+// A published ordinal property by name as a flag: false when obj is null, its class publishes
+// no readable property of that name, or the value is 0.
+bool GetFlagProp(const TObject* obj, std::string_view name);
 // True when the property holds its declared default (ordinal and set kinds).
 bool IsDefaultPropValue(const TObject* obj, const TPropInfo* prop);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
+#include "toolkit/kernel/tfiler.h"
 
 namespace qv {
 
@@ -133,6 +134,17 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
     if (i >= components_.size()) continue;
     components_[i]->Notification(component, operation);
   }
+}
+
+void TComponent::DefineProperties(TFiler& filer) {
+  static const TReaderProc drop = [](TFilerReader& reader) { reader.ReadInteger(); };
+  filer.DefineProperty("Left", drop, nullptr, false);
+  filer.DefineProperty("Top", drop, nullptr, false);
+}
+
+void TComponent::GetUnparentedComponents(const TGetChildProc& proc) {
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (TComponent* owned = Components(i); !owned->HasParent()) proc(owned);
 }
 
 void TComponent::Loaded() { state_ &= ~csLoading; }

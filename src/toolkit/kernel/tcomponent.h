@@ -1,6 +1,7 @@
 // Components: owned by an owner that frees them, named, found by name among the owner's.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ enum : uint32_t {
   csInline = 512,
   csDesignInstance = 1024
 };
+
+class TComponent;
+using TGetChildProc = std::function<void(TComponent* child)>;
 
 class TComponent : public TPersistent {
   QV_CLASS(TComponent)
@@ -62,7 +66,23 @@ class TComponent : public TPersistent {
   TPersistent* GetOwner() const override { return owner_; }
   std::string GetNamePath() const override { return name_; }
   virtual TComponent* GetParentComponent() const { return nullptr; }
+  // True for components that sit in a parent component (controls, menu items): the stream
+  // writes them inside that parent rather than at their owner's level.
   virtual bool HasParent() const { return false; }
+
+  // Streaming. GetChildren passes the components written inside this one, in stream order,
+  // among those owned by root. The reader creates the children of a stream entry with
+  // GetChildOwner (null: the root) as owner and puts them into GetChildParent by their
+  // SetParentComponent; SetChildOrder moves a child to its stream position.
+  virtual void GetChildren(const TGetChildProc& proc, TComponent* root) {}
+  virtual TComponent* GetChildOwner() { return nullptr; }
+  virtual TComponent* GetChildParent() { return this; }
+  virtual void SetParentComponent(TComponent* parent) {}
+  virtual void SetChildOrder(TComponent* child, int order) {}
+  // Whether the reader sets prop only once the stream's references are resolved.
+  virtual bool DefersProperty(const TPropInfo* prop) const { return false; }
+  // Left and Top of a non-visual component are design-time values: read and dropped.
+  void DefineProperties(TFiler& filer) override;
 
   void SetDesigning(bool on);
   void SetLoading(bool on);
@@ -71,6 +91,8 @@ class TComponent : public TPersistent {
   virtual void ValidateRename(TComponent* component, const std::string& curName, const std::string& newName);
   virtual void ChangeName(const std::string& newName) { name_ = newName; }
   void MarkDestroying() { state_ |= csDestroying; }
+  // Passes the owned components that sit in no parent (a form's or module's own children).
+  void GetUnparentedComponents(const TGetChildProc& proc);
 
  private:
   void RemoveFreeNotifications();

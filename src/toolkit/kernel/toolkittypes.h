@@ -61,6 +61,16 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSetBits;
 constexpr TAnchors DefaultAnchors = SetOf({akLeft, akTop});
+// The anchors each alignment implies, indexed by TAlign.
+inline constexpr TAnchors AnchorAlign[] = {
+    SetOf({akLeft, akTop}),                     // alNone
+    SetOf({akLeft, akTop, akRight}),            // alTop
+    SetOf({akLeft, akRight, akBottom}),         // alBottom
+    SetOf({akLeft, akTop, akBottom}),           // alLeft
+    SetOf({akRight, akTop, akBottom}),          // alRight
+    SetOf({akLeft, akTop, akRight, akBottom}),  // alClient
+    SetOf({akLeft, akTop}),                     // alCustom
+};
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 enum TDragMode { dmManual, dmAutomatic };
 enum TDragKind { dkDrag, dkDock };

@@ -4,6 +4,7 @@
 #include <sstream>
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
+#include "toolkit/kernel/tfiler.h"
 #include "toolkit/kernel/tstream.h"
 
 namespace qv {
@@ -246,6 +247,28 @@ std::string TStrings::ValueFromIndex(int index) const {
   std::string s = Strings(index);
   size_t p = s.find(NameValueSeparator);
   return p == std::string::npos ? std::string() : s.substr(p + 1);
+}
+
+void TStrings::DefineProperties(TFiler& filer) {
+  auto read = [this](TFilerReader& reader) {
+    reader.ReadListBegin();
+    BeginUpdate();
+    try {
+      Clear();
+      while (!reader.EndOfList()) Add(reader.ReadString());
+      reader.ReadListEnd();
+    } catch (...) {
+      EndUpdate();
+      throw;
+    }
+    EndUpdate();
+  };
+  auto write = [this](TFilerWriter& writer) {
+    writer.WriteListBegin();
+    for (int i = 0; i < Count(); ++i) writer.WriteString(Get(i));
+    writer.WriteListEnd();
+  };
+  filer.DefineProperty("Strings", read, write, Count() > 0);
 }
 
 void TStrings::BeginUpdate() {

@@ -25,6 +25,8 @@ class TStrings : public TPersistent {
   void Append(const std::string& s) { Add(s); }
   virtual void AddStrings(const TStrings* other);
   void Assign(TPersistent* source) override;
+  // The lines stream as the defined property "Strings" (a list of strings).
+  void DefineProperties(TFiler& filer) override;
   virtual void Exchange(int a, int b);
   virtual void Move(int curIndex, int newIndex);
   virtual int IndexOf(const std::string& s) const;

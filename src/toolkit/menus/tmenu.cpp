@@ -36,6 +36,14 @@ TMenuItem* FindIn(TMenuItem* item, int sc) {
 }
 }  // namespace
 
+void TMenu::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  if (items_) items_->GetChildren(proc, root);
+}
+
+void TMenu::SetChildOrder(TComponent* child, int order) {
+  if (auto* item = As<TMenuItem>(child); item && item->Parent()) item->SetMenuIndex(order);
+}
+
 TMenuItem* TMenu::FindShortCut(int sc) const { return FindIn(items_, sc); }
 
 bool TMenu::IsShortCut(int sc) {

@@ -34,6 +34,10 @@ class TMenu : public TComponent {
 
   virtual void RootAboutToShow() {}
 
+  // Streaming: the menu's top items owned by root; a child item moves to its stream position.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void SetChildOrder(TComponent* child, int order) override;
+
  private:
   TMenuItem* items_;
   int autoHotkeys_ = 0, autoLineReduction_ = 0;  // maAutomatic

@@ -117,6 +117,27 @@ TMenu* TMenuItem::GetParentMenu() const {
   return i->menu_;
 }
 
+TComponent* TMenuItem::GetParentComponent() const {
+  if (parent_ && parent_->menu_) return parent_->menu_;
+  return parent_;
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+  if (auto* menu = As<TMenu>(parent))
+    menu->Items()->Add(this);
+  else if (auto* item = As<TMenuItem>(parent))
+    item->Add(this);
+}
+
+void TMenuItem::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (int i = 0; i < Count(); ++i)
+    if (Items(i)->Owner() == root) proc(Items(i));
+}
+
+void TMenuItem::SetChildOrder(TComponent* child, int order) {
+  if (auto* item = As<TMenuItem>(child); item && item->Parent()) item->SetMenuIndex(order);
+}
+
 void TMenuItem::CreatePeer(TMenuPeerKind kind) {
   if (peer_) return;
   peer_ = WidgetBackend::CreateMenuPeer(kind, this);

@@ -36,6 +36,13 @@ class TMenuItem : public TComponent, public TMenuPeerEvents {
   bool IsLine() const { return caption_ == "-"; }
   TMenu* GetParentMenu() const;
 
+  // Streaming: an item sits in its menu (top items) or parent item.
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void SetChildOrder(TComponent* child, int order) override;
+
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& v);
   bool Checked() const { return checked_; }

@@ -1,6 +1,6 @@
 #include "toolkit/stdctrls/tbitbtn.h"
 
-#include "toolkit/forms/tcustomform.h"
+#include "toolkit/controls/tformsite.h"
 #include "toolkit/graphics/tbitmap.h"
 #include "toolkit/kernel/publish.h"
 
@@ -63,7 +63,7 @@ void TBitBtn::SetKind(TBitBtnKind v) {
 
 void TBitBtn::Click() {
   if (kind_ == bkClose) {
-    if (TCustomForm* form = ParentForm()) {
+    if (TFormSite* form = ParentFormSite()) {
       form->Close();
       TButtonControl::Click();
       return;

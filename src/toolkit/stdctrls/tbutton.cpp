@@ -1,6 +1,6 @@
 #include "toolkit/stdctrls/tbutton.h"
 
-#include "toolkit/forms/tcustomform.h"
+#include "toolkit/controls/tformsite.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/virtualkeys.h"
 
@@ -24,7 +24,7 @@ TButton::TButton(TComponent* owner) : TButtonControl(owner) {
 }
 
 void TButton::Click() {
-  if (TCustomForm* form = ParentForm(); form && modalResult_ != 0) form->SetModalResult(modalResult_);
+  if (TFormSite* form = ParentFormSite(); form && modalResult_ != 0) form->SetModalResult(modalResult_);
   TButtonControl::Click();
 }
 

@@ -7,11 +7,11 @@ namespace qv {
 QV_DEFINE_CLASS(TButtonControl, TWinControl, {})
 
 const TPropInfo* TButtonControl::CatalogProp(std::string_view name) {
-  static const TPropInfo wordWrap =
-      Prop<&TButtonControl::WordWrap, &TButtonControl::SetWordWrap>("WordWrap", tiBoolean(), 0);
-  if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
-  if (SameText(name, "WordWrap")) return &wordWrap;
-  return TWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {*TWinControl::TabStopTrue(),
+       Prop<&TButtonControl::WordWrap, &TButtonControl::SetWordWrap>("WordWrap", tiBoolean(), 0)},
+      &TWinControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {

@@ -8,13 +8,13 @@ QV_DEFINE_CLASS(TCustomCheckBox, TButtonControl, {})
 
 const TPropInfo* TCustomCheckBox::CatalogProp(std::string_view name) {
   using C = TCustomCheckBox;
-  static const TPropInfo props[] = {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiLeftRight(), taRightJustify),
-                                    Prop<&C::AllowGrayed, &C::SetAllowGrayed>("AllowGrayed", tiBoolean(), 0),
-                                    NotStored(Prop<&C::Checked, &C::SetChecked>("Checked", tiBoolean(), 0)),
-                                    Prop<&C::State, &C::SetState>("State", tiCheckBoxState(), cbUnchecked)};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TButtonControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiLeftRight(), taRightJustify),
+       Prop<&C::AllowGrayed, &C::SetAllowGrayed>("AllowGrayed", tiBoolean(), 0),
+       NotStored(Prop<&C::Checked, &C::SetChecked>("Checked", tiBoolean(), 0)),
+       Prop<&C::State, &C::SetState>("State", tiCheckBoxState(), cbUnchecked)},
+      &TButtonControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {

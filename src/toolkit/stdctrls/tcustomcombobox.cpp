@@ -8,27 +8,24 @@ QV_DEFINE_CLASS(TCustomComboBox, TWinControl, {})
 
 const TPropInfo* TCustomComboBox::CatalogProp(std::string_view name) {
   using C = TCustomComboBox;
-  static const TPropInfo props[] = {Prop<&C::AutoCloseUp, &C::SetAutoCloseUp>("AutoCloseUp", tiBoolean(), 0),
-                                    Prop<&C::AutoComplete, &C::SetAutoComplete>("AutoComplete", tiBoolean(), 1),
-                                    Prop<&C::AutoDropDown, &C::SetAutoDropDown>("AutoDropDown", tiBoolean(), 0),
-                                    Prop<&C::CharCase, &C::SetCharCase>("CharCase", tiEditCharCase(), 0),
-                                    Prop<&C::DropDownCount, &C::SetDropDownCount>("DropDownCount", tiInteger(), 8),
-                                    Prop<&C::ItemHeight, &C::SetItemHeight>("ItemHeight", tiInteger()),
-                                    Prop<&C::ItemIndex, &C::SetItemIndex>("ItemIndex", tiInteger(), -1),
-                                    Prop<&C::Items, &C::SetItems>("Items", ClassType<TStrings>("TStrings")),
-                                    Prop<&C::MaxLength, &C::SetMaxLength>("MaxLength", tiInteger(), 0),
-                                    Prop<&C::Sorted, &C::SetSorted>("Sorted", tiBoolean(), 0),
-                                    Prop<&C::Style, &C::SetStyle>("Style", tiComboBoxStyle(), csDropDown),
-                                    Event<&C::FOnChange>("OnChange", "TNotifyEvent"),
-                                    Event<&C::FOnCloseUp>("OnCloseUp", "TNotifyEvent"),
-                                    Event<&C::FOnDrawItem>("OnDrawItem", "TDrawItemEvent"),
-                                    Event<&C::FOnDropDown>("OnDropDown", "TNotifyEvent"),
-                                    Event<&C::FOnMeasureItem>("OnMeasureItem", "TMeasureItemEvent"),
-                                    Event<&C::FOnSelect>("OnSelect", "TNotifyEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
-  return TWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::AutoCloseUp, &C::SetAutoCloseUp>("AutoCloseUp", tiBoolean(), 0),
+       Prop<&C::AutoComplete, &C::SetAutoComplete>("AutoComplete", tiBoolean(), 1),
+       Prop<&C::AutoDropDown, &C::SetAutoDropDown>("AutoDropDown", tiBoolean(), 0),
+       Prop<&C::CharCase, &C::SetCharCase>("CharCase", tiEditCharCase(), 0),
+       Prop<&C::DropDownCount, &C::SetDropDownCount>("DropDownCount", tiInteger(), 8),
+       Prop<&C::ItemHeight, &C::SetItemHeight>("ItemHeight", tiInteger()),
+       Prop<&C::ItemIndex, &C::SetItemIndex>("ItemIndex", tiInteger(), -1),
+       Prop<&C::Items, &C::SetItems>("Items", ClassType<TStrings>("TStrings")),
+       Prop<&C::MaxLength, &C::SetMaxLength>("MaxLength", tiInteger(), 0),
+       Prop<&C::Sorted, &C::SetSorted>("Sorted", tiBoolean(), 0),
+       Prop<&C::Style, &C::SetStyle>("Style", tiComboBoxStyle(), csDropDown),
+       Event<&C::FOnChange>("OnChange", "TNotifyEvent"), Event<&C::FOnCloseUp>("OnCloseUp", "TNotifyEvent"),
+       Event<&C::FOnDrawItem>("OnDrawItem", "TDrawItemEvent"), Event<&C::FOnDropDown>("OnDropDown", "TNotifyEvent"),
+       Event<&C::FOnMeasureItem>("OnMeasureItem", "TMeasureItemEvent"),
+       Event<&C::FOnSelect>("OnSelect", "TNotifyEvent"), *TWinControl::TabStopTrue()},
+      &TWinControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner), items_(new TItemStrings(this)) {

@@ -19,23 +19,19 @@ std::string CaseOf(const std::string& s, TEditCharCase c) {
 
 const TPropInfo* TCustomEdit::CatalogProp(std::string_view name) {
   using C = TCustomEdit;
-  static const TPropInfo props[] = {Prop<&C::AutoSelect, &C::SetAutoSelect>("AutoSelect", tiBoolean(), 1),
-                                    Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle),
-                                    Prop<&C::CharCase, &C::SetCharCase>("CharCase", tiEditCharCase(), ecNormal),
-                                    Prop<&C::HideSelection, &C::SetHideSelection>("HideSelection", tiBoolean(), 1),
-                                    Prop<&C::MaxLength, &C::SetMaxLength>("MaxLength", tiInteger(), 0),
-                                    Prop<&C::OEMConvert, &C::SetOEMConvert>("OEMConvert", tiBoolean(), 0),
-                                    Prop<&C::PasswordChar, &C::SetPasswordChar>("PasswordChar", tiChar(), 0),
-                                    Prop<&C::ReadOnly, &C::SetReadOnly>("ReadOnly", tiBoolean(), 0),
-                                    Event<&C::FOnChange>("OnChange", "TNotifyEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
-  if (SameText(name, "AutoSize")) {
-    static const TPropInfo autoSize = Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 1);
-    return &autoSize;
-  }
-  return TWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::AutoSelect, &C::SetAutoSelect>("AutoSelect", tiBoolean(), 1),
+       Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle),
+       Prop<&C::CharCase, &C::SetCharCase>("CharCase", tiEditCharCase(), ecNormal),
+       Prop<&C::HideSelection, &C::SetHideSelection>("HideSelection", tiBoolean(), 1),
+       Prop<&C::MaxLength, &C::SetMaxLength>("MaxLength", tiInteger(), 0),
+       Prop<&C::OEMConvert, &C::SetOEMConvert>("OEMConvert", tiBoolean(), 0),
+       Prop<&C::PasswordChar, &C::SetPasswordChar>("PasswordChar", tiChar(), 0),
+       Prop<&C::ReadOnly, &C::SetReadOnly>("ReadOnly", tiBoolean(), 0),
+       Event<&C::FOnChange>("OnChange", "TNotifyEvent"), *TWinControl::TabStopTrue(),
+       Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 1)},
+      &TWinControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {

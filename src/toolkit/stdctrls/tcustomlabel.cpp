@@ -11,17 +11,16 @@ QV_DEFINE_CLASS(TCustomLabel, TGraphicControl, {})
 
 const TPropInfo* TCustomLabel::CatalogProp(std::string_view name) {
   using C = TCustomLabel;
-  static const TPropInfo props[] = {
-      Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taLeftJustify),
-      Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 1),
-      Prop<&C::FocusControl, &C::SetFocusControl>("FocusControl", ClassType<TWinControl>("TWinControl")),
-      Prop<&C::Layout, &C::SetLayout>("Layout", tiTextLayout(), tlTop),
-      Prop<&C::ShowAccelChar, &C::SetShowAccelChar>("ShowAccelChar", tiBoolean(), 1),
-      Prop<&C::Transparent, &C::SetTransparent>("Transparent", tiBoolean(), 0),
-      Prop<&C::WordWrap, &C::SetWordWrap>("WordWrap", tiBoolean(), 0)};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taLeftJustify),
+       Prop<&C::AutoSize, &C::SetAutoSize>("AutoSize", tiBoolean(), 1),
+       Prop<&C::FocusControl, &C::SetFocusControl>("FocusControl", ClassType<TWinControl>("TWinControl")),
+       Prop<&C::Layout, &C::SetLayout>("Layout", tiTextLayout(), tlTop),
+       Prop<&C::ShowAccelChar, &C::SetShowAccelChar>("ShowAccelChar", tiBoolean(), 1),
+       Prop<&C::Transparent, &C::SetTransparent>("Transparent", tiBoolean(), 0),
+       Prop<&C::WordWrap, &C::SetWordWrap>("WordWrap", tiBoolean(), 0)},
+      &TControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {

@@ -12,26 +12,24 @@ QV_DEFINE_CLASS(TCustomListBox, TWinControl, {})
 
 const TPropInfo* TCustomListBox::CatalogProp(std::string_view name) {
   using C = TCustomListBox;
-  static const TPropInfo props[] = {Prop<&C::AutoComplete, &C::SetAutoComplete>("AutoComplete", tiBoolean(), 1),
-                                    Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle),
-                                    Prop<&C::Columns, &C::SetColumns>("Columns", tiInteger(), 0),
-                                    Prop<&C::ExtendedSelect, &C::SetExtendedSelect>("ExtendedSelect", tiBoolean(), 1),
-                                    Prop<&C::IntegralHeight, &C::SetIntegralHeight>("IntegralHeight", tiBoolean(), 0),
-                                    Prop<&C::ItemHeight, &C::SetItemHeight>("ItemHeight", tiInteger()),
-                                    NotStored(Prop<&C::ItemIndex, &C::SetItemIndex>("ItemIndex", tiInteger(), -1)),
-                                    Prop<&C::Items, &C::SetItems>("Items", ClassType<TStrings>("TStrings")),
-                                    Prop<&C::MultiSelect, &C::SetMultiSelect>("MultiSelect", tiBoolean(), 0),
-                                    Prop<&C::ScrollWidth, &C::SetScrollWidth>("ScrollWidth", tiInteger(), 0),
-                                    Prop<&C::Sorted, &C::SetSorted>("Sorted", tiBoolean(), 0),
-                                    Prop<&C::Style, &C::SetStyle>("Style", tiListBoxStyle2(), lbStandard),
-                                    Prop<&C::TabWidth, &C::SetTabWidth>("TabWidth", tiInteger(), 0),
-                                    Event<&C::FOnData>("OnData", "TLBGetDataEvent"),
-                                    Event<&C::FOnDrawItem>("OnDrawItem", "TDrawItemEvent"),
-                                    Event<&C::FOnMeasureItem>("OnMeasureItem", "TMeasureItemEvent")};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  if (SameText(name, "TabStop")) return TWinControl::TabStopTrue();
-  return TWinControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::AutoComplete, &C::SetAutoComplete>("AutoComplete", tiBoolean(), 1),
+       Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsSingle),
+       Prop<&C::Columns, &C::SetColumns>("Columns", tiInteger(), 0),
+       Prop<&C::ExtendedSelect, &C::SetExtendedSelect>("ExtendedSelect", tiBoolean(), 1),
+       Prop<&C::IntegralHeight, &C::SetIntegralHeight>("IntegralHeight", tiBoolean(), 0),
+       Prop<&C::ItemHeight, &C::SetItemHeight>("ItemHeight", tiInteger()),
+       NotStored(Prop<&C::ItemIndex, &C::SetItemIndex>("ItemIndex", tiInteger(), -1)),
+       Prop<&C::Items, &C::SetItems>("Items", ClassType<TStrings>("TStrings")),
+       Prop<&C::MultiSelect, &C::SetMultiSelect>("MultiSelect", tiBoolean(), 0),
+       Prop<&C::ScrollWidth, &C::SetScrollWidth>("ScrollWidth", tiInteger(), 0),
+       Prop<&C::Sorted, &C::SetSorted>("Sorted", tiBoolean(), 0),
+       Prop<&C::Style, &C::SetStyle>("Style", tiListBoxStyle2(), lbStandard),
+       Prop<&C::TabWidth, &C::SetTabWidth>("TabWidth", tiInteger(), 0), Event<&C::FOnData>("OnData", "TLBGetDataEvent"),
+       Event<&C::FOnDrawItem>("OnDrawItem", "TDrawItemEvent"),
+       Event<&C::FOnMeasureItem>("OnMeasureItem", "TMeasureItemEvent"), *TWinControl::TabStopTrue()},
+      &TWinControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner), items_(new TItemStrings(this)) {

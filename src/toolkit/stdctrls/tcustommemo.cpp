@@ -10,15 +10,15 @@ QV_DEFINE_CLASS(TCustomMemo, TCustomEdit, {})
 
 const TPropInfo* TCustomMemo::CatalogProp(std::string_view name) {
   using C = TCustomMemo;
-  static const TPropInfo props[] = {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taLeftJustify),
-                                    Prop<&C::Lines, &C::SetLines>("Lines", ClassType<TStrings>("TStrings")),
-                                    Prop<&C::ScrollBars, &C::SetScrollBars>("ScrollBars", tiScrollStyle(), ssNone),
-                                    Prop<&C::WantReturns, &C::SetWantReturns>("WantReturns", tiBoolean(), 1),
-                                    Prop<&C::WantTabs, &C::SetWantTabs>("WantTabs", tiBoolean(), 0),
-                                    Prop<&C::WordWrap, &C::SetWordWrap>("WordWrap", tiBoolean(), 1)};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TCustomEdit::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taLeftJustify),
+       Prop<&C::Lines, &C::SetLines>("Lines", ClassType<TStrings>("TStrings")),
+       Prop<&C::ScrollBars, &C::SetScrollBars>("ScrollBars", tiScrollStyle(), ssNone),
+       Prop<&C::WantReturns, &C::SetWantReturns>("WantReturns", tiBoolean(), 1),
+       Prop<&C::WantTabs, &C::SetWantTabs>("WantTabs", tiBoolean(), 0),
+       Prop<&C::WordWrap, &C::SetWordWrap>("WordWrap", tiBoolean(), 1)},
+      &TCustomEdit::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), lines_(new TMemoStrings(this)) {

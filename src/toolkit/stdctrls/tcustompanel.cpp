@@ -8,16 +8,16 @@ QV_DEFINE_CLASS(TCustomPanel, TCustomControl, {})
 
 const TPropInfo* TCustomPanel::CatalogProp(std::string_view name) {
   using C = TCustomPanel;
-  static const TPropInfo props[] = {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taCenter),
-                                    Prop<&C::BevelInner, &C::SetBevelInner>("BevelInner", tiBevelCut(), bvNone),
-                                    Prop<&C::BevelOuter, &C::SetBevelOuter>("BevelOuter", tiBevelCut(), bvRaised),
-                                    Prop<&C::BevelWidth, &C::SetBevelWidth>("BevelWidth", tiBevelWidth(), 1),
-                                    Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsNone),
-                                    Prop<&C::FullRepaint, &C::SetFullRepaint>("FullRepaint", tiBoolean(), 1),
-                                    Prop<&C::Locked, &C::SetLocked>("Locked", tiBoolean(), 0)};
-  for (const TPropInfo& p : props)
-    if (SameText(p.Name, name)) return &p;
-  return TCustomControl::CatalogProp(name);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Alignment, &C::SetAlignment>("Alignment", tiAlignment(), taCenter),
+       Prop<&C::BevelInner, &C::SetBevelInner>("BevelInner", tiBevelCut(), bvNone),
+       Prop<&C::BevelOuter, &C::SetBevelOuter>("BevelOuter", tiBevelCut(), bvRaised),
+       Prop<&C::BevelWidth, &C::SetBevelWidth>("BevelWidth", tiBevelWidth(), 1),
+       Prop<&C::BorderStyle, &C::SetBorderStyle>("BorderStyle", tiBorderStyle(), bsNone),
+       Prop<&C::FullRepaint, &C::SetFullRepaint>("FullRepaint", tiBoolean(), 1),
+       Prop<&C::Locked, &C::SetLocked>("Locked", tiBoolean(), 0)},
+      &TCustomControl::CatalogProp);
+  return catalogue.Find(name);
 }
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {

@@ -1,9 +1,9 @@
 #include "toolkit/streaming/tdefinedproperties.h"
 
-#include "toolkit/controls/tcontrol.h"
-#include "toolkit/forms/tcustomform.h"
+#include <string>
 #include "toolkit/kernel/classinfo.h"
-#include "toolkit/kernel/tstrings.h"
+#include "toolkit/kernel/tfiler.h"
+#include "toolkit/kernel/tpersistent.h"
 #include "toolkit/streaming/tbinaryreader.h"
 #include "toolkit/streaming/tbinarywriter.h"
 #include "toolkit/streaming/treader.h"
@@ -11,52 +11,64 @@
 
 namespace qv {
 
+namespace {
+
+// Reads the one defined property of the given name, if the object defines it.
+class PropertyReader final : public TFiler, private TFilerReader {
+ public:
+  PropertyReader(TBinaryReader& in, std::string_view name) : in_(in), name_(name) {}
+  bool Found() const { return found_; }
+
+  void DefineProperty(std::string_view name, const TReaderProc& read, const TWriterProc&, bool) override {
+    if (found_ || !read || !SameText(name, name_)) return;
+    found_ = true;
+    read(*this);
+  }
+
+ private:
+  int64_t ReadInteger() override { return in_.ReadInteger(); }
+  std::string ReadString() override { return in_.ReadString(); }
+  void ReadListBegin() override { in_.ReadListBegin(); }
+  bool EndOfList() override { return in_.EndOfList(); }
+  void ReadListEnd() override { in_.ReadListEnd(); }
+
+  TBinaryReader& in_;
+  std::string_view name_;
+  bool found_ = false;
+};
+
+// Writes every defined property that has data, named with the writer's property path.
+class PropertyWriter final : public TFiler, private TFilerWriter {
+ public:
+  PropertyWriter(TBinaryWriter& out, const std::string& path) : out_(out), path_(path) {}
+
+  void DefineProperty(std::string_view name, const TReaderProc&, const TWriterProc& write, bool hasData) override {
+    if (!hasData || !write) return;
+    out_.WriteStr(path_ + std::string(name));
+    write(*this);
+  }
+
+ private:
+  void WriteInteger(int64_t value) override { out_.WriteInteger(value); }
+  void WriteString(std::string_view value) override { out_.WriteString(value); }
+  void WriteListBegin() override { out_.WriteListBegin(); }
+  void WriteListEnd() override { out_.WriteListEnd(); }
+
+  TBinaryWriter& out_;
+  const std::string& path_;
+};
+
+}  // namespace
+
 void TDefinedProperties::Write(TWriter& writer, TPersistent* instance) {
-  auto* strings = As<TStrings>(instance);
-  if (!strings || strings->Count() == 0) return;
-  TBinaryWriter& out = writer.Out();
-  out.WriteStr(writer.PropPath() + "Strings");
-  out.WriteListBegin();
-  for (int i = 0; i < strings->Count(); ++i) out.WriteString(strings->Get(i));
-  out.WriteListEnd();
+  PropertyWriter filer(writer.Out(), writer.PropPath());
+  instance->DefineProperties(filer);
 }
 
 bool TDefinedProperties::Read(TReader& reader, TPersistent* instance, std::string_view name) {
-  TBinaryReader& in = reader.In();
-  if (auto* strings = As<TStrings>(instance)) {
-    if (!SameText(name, "Strings")) return false;
-    in.ReadListBegin();
-    strings->BeginUpdate();
-    try {
-      strings->Clear();
-      while (!in.EndOfList()) strings->Add(in.ReadString());
-      in.ReadListEnd();
-    } catch (...) {
-      strings->EndUpdate();
-      throw;
-    }
-    strings->EndUpdate();
-    return true;
-  }
-  if (instance->Is<TControl>()) {
-    if (SameText(name, "ExplicitLeft") || SameText(name, "ExplicitTop") || SameText(name, "ExplicitWidth") ||
-        SameText(name, "ExplicitHeight") || (instance->Is<TCustomForm>() && SameText(name, "TextHeight"))) {
-      in.ReadInteger();
-      return true;
-    }
-    if (SameText(name, "DesignSize")) {
-      in.ReadListBegin();
-      while (!in.EndOfList()) in.ReadInteger();
-      in.ReadListEnd();
-      return true;
-    }
-    return false;
-  }
-  if (instance->Is<TComponent>() && (SameText(name, "Left") || SameText(name, "Top"))) {
-    in.ReadInteger();
-    return true;
-  }
-  return false;
+  PropertyReader filer(reader.In(), name);
+  instance->DefineProperties(filer);
+  return filer.Found();
 }
 
 }  // namespace qv

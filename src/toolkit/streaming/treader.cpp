@@ -1,16 +1,12 @@
 #include "toolkit/streaming/treader.h"
 
 #include <algorithm>
-#include "toolkit/controls/tcontrol.h"
-#include "toolkit/controls/twincontrol.h"
-#include "toolkit/forms/tcustomform.h"
 #include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/rtti.h"
+#include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/tidentmap.h"
 #include "toolkit/kernel/tutf16.h"
-#include "toolkit/menus/tmenu.h"
-#include "toolkit/menus/tmenuitem.h"
 #include "toolkit/streaming/tdefinedproperties.h"
 #include "toolkit/streaming/tvaluetype.h"
 
@@ -29,24 +25,6 @@ TReader::FindGlobalFn& FindGlobalHook() {
 }
 
 [[noreturn]] void ReadError(const std::string& message) { throw EToolkitError("EReadError", message); }
-
-// A child joins the component it is nested in: controls their windowed parent, menu items
-// their menu or item.
-void SetParentComponent(TComponent* child, TComponent* parent) {
-  if (!parent) return;
-  if (auto* control = As<TControl>(child)) {
-    if (auto* win = As<TWinControl>(parent)) control->SetParent(win);
-  } else if (auto* item = As<TMenuItem>(child)) {
-    if (auto* menu = As<TMenu>(parent))
-      menu->Items()->Add(item);
-    else if (auto* parentItem = As<TMenuItem>(parent))
-      parentItem->Add(item);
-  }
-}
-
-void SetChildOrder(TComponent* child, int64_t order) {
-  if (auto* item = As<TMenuItem>(child); item && item->Parent()) item->SetMenuIndex(int(order));
-}
 
 // "Name", "Name.Sub" or "Owner" relative to a component.
 TComponent* FindNested(TComponent* root, std::string_view path) {
@@ -110,11 +88,11 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
     loaded_.push_back(root);
     ReadData(root);
     FixupReferences();
-    for (const ClientSize& c : clientSizes_) SetOrdProp(c.form, c.prop, c.value);
-    clientSizes_.clear();
+    for (const Deferred& d : deferred_) SetOrdProp(d.instance, d.prop, d.value);
+    deferred_.clear();
   } catch (...) {
     fixups_.clear();
-    clientSizes_.clear();
+    deferred_.clear();
     if (created) {
       delete root;
     } else {
@@ -149,8 +127,9 @@ void TReader::ReadData(TComponent* instance) {
   in_.ReadListEnd();
   TComponent* oldParent = parent_;
   TComponent* oldOwner = owner_;
-  parent_ = instance;
-  owner_ = root_;
+  parent_ = instance->GetChildParent();
+  owner_ = instance->GetChildOwner();
+  if (!owner_) owner_ = root_;
   try {
     while (!in_.EndOfList()) ReadComponent();
     in_.ReadListEnd();
@@ -185,11 +164,12 @@ TComponent* TReader::ReadComponent() {
   try {
     result->SetLoading(true);
     if (created) {
-      SetParentComponent(result, parent_);
+      if (parent_) result->SetParentComponent(parent_);
       result->SetName(name);
     }
     ReadData(result);
-    if (flags & ffChildPos) SetChildOrder(result, position);
+    if (flags & ffChildPos)
+      if (TComponent* parent = result->GetParentComponent()) parent->SetChildOrder(result, int(position));
     if (std::find(loaded_.begin(), loaded_.end(), result) == loaded_.end()) loaded_.push_back(result);
   } catch (...) {
     if (created) {
@@ -243,9 +223,8 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo* prop) {
         int64_t v = 0;
         if (!TIdentMap::IdentToInt(type, in_.ReadIdent(), v)) TBinaryReader::PropValueError();
         SetOrdProp(instance, prop, v);
-      } else if (instance->Is<TCustomForm>() &&
-                 (SameText(prop->Name, "ClientWidth") || SameText(prop->Name, "ClientHeight"))) {
-        clientSizes_.push_back({static_cast<TComponent*>(instance), prop, in_.ReadInteger()});
+      } else if (auto* comp = As<TComponent>(instance); comp && comp->DefersProperty(prop)) {
+        deferred_.push_back({comp, prop, in_.ReadInteger()});
       } else {
         SetOrdProp(instance, prop, in_.ReadInteger());
       }

@@ -40,9 +40,9 @@ class TReader {
     const TPropInfo* prop;
     std::string name;
   };
-  // A form's client size, applied once its menu is known.
-  struct ClientSize {
-    TComponent* form;
+  // A value set once the references are resolved (TComponent::DefersProperty).
+  struct Deferred {
+    TComponent* instance;
     const TPropInfo* prop;
     int64_t value;
   };
@@ -63,7 +63,7 @@ class TReader {
   TComponent* parent_ = nullptr;
   std::vector<TComponent*> loaded_;
   std::vector<Fixup> fixups_;
-  std::vector<ClientSize> clientSizes_;
+  std::vector<Deferred> deferred_;
   int depth_ = 0;
 };
 

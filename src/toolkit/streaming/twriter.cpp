@@ -1,18 +1,11 @@
 #include "toolkit/streaming/twriter.h"
 
 #include <cmath>
-#include <functional>
-#include "toolkit/controls/tcontrolscrollbar.h"
-#include "toolkit/controls/twincontrol.h"
-#include "toolkit/forms/tcustomform.h"
-#include "toolkit/forms/tcustomframe.h"
-#include "toolkit/forms/tdatamodule.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/rtti.h"
+#include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/tidentmap.h"
 #include "toolkit/kernel/tutf16.h"
-#include "toolkit/menus/tmenu.h"
-#include "toolkit/menus/tmenuitem.h"
 #include "toolkit/streaming/tbinarywriter.h"
 #include "toolkit/streaming/tdefinedproperties.h"
 #include "toolkit/streaming/tvaluetype.h"
@@ -21,61 +14,11 @@ namespace qv {
 
 namespace {
 
-bool HasParentComponent(const TComponent* c) { return c->HasParent() || c->Is<TMenuItem>(); }
-
-// The children written inside a component, in the toolkit's order: a windowed control's
-// controls, a menu's items; then, for a form, frame or data module written as the root, the
-// components it owns that have no parent. Only components owned by root are written.
-void ForEachChild(TComponent* c, TComponent* root, const std::function<void(TComponent*)>& fn) {
-  if (auto* win = As<TWinControl>(c)) {
-    for (int i = 0; i < win->ControlCount(); ++i)
-      if (TControl* child = win->Controls(i); child && child->Owner() == root) fn(child);
-  } else if (auto* menu = As<TMenu>(c)) {
-    TMenuItem* items = menu->Items();
-    for (int i = 0; items && i < items->Count(); ++i)
-      if (items->Items(i)->Owner() == root) fn(items->Items(i));
-  } else if (auto* item = As<TMenuItem>(c)) {
-    for (int i = 0; i < item->Count(); ++i)
-      if (item->Items(i)->Owner() == root) fn(item->Items(i));
-  }
-  if (c == root && (c->Is<TCustomForm>() || c->Is<TCustomFrame>() || c->Is<TDataModule>()))
-    for (int i = 0; i < c->ComponentCount(); ++i)
-      if (TComponent* owned = c->Components(i); !HasParentComponent(owned)) fn(owned);
-}
-
 // A property taken from the parent (ParentFont, ParentColor, ParentBiDiMode, ParentCtl3D …
 // set) is the parent's, not the control's: it is not stored.
 bool InheritedFromParent(const TPersistent* instance, const TPropInfo* prop) {
   const TPropInfo* flag = instance->ClassInfo()->FindProp("Parent" + prop->Name);
   return flag && flag->Kind() == tkEnumeration && flag->GetOrd && flag->GetOrd(instance) != 0;
-}
-
-bool BoolProp(const TObject* obj, const char* name) {
-  const TPropInfo* p = obj ? obj->ClassInfo()->FindProp(name) : nullptr;
-  return p && p->GetOrd && p->GetOrd(obj) != 0;
-}
-
-// Stored rules the type information does not carry: a form stores its outer size while it
-// scrolls automatically (or has a scroll range) and its client size otherwise; a form's
-// scroll range is its own only when it does not scroll automatically.
-bool StoredBySizeRules(const TPersistent* instance, const TPropInfo* prop) {
-  if (instance->Is<TCustomForm>()) {
-    const std::string& n = prop->Name;
-    bool outer = SameText(n, "Width") || SameText(n, "Height");
-    bool client = SameText(n, "ClientWidth") || SameText(n, "ClientHeight");
-    if (!outer && !client) return true;
-    bool formSize = BoolProp(instance, "AutoScroll");
-    for (const char* bar : {"HorzScrollBar", "VertScrollBar"}) {
-      const TPropInfo* p = instance->ClassInfo()->FindProp(bar);
-      TObject* sb = p && p->GetObj ? p->GetObj(instance) : nullptr;
-      const TPropInfo* range = sb ? sb->ClassInfo()->FindProp("Range") : nullptr;
-      if (range && range->GetOrd && range->GetOrd(sb) != 0) formSize = true;
-    }
-    return outer ? formSize : !formSize;
-  }
-  if (instance->Is<TControlScrollBar>() && SameText(prop->Name, "Range"))
-    return !BoolProp(instance->GetOwner(), "AutoScroll");
-  return true;
 }
 
 bool IsDateType(const TTypeInfo* t) {
@@ -102,7 +45,7 @@ void TWriter::WriteComponent(TComponent* component) {
   out_.WriteStr(component->Name());
   WriteProperties(component, 0);
   out_.WriteListEnd();
-  ForEachChild(component, root_, [this](TComponent* child) { WriteComponent(child); });
+  component->GetChildren([this](TComponent* child) { WriteComponent(child); }, root_);
   out_.WriteListEnd();
 }
 
@@ -111,7 +54,7 @@ void TWriter::WriteProperties(TPersistent* instance, int depth) {
   for (const TPropInfo* prop : instance->ClassInfo()->Props()) {
     // The name is the header's; it is never a property of the stream.
     if (SameText(prop->Name, "Name") && prop->DeclaringClass == &TComponent::StaticClassInfo()) continue;
-    if (!IsStoredProp(instance, prop) || InheritedFromParent(instance, prop) || !StoredBySizeRules(instance, prop))
+    if (!IsStoredProp(instance, prop) || InheritedFromParent(instance, prop) || !instance->StoresProperty(prop))
       continue;
     WriteProperty(instance, prop, depth);
   }

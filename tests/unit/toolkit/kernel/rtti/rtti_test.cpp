@@ -5,6 +5,7 @@
 #include "toolkit/forms/tform.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/rtti.h"
 #include "toolkit/kernel/tstringlist.h"
 #include "toolkit/stdctrls/tbutton.h"
@@ -257,3 +258,21 @@ TEST(DestroyHook, EveryObjectReportsItsEnd) {
 }
 
 }  // namespace
+
+// A catalogue finds its declarations in any case, the first of equal names, and asks its
+// parent for the rest.
+TEST(PropCatalogue, FindsOwnThenParentDeclarations) {
+  static const TPropCatalogue parent({Prop<&TComponent::Tag, &TComponent::SetTag>("Tag", tiInteger(), 0),
+                                      Prop<&TComponent::Tag, &TComponent::SetTag>("Shared", tiInteger(), 1)});
+  static PropCatalogue parentFn = [](std::string_view n) { return parent.Find(n); };
+  static const TPropCatalogue child({Prop<&TComponent::Tag, &TComponent::SetTag>("Shared", tiInteger(), 2),
+                                     Prop<&TComponent::Tag, &TComponent::SetTag>("Shared", tiInteger(), 3)},
+                                    parentFn);
+  ASSERT_NE(child.Find("sHARED"), nullptr);
+  EXPECT_EQ(child.Find("sHARED")->Default, 2);
+  ASSERT_NE(child.Find("TAG"), nullptr);
+  EXPECT_EQ(child.Find("TAG")->Name, "Tag");
+  EXPECT_EQ(parent.Find("Shared")->Default, 1);
+  EXPECT_EQ(child.Find("Missing"), nullptr);
+  EXPECT_EQ(parent.Find(""), nullptr);
+}
