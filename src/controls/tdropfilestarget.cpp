@@ -1,12 +1,8 @@
 #include "controls/tdropfilestarget.h"
 
-#include <QWidget>
-
-#include "controls/qt/dropfilter.h"
 #include "toolkit/controls/twincontrol.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tstringlist.h"
-#include "toolkit/qt/qtwidgetpeer.h"
 
 namespace qv::controls {
 
@@ -49,31 +45,23 @@ void TDropFilesTarget::Notification(TComponent* component, TOperation operation)
   TComponent::Notification(component, operation);
   // The control part of the target is gone by now, and its observer list with it.
   if (operation == opRemove && component == target_) {
-    Unhook();
+    hooked_ = nullptr;  // went with the window
     target_ = nullptr;
   }
 }
 
 void TDropFilesTarget::Hook() {
-  if (!enabled_ || !target_ || widget_ || Destroying() || target_->Destroying()) return;
-  auto* peer = dynamic_cast<QtWidgetPeer*>(target_->Peer());
-  if (!peer) return;
-  widget_ = peer->Widget();
-  widget_->setAcceptDrops(true);
-  filter_ = new DropFilter(widget_, [this](const std::vector<std::string>& f, int x, int y) { Dropped(f, x, y); });
-  widget_->installEventFilter(filter_);
+  if (!enabled_ || !target_ || hooked_ || Destroying() || target_->Destroying()) return;
+  hooked_ = target_->Peer();
+  if (hooked_) hooked_->SetFileDropSink(this);
 }
 
 void TDropFilesTarget::Unhook() {
-  if (widget_) {
-    widget_->setAcceptDrops(false);
-    if (filter_) widget_->removeEventFilter(filter_);
-  }
-  delete filter_.data();
-  widget_ = nullptr;
+  if (hooked_) hooked_->SetFileDropSink(nullptr);
+  hooked_ = nullptr;
 }
 
-void TDropFilesTarget::Dropped(const std::vector<std::string>& files, int x, int y) {
+void TDropFilesTarget::FilesDropped(const std::vector<std::string>& files, int x, int y) {
   if (!FOnDropFiles.Code) return;
   TStringList names;
   for (const std::string& f : files) names.Add(f);

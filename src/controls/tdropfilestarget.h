@@ -1,12 +1,8 @@
 // A component that lets a windowed control accept files dropped from other programs (the
 // desktop's drag and drop) and reports them through OnDropFiles.
 #pragma once
-#include <QPointer>
-
 #include "toolkit/controls/tcontrol.h"
 #include "toolkit/kernel/tcomponent.h"
-
-class QWidget;
 
 namespace qv {
 class TWinControl;
@@ -15,12 +11,10 @@ class TStrings;
 
 namespace qv::controls {
 
-class DropFilter;
-
 // OnDropFiles(Sender, Files, X, Y): the dropped names, the drop point in the target's client area.
 using TDropFilesEvent = void (*)(void* data, TObject* sender, TStrings* files, int x, int y);
 
-class TDropFilesTarget : public TComponent, private TWindowObserver {
+class TDropFilesTarget : public TComponent, private TWindowObserver, private TFileDropSink {
   QV_CLASS(TDropFilesTarget)
  public:
   explicit TDropFilesTarget(TComponent* owner);
@@ -42,11 +36,10 @@ class TDropFilesTarget : public TComponent, private TWindowObserver {
   void WindowDestroying(TControl*) override { Unhook(); }
   void Hook();
   void Unhook();
-  void Dropped(const std::vector<std::string>& files, int x, int y);
+  void FilesDropped(const std::vector<std::string>& files, int x, int y) override;
   bool enabled_ = true;
   TWinControl* target_ = nullptr;
-  QPointer<QWidget> widget_;
-  QPointer<DropFilter> filter_;
+  TWidgetPeer* hooked_ = nullptr;  // the target's window while it takes drops
 };
 
 }  // namespace qv::controls

@@ -1,11 +1,8 @@
 #include "controls/tedit.h"
 
-#include <QLineEdit>
 #include "controls/tabnavigator.h"
-
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/publish.h"
-#include "toolkit/qt/qteditpeer.h"
 
 namespace qv::controls {
 
@@ -32,17 +29,13 @@ void TEdit::SetTextHint(const std::string& v) {
 
 void TEdit::SetAlignment(TAlignment v) {
   alignment_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::Alignment, v);
+  if (EditPeer()) EditPeer()->SetAlignment(v);
   ApplyMargins();
 }
 
 // Inner margins in pixels, left and right of the text.
 void TEdit::ApplyMargins() {
-  auto* p = dynamic_cast<QtEditPeer*>(Peer());
-  if (auto* edit = p ? qobject_cast<QLineEdit*>(p->Widget()) : nullptr) {
-    QMargins m = edit->textMargins();
-    edit->setTextMargins(marginLeft_, m.top(), marginRight_, m.bottom());
-  }
+  if (EditPeer()) EditPeer()->SetMargins(marginLeft_, marginRight_);
 }
 
 // While unfocused and empty, the edit shows its hint as its text.
@@ -52,7 +45,7 @@ void TEdit::ShowHintText() {
 
 void TEdit::InitPeer() {
   ::qv::TEdit::InitPeer();
-  Peer()->SetInt(TPeerProp::Alignment, alignment_);
+  EditPeer()->SetAlignment(alignment_);
   ApplyMargins();
   ShowHintText();
 }

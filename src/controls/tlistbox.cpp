@@ -1,13 +1,7 @@
 #include "controls/tlistbox.h"
 
-#include <QAbstractItemView>
-#include <QListWidget>
-
-#include "controls/qt/listitemdelegate.h"
-#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/tstrings.h"
-#include "toolkit/qt/qtlistboxpeer.h"
 
 namespace qv::controls {
 
@@ -24,15 +18,33 @@ QV_DEFINE_CLASS(TListBox, ::qv::TListBox,
                             "Alignment BorderSelected TwoColor TwoFontColor MarginLeft ReadOnly OnFocus OnBlur",
                             &::qv::TListBox::CatalogProp))
 
-std::unique_ptr<TWidgetPeer> TListBox::CreatePeer() {
-  std::unique_ptr<TWidgetPeer> peer = WidgetBackend::CreatePeer(PeerKind(), this);
-  if (auto* lb = dynamic_cast<QtListBoxPeer*>(peer.get()))
-    lb->List()->setItemDelegate(new ListItemDelegate(this, lb->List()));
-  return peer;
+void TListBox::InitPeer() {
+  ::qv::TListBox::InitPeer();
+  ListPeer()->SetItemStyler(this);
 }
 
-void TListBox::RepaintItems() {
-  if (auto* lb = dynamic_cast<QtListBoxPeer*>(Peer())) lb->List()->viewport()->update();
+TListItemStyle TListBox::ItemStyle(int row, bool selected) {
+  const bool highlighted = selected && !readOnly_;
+  TListItemStyle st;
+  st.Background = highlighted ? clHighlight : Color();
+  st.TextColor = highlighted ? clHighlightText : Font()->Color();
+  if (!highlighted) {
+    if (row % 2 == 1) {
+      if (twoColor_ != clNone) st.Background = twoColor_;
+      if (twoFontColor_ != clNone) st.TextColor = twoFontColor_;
+    }
+    TColor own = GetItemColor(row);
+    if (own != clNone) st.Background = own;
+  }
+  st.Font = Font();
+  if (TFont* f = StoredFont(row)) {
+    st.Font = f;
+    st.TextColor = highlighted ? clHighlightText : f->Color();
+  }
+  st.Alignment = alignment_;
+  st.MarginLeft = marginLeft_;
+  st.FocusFrame = borderSelected_ && !readOnly_;
+  return st;
 }
 
 void TListBox::SetReadOnly(bool v) {

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "controls/focusevents.h"
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/stdctrls/tlistbox.h"
 
 namespace qv::controls {
 
-class TListBox : public FocusEvents<::qv::TListBox> {
+class TListBox : public FocusEvents<::qv::TListBox>, private TListItemStyler {
   QV_CLASS(TListBox)
  public:
   explicit TListBox(TComponent* owner) : FocusEvents(owner) {}
@@ -51,10 +52,12 @@ class TListBox : public FocusEvents<::qv::TListBox> {
   TFont* StoredFont(int index) const;  // the font kept at index, if any
 
  protected:
-  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  void InitPeer() override;
 
  private:
-  void RepaintItems();
+  // The host draws the items: alignment, margin, two-colour rows, item colours and fonts.
+  TListItemStyle ItemStyle(int index, bool selected) override;
+  void RepaintItems() { Invalidate(); }
   TAlignment alignment_ = taLeftJustify;
   bool borderSelected_ = true, readOnly_ = false;
   TColor twoColor_ = clNone, twoFontColor_ = clNone;

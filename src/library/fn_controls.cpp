@@ -117,23 +117,15 @@ void controlFocus(DeclaredCall& c) {
 
 // Scroll position of bar 0 (horizontal), 1 (vertical) or 2 (the control as a scroll bar).
 int scrollPos(TWinControl* w, int bar) {
-  if (auto* s = As<TScrollingWinControl>(w))
-    return bar == 0 ? s->HorzScrollBar()->Position() : bar == 1 ? s->VertScrollBar()->Position() : 0;
   if (bar == 2) return As<TScrollBar>(w) ? As<TScrollBar>(w)->Position() : 0;
-  TWidgetPeer* peer = w->Peer();
-  return peer ? int(peer->GetInt(bar == 0 ? TPeerProp::HorzPos : TPeerProp::VertPos)) : 0;
+  return bar == 0 || bar == 1 ? w->ScrollPos(bar == 0 ? sbHorizontal : sbVertical) : 0;
 }
 
 void setScrollPos(TWinControl* w, int bar, int pos, bool redraw) {
-  if (auto* s = As<TScrollingWinControl>(w)) {
-    if (bar == 0)
-      s->HorzScrollBar()->SetPosition(pos);
-    else if (bar == 1)
-      s->VertScrollBar()->SetPosition(pos);
-  } else if (bar == 2) {
+  if (bar == 2) {
     if (auto* sb = As<TScrollBar>(w)) sb->SetPosition(pos);
-  } else if (TWidgetPeer* peer = w->Peer()) {
-    peer->SetInt(bar == 0 ? TPeerProp::HorzPos : TPeerProp::VertPos, pos);
+  } else if (bar == 0 || bar == 1) {
+    w->SetScrollPos(bar == 0 ? sbHorizontal : sbVertical, pos);
   }
   if (redraw) w->Invalidate();
 }

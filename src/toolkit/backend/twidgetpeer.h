@@ -11,8 +11,6 @@ namespace qv {
 
 class TCanvasPeer;
 class TFont;
-class TGraphic;
-class TMenuItemPeer;
 
 enum class TPeerKind {
   Custom,
@@ -36,69 +34,14 @@ enum class TPeerKind {
   TabSheet
 };
 
-// Kind-specific state set and read by number.
-enum class TPeerProp {
-  Checked,
-  State,
-  AllowGrayed,
-  ItemIndex,
-  TopIndex,
-  ItemHeight,
-  MultiSelect,
-  SelCount,
-  ExtendedSelect,
-  ReadOnly,
-  MaxLength,
-  PasswordChar,
-  CharCase,
-  Alignment,
-  Layout,
-  WordWrap,
-  ScrollBars,
-  WantTabs,
-  WantReturns,
-  HideSelection,
-  SelStart,
-  SelLength,
-  Modified,
-  ComboStyle,
-  DropDownCount,
-  DroppedDown,
-  Default,
-  Flat,
-  Down,
-  BorderStyle,
-  BevelOuter,
-  BevelInner,
-  BevelWidth,
-  BorderWidth,
-  Transparent,
-  ShowAccelChar,
-  ScrollKind,
-  ScrollMin,
-  ScrollMax,
-  ScrollPos,
-  SmallChange,
-  LargeChange,
-  PageSize,
-  HorzRange,
-  VertRange,
-  HorzPos,
-  VertPos,
-  HorzVisible,
-  VertVisible,
-  HorzIncrement,
-  VertIncrement,
-  FormBorderStyle,
-  BorderIcons,
-  WindowState,
-  FormStyle,
-  Modal,
-  AlphaBlend,
-  Active,
-  TabPosition,
-  TabStripSize,
-  TabStyle
+constexpr int kPeerKindCount = int(TPeerKind::TabSheet) + 1;
+
+// Receives the names of files dropped onto a window from other programs; x and y are the drop
+// point in the window's client area.
+class TFileDropSink {
+ public:
+  virtual ~TFileDropSink() = default;
+  virtual void FilesDropped(const std::vector<std::string>& files, int x, int y) = 0;
 };
 
 // Input and window-system notifications a peer passes to its control.
@@ -134,6 +77,8 @@ class TPeerEvents {
   virtual bool PeerTabSelected(int index) { return true; }
 };
 
+// What every control's window does. Kind-specific state goes through the family interfaces
+// (tstdpeers.h, tformpeers.h, tcomctrlpeers.h) of the same peer, created through TPeerFactory.
 class TWidgetPeer {
  public:
   virtual ~TWidgetPeer() = default;
@@ -161,29 +106,12 @@ class TWidgetPeer {
   virtual void StackUnder(TWidgetPeer* sibling) = 0;
   virtual void Invalidate() = 0;
   virtual void Repaint() = 0;
-  virtual void SetTabChain(const std::vector<TWidgetPeer*>& chain) {}
-  virtual void SetConstraints(int minW, int minH, int maxW, int maxH) {}
-  virtual void SetGlyph(TGraphic* glyph) {}  // button pictures; null clears
-
-  virtual int64_t GetInt(TPeerProp prop) const { return 0; }
-  virtual void SetInt(TPeerProp prop, int64_t value) {}
-
-  // Item lists of list and combo boxes (the control keeps the items; these mirror them).
-  virtual void ItemInsert(int index, const std::string& text) {}
-  virtual void ItemDelete(int index) {}
-  virtual void ItemSet(int index, const std::string& text) {}
-  virtual void ItemsClear() {}
-  virtual void ItemsMove(int from, int to) {}
-  virtual bool ItemSelected(int index) const { return false; }
-  virtual void SetItemSelected(int index, bool selected) {}
-  // The item (tab) at a client point; -1 when none.
-  virtual int ItemAt(TPoint p) const { return -1; }
-
-  // Top-level windows.
-  virtual void SetMenu(TMenuItemPeer* menuBar) {}
-  virtual int MenuHeight() const { return 0; }
-  virtual void Activate() {}
-  virtual void SetOwnerWindow(TWidgetPeer* owner) {}
+  virtual void SetTabChain(const std::vector<TWidgetPeer*>& chain) = 0;
+  virtual void SetConstraints(int minW, int minH, int maxW, int maxH) = 0;
+  // Inner border of containers that draw their own face; other windows ignore it.
+  virtual void SetBorderWidth(int width) = 0;
+  // Files dropped from other programs go to sink; null stops accepting drops.
+  virtual void SetFileDropSink(TFileDropSink* sink) = 0;
 };
 
 }  // namespace qv

@@ -26,7 +26,6 @@ class TTimerPeer {
 class WidgetBackend {
  public:
   static bool Available();
-  static std::unique_ptr<TWidgetPeer> CreatePeer(TPeerKind kind, TPeerEvents* sink);
   static std::unique_ptr<TMenuItemPeer> CreateMenuPeer(TMenuPeerKind kind, TMenuPeerEvents* sink);
   static TSize TextExtent(const TFont& font, const std::string& text);
   static int TextHeight(const TFont& font);
@@ -52,6 +51,30 @@ class WidgetBackend {
   static uintptr_t CreateHiddenWindow();      // a native window that is never shown
   static void SetApplicationTitle(const std::string& title);
   static bool ApplicationActive();
+};
+
+// A new peer: the window (owned by the control) and its family interface, one object.
+template <class P>
+struct TNewPeer {
+  std::unique_ptr<TWidgetPeer> Window;
+  P* Family = nullptr;
+};
+
+// Makes the peers of one family (TWidgetPeer, TButtonPeer, TFormPeer ...) by kind. The window
+// system's part registers a factory for each kind it implements; a control asks the family it
+// needs and gets that interface. Empty without a GUI or for a kind the family lacks.
+template <class P>
+class TPeerFactory {
+ public:
+  using Make = TNewPeer<P> (*)(TPeerKind kind, TPeerEvents* sink);
+  static void Register(TPeerKind kind, Make make) { table_[int(kind)] = make; }
+  static TNewPeer<P> Create(TPeerKind kind, TPeerEvents* sink) {
+    Make make = table_[int(kind)];
+    return make && WidgetBackend::Available() ? make(kind, sink) : TNewPeer<P>{};
+  }
+
+ private:
+  static inline Make table_[kPeerKindCount] = {};
 };
 
 }  // namespace qv

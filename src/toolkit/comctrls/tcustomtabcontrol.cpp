@@ -47,7 +47,7 @@ void TCustomTabControl::SetTabIndex(int v) { StoreTabIndex(v); }
 void TCustomTabControl::StoreTabIndex(int v) {
   if (v < -1 || v >= tabs_->Count()) v = -1;
   tabIndex_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, v);
+  if (TabPeer()) TabPeer()->SetItemIndex(v);
 }
 
 void TCustomTabControl::SetTabPosition(TTabPosition v) {
@@ -57,7 +57,7 @@ void TCustomTabControl::SetTabPosition(TTabPosition v) {
 
 void TCustomTabControl::SetStyle(TTabStyle v) {
   style_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::TabStyle, v);
+  if (TabPeer()) TabPeer()->SetTabStyle(v);
 }
 
 void TCustomTabControl::SetTabHeight(int v) {
@@ -93,7 +93,7 @@ void TCustomTabControl::AdjustClientRect(TRect& rect) const {
 }
 
 int TCustomTabControl::IndexOfTabAt(int x, int y) const {
-  if (Peer()) return Peer()->ItemAt({x, y});
+  if (Peer()) return TabPeer()->ItemAt({x, y});
   // Without a window: tabs side by side in the strip, each as wide as its text and padding.
   int strip = TabStripSize();
   bool vertical = tabPosition_ == tpLeft || tabPosition_ == tpRight;
@@ -126,29 +126,28 @@ bool TCustomTabControl::PeerTabSelected(int index) {
 }
 
 void TCustomTabControl::ItemInserted(int index, const std::string& text) {
-  if (Peer()) Peer()->ItemInsert(index, text);
+  if (TabPeer()) TabPeer()->ItemInsert(index, text);
   if (tabIndex_ >= index) ++tabIndex_;
   if (tabIndex_ < 0 && tabs_->Count() == 1) tabIndex_ = 0;  // the first tab is current
-  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, tabIndex_);
+  if (TabPeer()) TabPeer()->SetItemIndex(tabIndex_);
 }
 
 void TCustomTabControl::ItemDeleted(int index) {
-  if (Peer()) Peer()->ItemDelete(index);
+  if (TabPeer()) TabPeer()->ItemDelete(index);
   if (tabIndex_ > index || tabIndex_ >= tabs_->Count()) --tabIndex_;
-  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, tabIndex_);
+  if (TabPeer()) TabPeer()->SetItemIndex(tabIndex_);
 }
 
 void TCustomTabControl::ItemChanged(int index, const std::string& text) {
-  if (Peer()) Peer()->ItemSet(index, text);
+  if (TabPeer()) TabPeer()->ItemSet(index, text);
 }
 
 void TCustomTabControl::ItemsReset() {
   if (tabIndex_ >= tabs_->Count()) tabIndex_ = tabs_->Count() - 1;
   if (tabIndex_ < 0 && tabs_->Count() > 0) tabIndex_ = 0;
   if (!Peer()) return;
-  Peer()->ItemsClear();
-  for (int i = 0; i < tabs_->Count(); ++i) Peer()->ItemInsert(i, tabs_->Get(i));
-  Peer()->SetInt(TPeerProp::ItemIndex, tabIndex_);
+  tabs_->Mirror(*TabPeer(), true);
+  TabPeer()->SetItemIndex(tabIndex_);
 }
 
 void TCustomTabControl::FontChanged() {
@@ -158,20 +157,24 @@ void TCustomTabControl::FontChanged() {
 
 void TCustomTabControl::PushGeometry() {
   if (Peer()) {
-    Peer()->SetInt(TPeerProp::TabPosition, tabPosition_);
-    Peer()->SetInt(TPeerProp::TabStripSize, TabStripSize());
+    TabPeer()->SetTabPosition(tabPosition_);
+    TabPeer()->SetTabStripSize(TabStripSize());
   }
   Realign();
 }
 
+std::unique_ptr<TWidgetPeer> TCustomTabControl::CreatePeer() {
+  return KeepPeer(TPeerFactory<TTabPeer>::Create(PeerKind(), this), tabPeer_);
+}
+
 void TCustomTabControl::InitPeer() {
   TWinControl::InitPeer();
-  TWidgetPeer* p = Peer();
-  p->SetInt(TPeerProp::TabPosition, tabPosition_);
-  p->SetInt(TPeerProp::TabStripSize, TabStripSize());
-  p->SetInt(TPeerProp::TabStyle, style_);
-  for (int i = 0; i < tabs_->Count(); ++i) p->ItemInsert(i, tabs_->Get(i));
-  p->SetInt(TPeerProp::ItemIndex, tabIndex_);
+  TTabPeer* p = TabPeer();
+  p->SetTabPosition(tabPosition_);
+  p->SetTabStripSize(TabStripSize());
+  p->SetTabStyle(style_);
+  tabs_->Mirror(*p, false);
+  p->SetItemIndex(tabIndex_);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // A row of tabs above (or beside) a display area: the common ground of tab and page controls.
 // The control keeps the tab texts and the current tab; the window only shows them.
 #pragma once
+#include "toolkit/backend/tcomctrlpeers.h"
 #include "toolkit/controls/twincontrol.h"
 #include "toolkit/stdctrls/titemstrings.h"
 
@@ -50,6 +51,8 @@ class TCustomTabControl : public TWinControl, protected TItemsObserver {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::TabControl; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TTabPeer* TabPeer() const { return PeerView(tabPeer_); }
   void InitPeer() override;
   void FontChanged() override;
   // The user's change of tab: OnChanging may refuse it; then the change, then OnChange.
@@ -73,6 +76,7 @@ class TCustomTabControl : public TWinControl, protected TItemsObserver {
   TTabPosition tabPosition_ = tpTop;
   TTabStyle style_ = tsTabs;
   bool multiLine_ = false, hotTrack_ = false, raggedRight_ = false, scrollOpposite_ = false;
+  TTabPeer* tabPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -136,7 +136,9 @@ void TControl::SetParent(TWinControl* parent) {
 
 // ---- peer ----------------------------------------------------------------------------------
 
-std::unique_ptr<TWidgetPeer> TControl::CreatePeer() { return WidgetBackend::CreatePeer(PeerKind(), this); }
+std::unique_ptr<TWidgetPeer> TControl::CreatePeer() {
+  return TPeerFactory<TWidgetPeer>::Create(PeerKind(), this).Window;
+}
 
 bool TControl::WantsPeer() const { return parent_ && parent_->PeerAllocated(); }
 

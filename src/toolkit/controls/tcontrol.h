@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "toolkit/backend/twidgetpeer.h"
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/events.h"
 #include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/toolkittypes.h"
@@ -237,7 +238,19 @@ class TControl : public TComponent, public TPeerEvents {
  protected:
   friend class TWinControl;
   virtual TPeerKind PeerKind() const { return TPeerKind::Custom; }
+  // Makes the window: a control of a peer family overrides this to create that family's peer
+  // and keep its typed view (KeepPeer); the rest get a plain window of PeerKind().
   virtual std::unique_ptr<TWidgetPeer> CreatePeer();
+  template <class P>
+  std::unique_ptr<TWidgetPeer> KeepPeer(TNewPeer<P> peer, P*& view) {
+    view = peer.Family;
+    return std::move(peer.Window);
+  }
+  // A typed view kept by KeepPeer, valid while the window exists (null otherwise).
+  template <class P>
+  P* PeerView(P* view) const {
+    return peer_ ? view : nullptr;
+  }
   // Pushes the whole state into a new peer; descendants add their own.
   virtual void InitPeer();
   // Keeps what only the peer knows (typed text) before the peer goes.

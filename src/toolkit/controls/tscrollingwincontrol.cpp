@@ -88,13 +88,22 @@ void TScrollingWinControl::AlignControls(TControl* control, TRect& rect) {
 }
 
 void TScrollingWinControl::ScrollBarsChanged() {
-  if (!Peer()) return;
-  Peer()->SetInt(TPeerProp::HorzRange, horz_->Visible() ? horz_->Range() : 0);
-  Peer()->SetInt(TPeerProp::VertRange, vert_->Visible() ? vert_->Range() : 0);
-  Peer()->SetInt(TPeerProp::HorzIncrement, horz_->Increment());
-  Peer()->SetInt(TPeerProp::VertIncrement, vert_->Increment());
-  Peer()->SetInt(TPeerProp::HorzPos, horz_->Position());
-  Peer()->SetInt(TPeerProp::VertPos, vert_->Position());
+  TScrollBoxPeer* p = ScrollPeer();
+  if (!p) return;
+  p->SetScrollRange(sbHorizontal, horz_->Visible() ? horz_->Range() : 0);
+  p->SetScrollRange(sbVertical, vert_->Visible() ? vert_->Range() : 0);
+  p->SetScrollIncrement(sbHorizontal, horz_->Increment());
+  p->SetScrollIncrement(sbVertical, vert_->Increment());
+  p->SetScrollPos(sbHorizontal, horz_->Position());
+  p->SetScrollPos(sbVertical, vert_->Position());
+}
+
+int TScrollingWinControl::ScrollPos(TScrollBarKind bar) const {
+  return (bar == sbHorizontal ? horz_ : vert_)->Position();
+}
+
+void TScrollingWinControl::SetScrollPos(TScrollBarKind bar, int pos) {
+  (bar == sbHorizontal ? horz_ : vert_)->SetPosition(pos);
 }
 
 void TScrollingWinControl::InitPeer() {

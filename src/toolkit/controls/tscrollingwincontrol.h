@@ -1,5 +1,6 @@
 // A container that can scroll its children (scroll boxes, forms, frames).
 #pragma once
+#include "toolkit/backend/tformpeers.h"
 #include "toolkit/controls/twincontrol.h"
 
 namespace qv {
@@ -22,18 +23,26 @@ class TScrollingWinControl : public TWinControl {
   void ScrollInView(TControl* control);
   // Scroll bars took the new range/position/visibility.
   virtual void ScrollBarsChanged();
+  int ScrollPos(TScrollBarKind bar) const override;
+  void SetScrollPos(TScrollBarKind bar, int pos) override;
   static const TPropInfo* CatalogProp(std::string_view name);
 
  protected:
   void InitPeer() override;
   void AlignControls(TControl* control, TRect& rect) override;
   void PeerScrolled(int code, int& pos) override;
+  // Scroll boxes show their bars in a scrolling peer; forms and frames have none.
+  std::unique_ptr<TWidgetPeer> KeepScrollPeer(TNewPeer<TScrollBoxPeer> peer) {
+    return KeepPeer(std::move(peer), scrollPeer_);
+  }
+  TScrollBoxPeer* ScrollPeer() const { return PeerView(scrollPeer_); }
 
  private:
   void CalcAutoRange();
   TControlScrollBar* horz_;
   TControlScrollBar* vert_;
   bool autoScroll_ = true;
+  TScrollBoxPeer* scrollPeer_ = nullptr;
 };
 
 }  // namespace qv

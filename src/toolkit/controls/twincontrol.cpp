@@ -309,7 +309,7 @@ void TWinControl::SetBorderWidth(int v) {
   if (v < 0) v = 0;
   if (borderWidth_ == v) return;
   borderWidth_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::BorderWidth, v);
+  if (Peer()) Peer()->SetBorderWidth(v);
   Realign();
 }
 
@@ -407,7 +407,7 @@ void TWinControl::HandleNeeded() {
 
 void TWinControl::InitPeer() {
   TControl::InitPeer();
-  if (borderWidth_) Peer()->SetInt(TPeerProp::BorderWidth, borderWidth_);
+  if (borderWidth_) Peer()->SetBorderWidth(borderWidth_);
   // Graphic children first so windowed ones stack above them.
   for (TControl* c : controls_) c->UpdatePeer();
   for (TWinControl* c : winControls_) c->UpdatePeer();

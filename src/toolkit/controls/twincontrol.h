@@ -77,6 +77,10 @@ class TWinControl : public TControl {
   virtual void HandleNeeded();
   bool HandleAllocated() const { return PeerAllocated(); }
 
+  // Position of the control's own horizontal or vertical scroll bar (0 for controls without).
+  virtual int ScrollPos(TScrollBarKind bar) const { return 0; }
+  virtual void SetScrollPos(TScrollBarKind bar, int pos) {}
+
   // Key and focus events.
   virtual bool DoKeyDown(uint16_t& key, TShiftState shift);
   virtual bool DoKeyPress(char16_t& key);

@@ -118,7 +118,7 @@ TCustomForm::~TCustomForm() {
 int TCustomForm::ComputeMenuHeight() const {
   if (!Parent() && menu_ && menu_->Items()->Count() > 0) {
     if (menu_->Items()->Peer()) return menu_->Items()->Peer()->BarHeight();
-    if (Peer()) return Peer()->MenuHeight();
+    if (FormPeer()) return FormPeer()->MenuHeight();
     return 20;  // estimate without a window system
   }
   return 0;
@@ -160,19 +160,23 @@ void TCustomForm::HandleNeeded() {
   CreatePeerNow();
 }
 
+std::unique_ptr<TWidgetPeer> TCustomForm::CreatePeer() {
+  return KeepPeer(TPeerFactory<TFormPeer>::Create(PeerKind(), this), formPeer_);
+}
+
 void TCustomForm::InitPeer() {
   if (!Parent()) PlaceOnScreen();
   TScrollingWinControl::InitPeer();
-  Peer()->SetInt(TPeerProp::FormBorderStyle, borderStyle_);
-  Peer()->SetInt(TPeerProp::BorderIcons, borderIcons_);
-  Peer()->SetInt(TPeerProp::FormStyle, formStyle_);
-  if (alphaBlend_) Peer()->SetInt(TPeerProp::AlphaBlend, alphaBlendValue_);
+  FormPeer()->SetBorderStyle(borderStyle_);
+  FormPeer()->SetBorderIcons(borderIcons_);
+  FormPeer()->SetFormStyle(formStyle_);
+  if (alphaBlend_) FormPeer()->SetAlphaBlend(alphaBlendValue_);
   if (menu_) {
     menu_->Items()->CreatePeer(TMenuPeerKind::Bar);
-    Peer()->SetMenu(menu_->Items()->Peer());
+    FormPeer()->SetMenu(menu_->Items()->Peer());
     SyncMenuHeight(true);
   }
-  if (windowState_ != wsNormal) Peer()->SetInt(TPeerProp::WindowState, windowState_);
+  if (windowState_ != wsNormal) FormPeer()->SetWindowState(windowState_);
 }
 
 void TCustomForm::PlaceOnScreen() {
@@ -230,8 +234,8 @@ void TCustomForm::Show() {
 void TCustomForm::BringToFront() {
   if (Parent())
     TControl::BringToFront();
-  else if (Peer() && Visible())
-    Peer()->Activate();
+  else if (FormPeer() && Visible())
+    FormPeer()->Activate();
 }
 
 void TCustomForm::VisibleChanged() {
@@ -304,7 +308,7 @@ int TCustomForm::ShowModal() {
   modalResult_ = 0;
   app->ChangeModalLevel(+1);
   HandleNeeded();
-  if (Peer()) Peer()->SetInt(TPeerProp::Modal, 1);
+  if (FormPeer()) FormPeer()->SetModal(true);
   Show();
   int result = mrCancel;
   try {
@@ -326,7 +330,7 @@ int TCustomForm::ShowModal() {
   if (*alive) {
     result = modalResult_;
     Hide();
-    if (Peer()) Peer()->SetInt(TPeerProp::Modal, 0);
+    if (FormPeer()) FormPeer()->SetModal(false);
     formState_ &= ~fsModal;
   }
   app->ChangeModalLevel(-1);
@@ -347,47 +351,47 @@ void TCustomForm::Release() {
 
 void TCustomForm::SetFocus() {
   if (!Visible() || !Enabled()) throw EToolkitError("EInvalidOperation", "Cannot focus a disabled or invisible window");
-  if (Peer()) Peer()->Activate();
+  if (FormPeer()) FormPeer()->Activate();
 }
 
 // ---- properties ----------------------------------------------------------------------------
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
   borderStyle_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::FormBorderStyle, v);
+  if (FormPeer()) FormPeer()->SetBorderStyle(v);
 }
 
 void TCustomForm::SetBorderIcons(TSetBits v) {
   borderIcons_ = v & 0xF;
-  if (Peer()) Peer()->SetInt(TPeerProp::BorderIcons, borderIcons_);
+  if (FormPeer()) FormPeer()->SetBorderIcons(borderIcons_);
 }
 
 void TCustomForm::SetWindowState(TWindowState v) {
   if (windowState_ == v) return;
   windowState_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::WindowState, v);
+  if (FormPeer()) FormPeer()->SetWindowState(v);
 }
 
 void TCustomForm::PeerWindowStateChanged(int state) { windowState_ = TWindowState(state); }
 
 void TCustomForm::SetFormStyle(TFormStyle v) {
   formStyle_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::FormStyle, v);
+  if (FormPeer()) FormPeer()->SetFormStyle(v);
 }
 
 void TCustomForm::SetMenu(TMainMenu* v) {
   if (menu_ == v) return;
   if (menu_) {
     menu_->RemoveFreeNotification(this);
-    if (Peer()) Peer()->SetMenu(nullptr);
+    if (FormPeer()) FormPeer()->SetMenu(nullptr);
     menu_->Items()->DestroyPeer();
   }
   menu_ = v;
   if (v) {
     v->FreeNotification(this);
-    if (Peer() && !Parent()) {
+    if (FormPeer() && !Parent()) {
       v->Items()->CreatePeer(TMenuPeerKind::Bar);
-      Peer()->SetMenu(v->Items()->Peer());
+      FormPeer()->SetMenu(v->Items()->Peer());
     }
   }
   // A new menu takes its room from the client area; the window keeps its size.
@@ -399,12 +403,12 @@ void TCustomForm::SetIcon(TIcon* v) { icon_->Assign(v); }
 
 void TCustomForm::SetAlphaBlend(bool v) {
   alphaBlend_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::AlphaBlend, v ? alphaBlendValue_ : 255);
+  if (FormPeer()) FormPeer()->SetAlphaBlend(v ? alphaBlendValue_ : 255);
 }
 
 void TCustomForm::SetAlphaBlendValue(int v) {
   alphaBlendValue_ = std::clamp(v, 0, 255);
-  if (alphaBlend_ && Peer()) Peer()->SetInt(TPeerProp::AlphaBlend, alphaBlendValue_);
+  if (alphaBlend_ && FormPeer()) FormPeer()->SetAlphaBlend(alphaBlendValue_);
 }
 
 void TCustomForm::SetActiveControl(TWinControl* v) {
@@ -427,7 +431,7 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TScrollingWinControl::Notification(component, operation);
   if (operation != opRemove) return;
   if (component == menu_) {
-    if (Peer()) Peer()->SetMenu(nullptr);
+    if (FormPeer()) FormPeer()->SetMenu(nullptr);
     menu_ = nullptr;
     if (!Destroying()) SyncMenuHeight(false);
   }

@@ -1,6 +1,7 @@
 // A top-level window: caption, border, position, menu, active control, show/close/modal.
 #pragma once
 #include <memory>
+#include "toolkit/backend/tformpeers.h"
 #include "toolkit/controls/tformsite.h"
 #include "toolkit/controls/tscrollingwincontrol.h"
 
@@ -132,6 +133,8 @@ class TCustomForm : public TScrollingWinControl, public TFormSite {
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::Form; }
   bool WantsPeer() const override;
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TFormPeer* FormPeer() const { return PeerView(formPeer_); }
   void InitPeer() override;
   void VisibleChanged() override;
   void Paint() override;
@@ -176,6 +179,7 @@ class TCustomForm : public TScrollingWinControl, public TFormSite {
   std::string helpFile_;
   std::shared_ptr<bool> alive_;
   int menuHeight_ = 0;
+  TFormPeer* formPeer_ = nullptr;
 };
 
 // The form a control sits on (or the control itself when it is a form); null when none.

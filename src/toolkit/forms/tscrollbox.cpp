@@ -1,5 +1,6 @@
 #include "toolkit/forms/tscrollbox.h"
 
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/publish.h"
 
 namespace qv {
@@ -31,13 +32,17 @@ TRect TScrollBox::ClientRect() const {
 
 void TScrollBox::SetBorderStyle(TBorderStyle v) {
   borderStyle_ = v == bsNone ? bsNone : bsSingle;
-  if (Peer()) Peer()->SetInt(TPeerProp::BorderStyle, borderStyle_);
+  if (TScrollBoxPeer* p = ScrollPeer()) p->SetBorderStyle(borderStyle_);
   Realign();
+}
+
+std::unique_ptr<TWidgetPeer> TScrollBox::CreatePeer() {
+  return KeepScrollPeer(TPeerFactory<TScrollBoxPeer>::Create(PeerKind(), this));
 }
 
 void TScrollBox::InitPeer() {
   TScrollingWinControl::InitPeer();
-  Peer()->SetInt(TPeerProp::BorderStyle, borderStyle_);
+  ScrollPeer()->SetBorderStyle(borderStyle_);
 }
 
 }  // namespace qv

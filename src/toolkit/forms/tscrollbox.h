@@ -14,6 +14,7 @@ class TScrollBox : public TScrollingWinControl {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::ScrollBox; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
   void InitPeer() override;
 
  private:

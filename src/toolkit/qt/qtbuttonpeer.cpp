@@ -54,46 +54,40 @@ QAbstractButton* QtButtonPeer::Button() const { return static_cast<QAbstractButt
 void QtButtonPeer::SetText(const std::string& text) { Button()->setText(QtConvert::Str(text)); }
 std::string QtButtonPeer::Text() const { return QtConvert::Str(Button()->text()); }
 
-int64_t QtButtonPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::Checked:
-    case TPeerProp::Down: return Button()->isChecked();
-    case TPeerProp::State:
-      if (auto* cb = qobject_cast<QCheckBox*>(Button()))
-        return cb->checkState() == Qt::Checked ? 1 : cb->checkState() == Qt::PartiallyChecked ? 2 : 0;
-      return Button()->isChecked();
-    default: return 0;
-  }
+bool QtButtonPeer::Checked() const { return Button()->isChecked(); }
+
+void QtButtonPeer::SetChecked(bool v) {
+  Button()->setCheckable(Button()->isCheckable() || v || Kind() != TPeerKind::SpeedButton);
+  Button()->setChecked(v);
 }
 
-void QtButtonPeer::SetInt(TPeerProp prop, int64_t v) {
-  switch (prop) {
-    case TPeerProp::Checked:
-    case TPeerProp::Down:
-      Button()->setCheckable(Button()->isCheckable() || v || Kind() != TPeerKind::SpeedButton);
-      Button()->setChecked(v != 0);
-      break;
-    case TPeerProp::State:
-      if (auto* cb = qobject_cast<QCheckBox*>(Button()))
-        cb->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-      break;
-    case TPeerProp::AllowGrayed:
-      if (auto* cb = qobject_cast<QCheckBox*>(Button())) cb->setTristate(v != 0);
-      break;
-    case TPeerProp::Default:
-      if (auto* pb = qobject_cast<QPushButton*>(Button())) pb->setDefault(v != 0);
-      break;
-    case TPeerProp::Flat:
-      if (auto* tb = qobject_cast<QToolButton*>(Button())) tb->setAutoRaise(v != 0);
-      if (auto* pb = qobject_cast<QPushButton*>(Button())) pb->setFlat(v != 0);
-      break;
-    case TPeerProp::Alignment:
-      // Check boxes: taLeftJustify puts the text left of the box.
-      Button()->setLayoutDirection(v == 0 && Kind() != TPeerKind::Button ? Qt::RightToLeft : Qt::LeftToRight);
-      break;
-    case TPeerProp::WordWrap: break;
-    default: break;
-  }
+int QtButtonPeer::State() const {
+  if (auto* cb = qobject_cast<QCheckBox*>(Button()))
+    return cb->checkState() == Qt::Checked ? 1 : cb->checkState() == Qt::PartiallyChecked ? 2 : 0;
+  return Button()->isChecked();
+}
+
+void QtButtonPeer::SetState(int v) {
+  if (auto* cb = qobject_cast<QCheckBox*>(Button()))
+    cb->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void QtButtonPeer::SetAllowGrayed(bool v) {
+  if (auto* cb = qobject_cast<QCheckBox*>(Button())) cb->setTristate(v);
+}
+
+void QtButtonPeer::SetDefault(bool v) {
+  if (auto* pb = qobject_cast<QPushButton*>(Button())) pb->setDefault(v);
+}
+
+void QtButtonPeer::SetFlat(bool v) {
+  if (auto* tb = qobject_cast<QToolButton*>(Button())) tb->setAutoRaise(v);
+  if (auto* pb = qobject_cast<QPushButton*>(Button())) pb->setFlat(v);
+}
+
+// Check boxes: taLeftJustify puts the text left of the box.
+void QtButtonPeer::SetAlignment(TAlignment v) {
+  Button()->setLayoutDirection(v == taLeftJustify && Kind() != TPeerKind::Button ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 }  // namespace qv

@@ -49,49 +49,43 @@ void QtComboPeer::SetText(const std::string& text) {
 
 std::string QtComboPeer::Text() const { return QtConvert::Str(Combo()->currentText()); }
 
-int64_t QtComboPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::ItemIndex: return Combo()->currentIndex();
-    case TPeerProp::DroppedDown: return Combo()->view()->isVisible();
-    default: return 0;
-  }
+int QtComboPeer::ItemIndex() const { return Combo()->currentIndex(); }
+bool QtComboPeer::DroppedDown() const { return Combo()->view()->isVisible(); }
+
+void QtComboPeer::SetItemIndex(int v) {
+  updating_ = true;
+  Combo()->setCurrentIndex(v >= 0 && v < Combo()->count() ? v : -1);
+  if (v < 0 && Combo()->isEditable()) Combo()->setEditText(QString());
+  updating_ = false;
 }
 
-void QtComboPeer::SetInt(TPeerProp prop, int64_t v) {
+void QtComboPeer::SetStyle(int style) {
+  bool editable = style == 0 || style == 1;  // csDropDown, csSimple
+  if (Combo()->isEditable() == editable) return;
   updating_ = true;
-  switch (prop) {
-    case TPeerProp::ItemIndex: {
-      QString keep = Combo()->currentText();
-      Combo()->setCurrentIndex(v >= 0 && v < Combo()->count() ? int(v) : -1);
-      if (v < 0 && Combo()->isEditable()) Combo()->setEditText(QString());
-      break;
-    }
-    case TPeerProp::ComboStyle: {
-      bool editable = v == 0 || v == 1;  // csDropDown, csSimple
-      if (Combo()->isEditable() != editable) {
-        QString t = Combo()->currentText();
-        Combo()->setEditable(editable);
-        if (editable) {
-          Combo()->setInsertPolicy(QComboBox::NoInsert);
-          ConnectEdit();
-          Combo()->setEditText(t);
-        }
-      }
-      break;
-    }
-    case TPeerProp::DropDownCount: Combo()->setMaxVisibleItems(std::max<int>(1, int(v))); break;
-    case TPeerProp::DroppedDown:
-      if (v)
-        Combo()->showPopup();
-      else
-        Combo()->hidePopup();
-      break;
-    case TPeerProp::MaxLength:
-      if (Combo()->lineEdit()) Combo()->lineEdit()->setMaxLength(v > 0 ? int(v) : 32767);
-      break;
-    default: break;
+  QString t = Combo()->currentText();
+  Combo()->setEditable(editable);
+  if (editable) {
+    Combo()->setInsertPolicy(QComboBox::NoInsert);
+    ConnectEdit();
+    Combo()->setEditText(t);
   }
   updating_ = false;
+}
+
+void QtComboPeer::SetDropDownCount(int v) { Combo()->setMaxVisibleItems(std::max(1, v)); }
+
+void QtComboPeer::SetDroppedDown(bool v) {
+  updating_ = true;
+  if (v)
+    Combo()->showPopup();
+  else
+    Combo()->hidePopup();
+  updating_ = false;
+}
+
+void QtComboPeer::SetMaxLength(int v) {
+  if (Combo()->lineEdit()) Combo()->lineEdit()->setMaxLength(v > 0 ? v : 32767);
 }
 
 void QtComboPeer::ItemInsert(int index, const std::string& text) {

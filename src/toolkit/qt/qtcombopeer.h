@@ -1,18 +1,24 @@
 // Combo box (drop-down list with or without an edit field).
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/qt/qtwidgetpeer.h"
 
 class QComboBox;
 
 namespace qv {
 
-class QtComboPeer : public QtWidgetPeer {
+class QtComboPeer : public QtWidgetPeer, public TComboPeer {
  public:
   QtComboPeer(TPeerKind kind, TPeerEvents* sink);
   void SetText(const std::string& text) override;
   std::string Text() const override;
-  int64_t GetInt(TPeerProp prop) const override;
-  void SetInt(TPeerProp prop, int64_t value) override;
+  void SetItemIndex(int index) override;
+  int ItemIndex() const override;
+  void SetStyle(int style) override;
+  void SetDropDownCount(int count) override;
+  void SetDroppedDown(bool dropped) override;
+  bool DroppedDown() const override;
+  void SetMaxLength(int length) override;
   void ItemInsert(int index, const std::string& text) override;
   void ItemDelete(int index) override;
   void ItemSet(int index, const std::string& text) override;

@@ -37,35 +37,28 @@ void QtEditPeer::ApplyColor(const QColor& c) {
   Edit()->setPalette(pal);
 }
 
-int64_t QtEditPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::SelStart: return Edit()->hasSelectedText() ? Edit()->selectionStart() : Edit()->cursorPosition();
-    case TPeerProp::SelLength: return Edit()->selectedText().size();
-    case TPeerProp::Modified: return Edit()->isModified();
-    case TPeerProp::ReadOnly: return Edit()->isReadOnly();
-    default: return 0;
-  }
+int QtEditPeer::SelStart() const {
+  return Edit()->hasSelectedText() ? Edit()->selectionStart() : Edit()->cursorPosition();
+}
+int QtEditPeer::SelLength() const { return int(Edit()->selectedText().size()); }
+bool QtEditPeer::Modified() const { return Edit()->isModified(); }
+
+void QtEditPeer::SetReadOnly(bool v) { Edit()->setReadOnly(v); }
+void QtEditPeer::SetMaxLength(int v) { Edit()->setMaxLength(v > 0 ? v : 32767); }
+void QtEditPeer::SetPasswordChar(char16_t v) { Edit()->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal); }
+
+void QtEditPeer::SetAlignment(TAlignment v) {
+  Edit()->setAlignment(v == taRightJustify ? Qt::AlignRight : v == taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
-void QtEditPeer::SetInt(TPeerProp prop, int64_t v) {
-  switch (prop) {
-    case TPeerProp::ReadOnly: Edit()->setReadOnly(v != 0); break;
-    case TPeerProp::MaxLength: Edit()->setMaxLength(v > 0 ? int(v) : 32767); break;
-    case TPeerProp::PasswordChar: Edit()->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal); break;
-    case TPeerProp::CharCase: charCase_ = int(v); break;
-    case TPeerProp::Alignment:
-      Edit()->setAlignment(v == 1 ? Qt::AlignRight : v == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
-      break;
-    case TPeerProp::BorderStyle: Edit()->setFrame(v != 0); break;
-    case TPeerProp::SelStart: Edit()->setCursorPosition(int(v)); break;
-    case TPeerProp::SelLength: {
-      int start = Edit()->hasSelectedText() ? Edit()->selectionStart() : Edit()->cursorPosition();
-      Edit()->setSelection(start, int(v));
-      break;
-    }
-    case TPeerProp::Modified: Edit()->setModified(v != 0); break;
-    default: break;
-  }
+void QtEditPeer::SetBorderStyle(TBorderStyle v) { Edit()->setFrame(v != bsNone); }
+void QtEditPeer::SetSelStart(int v) { Edit()->setCursorPosition(v); }
+void QtEditPeer::SetSelLength(int v) { Edit()->setSelection(SelStart(), v); }
+void QtEditPeer::SetModified(bool v) { Edit()->setModified(v); }
+
+void QtEditPeer::SetMargins(int left, int right) {
+  QMargins m = Edit()->textMargins();
+  Edit()->setTextMargins(left, m.top(), right, m.bottom());
 }
 
 }  // namespace qv

@@ -111,39 +111,36 @@ void QtFormPeer::ApplyFlags() {
   if (shown) Widget()->show();
 }
 
-int64_t QtFormPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::Active: return Widget()->isActiveWindow();
-    case TPeerProp::WindowState: {
-      Qt::WindowStates s = Widget()->windowState();
-      return s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0;
-    }
-    default: return 0;
-  }
+bool QtFormPeer::Active() const { return Widget()->isActiveWindow(); }
+
+TWindowState QtFormPeer::WindowState() const {
+  Qt::WindowStates s = Widget()->windowState();
+  return s & Qt::WindowMinimized ? wsMinimized : s & Qt::WindowMaximized ? wsMaximized : wsNormal;
 }
 
-void QtFormPeer::SetInt(TPeerProp prop, int64_t v) {
-  switch (prop) {
-    case TPeerProp::FormBorderStyle:
-      borderStyle_ = int(v);
-      ApplyFlags();
-      break;
-    case TPeerProp::BorderIcons:
-      borderIcons_ = int(v);
-      ApplyFlags();
-      break;
-    case TPeerProp::FormStyle:
-      formStyle_ = int(v);
-      ApplyFlags();
-      break;
-    case TPeerProp::Modal: Widget()->setWindowModality(v ? Qt::ApplicationModal : Qt::NonModal); break;
-    case TPeerProp::AlphaBlend: Widget()->setWindowOpacity(double(v) / 255.0); break;
-    case TPeerProp::WindowState:
-      Widget()->setWindowState(v == 1 ? Qt::WindowMinimized : v == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
-      break;
-    default: break;
-  }
+void QtFormPeer::SetWindowState(TWindowState v) {
+  Widget()->setWindowState(v == wsMinimized   ? Qt::WindowMinimized
+                           : v == wsMaximized ? Qt::WindowMaximized
+                                              : Qt::WindowNoState);
 }
+
+void QtFormPeer::SetBorderStyle(TFormBorderStyle v) {
+  borderStyle_ = int(v);
+  ApplyFlags();
+}
+
+void QtFormPeer::SetBorderIcons(int v) {
+  borderIcons_ = v;
+  ApplyFlags();
+}
+
+void QtFormPeer::SetFormStyle(TFormStyle v) {
+  formStyle_ = int(v);
+  ApplyFlags();
+}
+
+void QtFormPeer::SetModal(bool v) { Widget()->setWindowModality(v ? Qt::ApplicationModal : Qt::NonModal); }
+void QtFormPeer::SetAlphaBlend(int v) { Widget()->setWindowOpacity(double(v) / 255.0); }
 
 bool QtFormPeer::OnEvent(QObject* obj, QEvent* event) {
   if (obj != Widget()) return false;
@@ -166,7 +163,7 @@ bool QtFormPeer::OnEvent(QObject* obj, QEvent* event) {
     case QEvent::WindowActivate: return !Call([&] { Sink()->PeerActivated(true); });
     case QEvent::WindowDeactivate: return !Call([&] { Sink()->PeerActivated(false); });
     case QEvent::WindowStateChange: {
-      int st = int(GetInt(TPeerProp::WindowState));
+      int st = int(WindowState());
       return !Call([&] { Sink()->PeerWindowStateChanged(st); });
     }
     default: return false;

@@ -1,12 +1,13 @@
 // A form's window: a top-level widget with an optional menu bar above its client widget.
 #pragma once
+#include "toolkit/backend/tformpeers.h"
 #include "toolkit/qt/qtwidgetpeer.h"
 
 class QMenuBar;
 
 namespace qv {
 
-class QtFormPeer : public QtWidgetPeer {
+class QtFormPeer : public QtWidgetPeer, public TFormPeer {
  public:
   QtFormPeer(TPeerKind kind, TPeerEvents* sink);
   QWidget* ClientWidget() const override { return client_; }
@@ -15,8 +16,14 @@ class QtFormPeer : public QtWidgetPeer {
   std::string Text() const override;
   void SetColor(TColor color) override;
   void SetConstraints(int minW, int minH, int maxW, int maxH) override;
-  int64_t GetInt(TPeerProp prop) const override;
-  void SetInt(TPeerProp prop, int64_t value) override;
+  void SetBorderStyle(TFormBorderStyle style) override;
+  void SetBorderIcons(int icons) override;
+  void SetFormStyle(TFormStyle style) override;
+  void SetWindowState(TWindowState state) override;
+  TWindowState WindowState() const override;
+  void SetModal(bool modal) override;
+  void SetAlphaBlend(int alpha) override;
+  bool Active() const override;
   void SetMenu(TMenuItemPeer* menuBar) override;
   int MenuHeight() const override;
   void Activate() override;

@@ -26,15 +26,28 @@ void QtLabelPeer::SetColor(TColor color) {
   Apply();
 }
 
-void QtLabelPeer::SetInt(TPeerProp prop, int64_t v) {
-  switch (prop) {
-    case TPeerProp::Transparent: transparent_ = v != 0; break;
-    case TPeerProp::ShowAccelChar: showAccel_ = v != 0; break;
-    case TPeerProp::Alignment: alignment_ = int(v); break;
-    case TPeerProp::Layout: layout_ = int(v); break;
-    case TPeerProp::WordWrap: Label()->setWordWrap(v != 0); break;
-    default: return;
-  }
+void QtLabelPeer::SetTransparent(bool v) {
+  transparent_ = v;
+  Apply();
+}
+
+void QtLabelPeer::SetShowAccelChar(bool v) {
+  showAccel_ = v;
+  Apply();
+}
+
+void QtLabelPeer::SetAlignment(TAlignment v) {
+  alignment_ = int(v);
+  Apply();
+}
+
+void QtLabelPeer::SetLayout(TTextLayout v) {
+  layout_ = int(v);
+  Apply();
+}
+
+void QtLabelPeer::SetWordWrap(bool v) {
+  Label()->setWordWrap(v);
   Apply();
 }
 

@@ -1,11 +1,71 @@
 #include "toolkit/qt/qtlistboxpeer.h"
 
-#include <QScrollBar>
-
+#include <QApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include "toolkit/graphics/tfont.h"
 #include "toolkit/qt/qtconvert.h"
 
 namespace qv {
+
+namespace {
+// Selection colours come from the view's palette, which knows whether the window is active.
+QColor ColorIn(TColor c, const QPalette& pal) {
+  if (c == clHighlight) return pal.color(QPalette::Highlight);
+  if (c == clHighlightText) return pal.color(QPalette::HighlightedText);
+  return QtConvert::Color(c);
+}
+
+// Draws the items of a list that has an item styler: background, text in the style's font,
+// colour and alignment, and the focus frame.
+class QtListItemDelegate : public QStyledItemDelegate {
+ public:
+  QtListItemDelegate(QtEventLink* link, QObject* parent) : QStyledItemDelegate(parent), link_(link) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    auto* peer = link_ ? static_cast<QtListBoxPeer*>(link_->peer) : nullptr;
+    TListItemStyler* styler = peer ? peer->ItemStyler() : nullptr;
+    if (!styler) {
+      QStyledItemDelegate::paint(p, option, index);
+      return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool focused = option.state & QStyle::State_HasFocus;
+    TListItemStyle st = styler->ItemStyle(index.row(), selected);
+    const QRect r = option.rect;
+    const QColor bg = ColorIn(st.Background, option.palette);
+    p->save();
+    p->fillRect(r, bg);
+    QFont font = st.Font ? QtConvert::Font(*st.Font) : option.font;
+    p->setFont(font);
+    p->setPen(ColorIn(st.TextColor, option.palette));
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QFontMetrics fm(font);
+    const int textW = fm.horizontalAdvance(text), textH = fm.height();
+    const int h = r.height() < 1 ? textH : r.height();
+    const int y = r.top() + h / 2 - textH / 2;
+    int x = r.left() + st.MarginLeft;
+    if (st.Alignment == taRightJustify)
+      x = r.right() + 1 - st.MarginLeft - textW;
+    else if (st.Alignment == taCenter)
+      x = r.width() / 2 + r.left() - textW / 2;
+    p->drawText(QRect(x, y, textW + 1, textH), Qt::AlignLeft | Qt::AlignTop, text);
+    if (focused && st.FocusFrame) {
+      QStyleOptionFocusRect fr;
+      fr.rect = r;
+      fr.state = option.state;
+      fr.backgroundColor = bg;
+      QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, p);
+    }
+    p->restore();
+  }
+
+ private:
+  QPointer<QtEventLink> link_;
+};
+}  // namespace
 
 QtListBoxPeer::QtListBoxPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(kind, sink, new QListWidget) {
   AddInput(List()->viewport());
@@ -26,46 +86,63 @@ void QtListBoxPeer::ApplyColor(const QColor& c) {
   List()->setPalette(pal);
 }
 
-int64_t QtListBoxPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::ItemIndex: return List()->currentRow();
-    case TPeerProp::TopIndex: {
-      QListWidgetItem* it = List()->itemAt(2, 2);
-      return it ? List()->row(it) : 0;
-    }
-    case TPeerProp::SelCount: return List()->selectedItems().size();
-    case TPeerProp::HorzPos: return List()->horizontalScrollBar()->value();
-    case TPeerProp::VertPos: return List()->verticalScrollBar()->value();
-    default: return 0;
-  }
-}
+int QtListBoxPeer::ItemIndex() const { return List()->currentRow(); }
 
-void QtListBoxPeer::SetInt(TPeerProp prop, int64_t v) {
+void QtListBoxPeer::SetItemIndex(int v) {
   updating_ = true;
-  switch (prop) {
-    case TPeerProp::ItemIndex:
-      if (v < 0 || v >= List()->count()) {
-        List()->clearSelection();
-        List()->setCurrentRow(-1);
-      } else {
-        List()->setCurrentRow(int(v), List()->selectionMode() == QAbstractItemView::SingleSelection
-                                          ? QItemSelectionModel::ClearAndSelect
-                                          : QItemSelectionModel::Current);
-      }
-      break;
-    case TPeerProp::TopIndex:
-      if (v >= 0 && v < List()->count()) List()->scrollToItem(List()->item(int(v)), QAbstractItemView::PositionAtTop);
-      break;
-    case TPeerProp::MultiSelect:
-      List()->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-      break;
-    case TPeerProp::ItemHeight: break;
-    case TPeerProp::HorzPos: List()->horizontalScrollBar()->setValue(int(v)); break;
-    case TPeerProp::VertPos: List()->verticalScrollBar()->setValue(int(v)); break;
-    case TPeerProp::BorderStyle: List()->setFrameShape(v ? QFrame::StyledPanel : QFrame::NoFrame); break;
-    default: break;
+  if (v < 0 || v >= List()->count()) {
+    List()->clearSelection();
+    List()->setCurrentRow(-1);
+  } else {
+    List()->setCurrentRow(v, List()->selectionMode() == QAbstractItemView::SingleSelection
+                                 ? QItemSelectionModel::ClearAndSelect
+                                 : QItemSelectionModel::Current);
   }
   updating_ = false;
+}
+
+int QtListBoxPeer::TopIndex() const {
+  QListWidgetItem* it = List()->itemAt(2, 2);
+  return it ? List()->row(it) : 0;
+}
+
+void QtListBoxPeer::SetTopIndex(int v) {
+  updating_ = true;
+  if (v >= 0 && v < List()->count()) List()->scrollToItem(List()->item(v), QAbstractItemView::PositionAtTop);
+  updating_ = false;
+}
+
+void QtListBoxPeer::SetMultiSelect(bool v) {
+  updating_ = true;
+  List()->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  updating_ = false;
+}
+
+void QtListBoxPeer::SetBorderStyle(TBorderStyle v) {
+  List()->setFrameShape(v != bsNone ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+int QtListBoxPeer::ScrollPos(TScrollBarKind bar) const {
+  return (bar == sbHorizontal ? List()->horizontalScrollBar() : List()->verticalScrollBar())->value();
+}
+
+void QtListBoxPeer::SetScrollPos(TScrollBarKind bar, int pos) {
+  updating_ = true;
+  (bar == sbHorizontal ? List()->horizontalScrollBar() : List()->verticalScrollBar())->setValue(pos);
+  updating_ = false;
+}
+
+void QtListBoxPeer::SetItemStyler(TListItemStyler* styler) {
+  styler_ = styler;
+  if (styler && !dynamic_cast<QtListItemDelegate*>(List()->itemDelegate()))
+    List()->setItemDelegate(new QtListItemDelegate(Link(), List()));
+  List()->viewport()->update();
+}
+
+// The items live in the viewport, which a plain update of the frame leaves alone.
+void QtListBoxPeer::Invalidate() {
+  QtWidgetPeer::Invalidate();
+  List()->viewport()->update();
 }
 
 void QtListBoxPeer::ItemInsert(int index, const std::string& text) {

@@ -42,47 +42,50 @@ void QtMemoPeer::ApplyColor(const QColor& c) {
   Memo()->setPalette(pal);
 }
 
-int64_t QtMemoPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::SelStart: return Memo()->textCursor().selectionStart();
-    case TPeerProp::SelLength: return Memo()->textCursor().selectionEnd() - Memo()->textCursor().selectionStart();
-    case TPeerProp::Modified: return Memo()->document()->isModified();
-    case TPeerProp::HorzPos: return Memo()->horizontalScrollBar()->value();
-    case TPeerProp::VertPos: return Memo()->verticalScrollBar()->value();
-    default: return 0;
-  }
+int QtMemoPeer::SelStart() const { return Memo()->textCursor().selectionStart(); }
+int QtMemoPeer::SelLength() const {
+  return Memo()->textCursor().selectionEnd() - Memo()->textCursor().selectionStart();
+}
+bool QtMemoPeer::Modified() const { return Memo()->document()->isModified(); }
+
+void QtMemoPeer::SetReadOnly(bool v) { Memo()->setReadOnly(v); }
+void QtMemoPeer::SetWordWrap(bool v) {
+  Memo()->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+void QtMemoPeer::SetWantTabs(bool v) { Memo()->setTabChangesFocus(!v); }
+
+void QtMemoPeer::SetScrollBars(TScrollStyle v) {
+  Memo()->setHorizontalScrollBarPolicy(v == ssHorizontal || v == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+  Memo()->setVerticalScrollBarPolicy(v == ssVertical || v == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void QtMemoPeer::SetInt(TPeerProp prop, int64_t v) {
-  switch (prop) {
-    case TPeerProp::ReadOnly: Memo()->setReadOnly(v != 0); break;
-    case TPeerProp::WordWrap: Memo()->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); break;
-    case TPeerProp::WantTabs: Memo()->setTabChangesFocus(v == 0); break;
-    case TPeerProp::ScrollBars:
-      Memo()->setHorizontalScrollBarPolicy(v == 1 || v == 3 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-      Memo()->setVerticalScrollBarPolicy(v == 2 || v == 3 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-      break;
-    case TPeerProp::MaxLength: break;
-    case TPeerProp::HorzPos: Memo()->horizontalScrollBar()->setValue(int(v)); break;
-    case TPeerProp::VertPos: Memo()->verticalScrollBar()->setValue(int(v)); break;
-    case TPeerProp::BorderStyle: Memo()->setFrameShape(v ? QFrame::StyledPanel : QFrame::NoFrame); break;
-    case TPeerProp::SelStart: {
-      QTextCursor c = Memo()->textCursor();
-      c.setPosition(int(v));
-      Memo()->setTextCursor(c);
-      break;
-    }
-    case TPeerProp::SelLength: {
-      QTextCursor c = Memo()->textCursor();
-      int start = c.selectionStart();
-      c.setPosition(start);
-      c.setPosition(start + int(v), QTextCursor::KeepAnchor);
-      Memo()->setTextCursor(c);
-      break;
-    }
-    case TPeerProp::Modified: Memo()->document()->setModified(v != 0); break;
-    default: break;
-  }
+int QtMemoPeer::ScrollPos(TScrollBarKind bar) const {
+  return (bar == sbHorizontal ? Memo()->horizontalScrollBar() : Memo()->verticalScrollBar())->value();
 }
+
+void QtMemoPeer::SetScrollPos(TScrollBarKind bar, int pos) {
+  (bar == sbHorizontal ? Memo()->horizontalScrollBar() : Memo()->verticalScrollBar())->setValue(pos);
+}
+
+void QtMemoPeer::SetBorderStyle(TBorderStyle v) {
+  Memo()->setFrameShape(v != bsNone ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void QtMemoPeer::SetSelStart(int v) {
+  QTextCursor c = Memo()->textCursor();
+  c.setPosition(v);
+  Memo()->setTextCursor(c);
+}
+
+void QtMemoPeer::SetSelLength(int v) {
+  QTextCursor c = Memo()->textCursor();
+  int start = c.selectionStart();
+  c.setPosition(start);
+  c.setPosition(start + v, QTextCursor::KeepAnchor);
+  Memo()->setTextCursor(c);
+}
+
+void QtMemoPeer::SetModified(bool v) { Memo()->document()->setModified(v); }
 
 }  // namespace qv

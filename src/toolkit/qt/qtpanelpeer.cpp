@@ -38,17 +38,25 @@ void QtPanelPeer::SetColor(TColor color) {
   QtWidgetPeer::SetColor(color);
 }
 
-void QtPanelPeer::SetInt(TPeerProp prop, int64_t v) {
-  switch (prop) {
-    case TPeerProp::BevelOuter: bevelOuter_ = int(v); break;
-    case TPeerProp::BevelInner: bevelInner_ = int(v); break;
-    case TPeerProp::BevelWidth: bevelWidth_ = int(v); break;
-    case TPeerProp::BorderWidth: borderWidth_ = int(v); break;
-    case TPeerProp::BorderStyle: borderStyle_ = int(v); break;
-    case TPeerProp::Alignment: alignment_ = int(v); break;
-    case TPeerProp::Transparent: transparent_ = v != 0; break;
-    default: return;
-  }
+void QtPanelPeer::SetBevels(TBevelCut outer, TBevelCut inner, int width) {
+  bevelOuter_ = int(outer);
+  bevelInner_ = int(inner);
+  bevelWidth_ = width;
+  Widget()->update();
+}
+
+void QtPanelPeer::SetBorderStyle(TBorderStyle v) {
+  borderStyle_ = int(v);
+  Widget()->update();
+}
+
+void QtPanelPeer::SetAlignment(TAlignment v) {
+  alignment_ = int(v);
+  Widget()->update();
+}
+
+void QtPanelPeer::SetBorderWidth(int v) {
+  borderWidth_ = v;
   Widget()->update();
 }
 

@@ -1,16 +1,20 @@
 // Containers and controls that draw their own face: panels, paint boxes, custom controls,
 // speed-button-like faces, and group boxes.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/qt/qtwidgetpeer.h"
 
 namespace qv {
 
-class QtPanelPeer : public QtWidgetPeer {
+class QtPanelPeer : public QtWidgetPeer, public TPanelPeer {
  public:
   QtPanelPeer(TPeerKind kind, TPeerEvents* sink);
   void SetText(const std::string& text) override;
   std::string Text() const override { return text_; }
-  void SetInt(TPeerProp prop, int64_t value) override;
+  void SetBevels(TBevelCut outer, TBevelCut inner, int width) override;
+  void SetBorderStyle(TBorderStyle style) override;
+  void SetAlignment(TAlignment alignment) override;
+  void SetBorderWidth(int width) override;
   void SetColor(TColor color) override;
 
  private:

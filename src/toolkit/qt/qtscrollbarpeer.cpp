@@ -43,25 +43,27 @@ QtScrollBarPeer::QtScrollBarPeer(TPeerKind kind, TPeerEvents* sink)
 
 QScrollBar* QtScrollBarPeer::Bar() const { return static_cast<QScrollBar*>(Widget()); }
 
-int64_t QtScrollBarPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::ScrollPos: return Bar()->value();
-    default: return 0;
-  }
+int QtScrollBarPeer::Position() const { return Bar()->value(); }
+
+void QtScrollBarPeer::SetKind(TScrollBarKind v) {
+  Bar()->setOrientation(v == sbVertical ? Qt::Vertical : Qt::Horizontal);
 }
 
-void QtScrollBarPeer::SetInt(TPeerProp prop, int64_t v) {
+void QtScrollBarPeer::SetRange(int min, int max) {
   updating_ = true;
-  switch (prop) {
-    case TPeerProp::ScrollKind: Bar()->setOrientation(v ? Qt::Vertical : Qt::Horizontal); break;
-    case TPeerProp::ScrollMin: Bar()->setMinimum(int(v)); break;
-    case TPeerProp::ScrollMax: Bar()->setMaximum(int(v)); break;
-    case TPeerProp::ScrollPos: Bar()->setValue(int(v)); break;
-    case TPeerProp::SmallChange: Bar()->setSingleStep(int(v)); break;
-    case TPeerProp::LargeChange: Bar()->setPageStep(int(v)); break;
-    default: break;
-  }
+  Bar()->setRange(min, max);
   updating_ = false;
+}
+
+void QtScrollBarPeer::SetPosition(int v) {
+  updating_ = true;
+  Bar()->setValue(v);
+  updating_ = false;
+}
+
+void QtScrollBarPeer::SetSteps(int small, int large) {
+  Bar()->setSingleStep(small);
+  Bar()->setPageStep(large);
 }
 
 }  // namespace qv

@@ -1,16 +1,20 @@
 // Stand-alone scroll bar.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/qt/qtwidgetpeer.h"
 
 class QScrollBar;
 
 namespace qv {
 
-class QtScrollBarPeer : public QtWidgetPeer {
+class QtScrollBarPeer : public QtWidgetPeer, public TScrollBarPeer {
  public:
   QtScrollBarPeer(TPeerKind kind, TPeerEvents* sink);
-  int64_t GetInt(TPeerProp prop) const override;
-  void SetInt(TPeerProp prop, int64_t value) override;
+  void SetKind(TScrollBarKind kind) override;
+  void SetRange(int min, int max) override;
+  void SetPosition(int pos) override;
+  int Position() const override;
+  void SetSteps(int small, int large) override;
   void SetColor(TColor) override {}
 
  private:

@@ -55,38 +55,26 @@ void QtScrollBoxPeer::Layout() {
   updating_ = false;
 }
 
-int64_t QtScrollBoxPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::HorzPos: return horz_->value();
-    case TPeerProp::VertPos: return vert_->value();
-    case TPeerProp::HorzVisible: return !horz_->isHidden();
-    case TPeerProp::VertVisible: return !vert_->isHidden();
-    default: return 0;
-  }
+int QtScrollBoxPeer::ScrollPos(TScrollBarKind bar) const { return (bar == sbHorizontal ? horz_ : vert_)->value(); }
+
+void QtScrollBoxPeer::SetScrollRange(TScrollBarKind bar, int range) {
+  (bar == sbHorizontal ? hRange_ : vRange_) = range;
+  Layout();
 }
 
-void QtScrollBoxPeer::SetInt(TPeerProp prop, int64_t v) {
+void QtScrollBoxPeer::SetScrollIncrement(TScrollBarKind bar, int increment) {
+  (bar == sbHorizontal ? horz_ : vert_)->setSingleStep(increment);
+}
+
+void QtScrollBoxPeer::SetScrollPos(TScrollBarKind bar, int pos) {
   updating_ = true;
-  switch (prop) {
-    case TPeerProp::HorzRange:
-      hRange_ = int(v);
-      Layout();
-      break;
-    case TPeerProp::VertRange:
-      vRange_ = int(v);
-      Layout();
-      break;
-    case TPeerProp::HorzPos: horz_->setValue(int(v)); break;
-    case TPeerProp::VertPos: vert_->setValue(int(v)); break;
-    case TPeerProp::HorzIncrement: horz_->setSingleStep(int(v)); break;
-    case TPeerProp::VertIncrement: vert_->setSingleStep(int(v)); break;
-    case TPeerProp::BorderStyle:
-      border_ = v ? 1 : 0;
-      Layout();
-      break;
-    default: break;
-  }
+  (bar == sbHorizontal ? horz_ : vert_)->setValue(pos);
   updating_ = false;
+}
+
+void QtScrollBoxPeer::SetBorderStyle(TBorderStyle v) {
+  border_ = v != bsNone ? 1 : 0;
+  Layout();
 }
 
 }  // namespace qv

@@ -82,35 +82,24 @@ void QtTabPeer::PaintFrame(QPainter& p) {
   Widget()->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, Widget());
 }
 
-int64_t QtTabPeer::GetInt(TPeerProp prop) const {
-  switch (prop) {
-    case TPeerProp::ItemIndex: return current_;
-    case TPeerProp::TabStripSize: return strip_;
-    case TPeerProp::TabPosition: return position_;
-    default: return 0;
-  }
+void QtTabPeer::SetItemIndex(int index) {
+  current_ = index;
+  updating_ = true;
+  bar_->setCurrentIndex(current_);
+  updating_ = false;
 }
 
-void QtTabPeer::SetInt(TPeerProp prop, int64_t v) {
-  switch (prop) {
-    case TPeerProp::ItemIndex:
-      current_ = int(v);
-      updating_ = true;
-      bar_->setCurrentIndex(current_);
-      updating_ = false;
-      break;
-    case TPeerProp::TabStripSize:
-      strip_ = int(v);
-      Layout();
-      break;
-    case TPeerProp::TabPosition:
-      position_ = int(v);
-      Layout();
-      break;
-    case TPeerProp::TabStyle: bar_->setDocumentMode(v == 2); break;
-    default: break;
-  }
+void QtTabPeer::SetTabPosition(int position) {
+  position_ = position;
+  Layout();
 }
+
+void QtTabPeer::SetTabStripSize(int size) {
+  strip_ = size;
+  Layout();
+}
+
+void QtTabPeer::SetTabStyle(int style) { bar_->setDocumentMode(style == 2); }
 
 void QtTabPeer::ItemInsert(int index, const std::string& text) {
   updating_ = true;

@@ -1,18 +1,22 @@
 // Tab and page controls: a tab bar along one edge and a framed display area. Child controls
 // (sheets) sit in the display area; the control decides which tab is current.
 #pragma once
+#include "toolkit/backend/tcomctrlpeers.h"
 #include "toolkit/qt/qtwidgetpeer.h"
 
 class QTabBar;
 
 namespace qv {
 
-class QtTabPeer : public QtWidgetPeer {
+class QtTabPeer : public QtWidgetPeer, public TTabPeer {
  public:
   QtTabPeer(TPeerKind kind, TPeerEvents* sink);
   void SetBounds(const TRect& bounds) override;
-  int64_t GetInt(TPeerProp prop) const override;
-  void SetInt(TPeerProp prop, int64_t value) override;
+  void SetItemIndex(int index) override;
+  int ItemIndex() const override { return current_; }
+  void SetTabPosition(int position) override;
+  void SetTabStripSize(int size) override;
+  void SetTabStyle(int style) override;
   void ItemInsert(int index, const std::string& text) override;
   void ItemDelete(int index) override;
   void ItemSet(int index, const std::string& text) override;

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/qt/qtconvert.h"
+#include "toolkit/qt/qtdropfilter.h"
 
 namespace qv {
 
@@ -77,7 +78,8 @@ bool QtWidgetPeer::Call(const std::function<void()>& fn) {
 }
 
 void QtWidgetPeer::SetParent(TWidgetPeer* parent) {
-  QWidget* pw = parent ? static_cast<QtWidgetPeer*>(parent)->ClientWidget() : nullptr;
+  QtWidgetPeer* qp = Of(parent);
+  QWidget* pw = qp ? qp->ClientWidget() : nullptr;
   bool shown = !widget_->isHidden();  // setParent hides the widget
   if (pw)
     widget_->setParent(pw);
@@ -160,7 +162,7 @@ void QtWidgetPeer::BringToFront() { widget_->raise(); }
 void QtWidgetPeer::SendToBack() { widget_->lower(); }
 
 void QtWidgetPeer::StackUnder(TWidgetPeer* sibling) {
-  if (auto* s = static_cast<QtWidgetPeer*>(sibling); s && s->widget_) widget_->stackUnder(s->widget_);
+  if (auto* s = Of(sibling); s && s->widget_) widget_->stackUnder(s->widget_);
 }
 
 void QtWidgetPeer::Invalidate() { widget_->update(); }
@@ -168,10 +170,22 @@ void QtWidgetPeer::Repaint() { widget_->repaint(); }
 
 void QtWidgetPeer::SetTabChain(const std::vector<TWidgetPeer*>& chain) {
   for (size_t i = 1; i < chain.size(); ++i) {
-    auto* a = static_cast<QtWidgetPeer*>(chain[i - 1]);
-    auto* b = static_cast<QtWidgetPeer*>(chain[i]);
-    QWidget::setTabOrder(a->FocusWidget(), b->FocusWidget());
+    QtWidgetPeer* a = Of(chain[i - 1]);
+    QtWidgetPeer* b = Of(chain[i]);
+    if (a && b) QWidget::setTabOrder(a->FocusWidget(), b->FocusWidget());
   }
+}
+
+void QtWidgetPeer::SetFileDropSink(TFileDropSink* sink) {
+  if (dropFilter_) {
+    delete dropFilter_.data();  // leaves the widget's filters by itself
+    if (widget_) widget_->setAcceptDrops(false);
+  }
+  if (!sink || !widget_) return;
+  widget_->setAcceptDrops(true);
+  dropFilter_ = new QtDropFilter(
+      widget_, [sink](const std::vector<std::string>& files, int x, int y) { sink->FilesDropped(files, x, y); });
+  widget_->installEventFilter(dropFilter_);
 }
 
 // ---- events --------------------------------------------------------------------------------

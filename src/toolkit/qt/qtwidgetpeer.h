@@ -1,5 +1,6 @@
 // Qt implementation of a control's window: mirrors the control's state into a QWidget and
-// turns Qt input into TPeerEvents calls. Kind-specific peers derive from it.
+// turns Qt input into TPeerEvents calls. Family peers derive from it and from their family's
+// interface.
 #pragma once
 #include <QObject>
 #include <QPointer>
@@ -40,6 +41,8 @@ class QtWidgetPeer : public TWidgetPeer {
 
   // The peer owning a widget (its own or an inner one), or null.
   static QtWidgetPeer* Owner(const QWidget* widget);
+  // Every peer is a Qt peer here.
+  static QtWidgetPeer* Of(TWidgetPeer* peer) { return static_cast<QtWidgetPeer*>(peer); }
   QWidget* Widget() const { return widget_; }
   // Where child controls' widgets go.
   virtual QWidget* ClientWidget() const { return widget_; }
@@ -68,6 +71,9 @@ class QtWidgetPeer : public TWidgetPeer {
   void Invalidate() override;
   void Repaint() override;
   void SetTabChain(const std::vector<TWidgetPeer*>& chain) override;
+  void SetConstraints(int minW, int minH, int maxW, int maxH) override {}
+  void SetBorderWidth(int width) override {}
+  void SetFileDropSink(TFileDropSink* sink) override;
 
   // Filter entry point (from QtEventLink).
   bool Filter(QObject* obj, QEvent* event);
@@ -96,6 +102,7 @@ class QtWidgetPeer : public TWidgetPeer {
   QPointer<QWidget> widget_;
   QtEventLink* link_;
   std::vector<QObject*> inputs_;
+  QPointer<QObject> dropFilter_;
   std::string text_;
   bool hasFocus_ = false;
   bool resending_ = false;  // delivering a key a handler replaced

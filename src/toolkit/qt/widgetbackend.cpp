@@ -29,26 +29,36 @@ namespace qv {
 
 bool WidgetBackend::Available() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-std::unique_ptr<TWidgetPeer> WidgetBackend::CreatePeer(TPeerKind kind, TPeerEvents* sink) {
-  if (!Available()) return nullptr;
-  switch (kind) {
-    case TPeerKind::Form: return std::make_unique<QtFormPeer>(kind, sink);
-    case TPeerKind::Button:
-    case TPeerKind::CheckBox:
-    case TPeerKind::RadioButton:
-    case TPeerKind::SpeedButton: return std::make_unique<QtButtonPeer>(kind, sink);
-    case TPeerKind::Edit: return std::make_unique<QtEditPeer>(kind, sink);
-    case TPeerKind::Memo: return std::make_unique<QtMemoPeer>(kind, sink);
-    case TPeerKind::ListBox: return std::make_unique<QtListBoxPeer>(kind, sink);
-    case TPeerKind::ComboBox: return std::make_unique<QtComboPeer>(kind, sink);
-    case TPeerKind::Label:
-    case TPeerKind::HintWindow: return std::make_unique<QtLabelPeer>(kind, sink);
-    case TPeerKind::ScrollBar: return std::make_unique<QtScrollBarPeer>(kind, sink);
-    case TPeerKind::ScrollBox: return std::make_unique<QtScrollBoxPeer>(kind, sink);
-    case TPeerKind::TabControl: return std::make_unique<QtTabPeer>(kind, sink);
-    default: return std::make_unique<QtPanelPeer>(kind, sink);
-  }
+namespace {
+template <class Family, class Impl>
+void Add(TPeerKind kind) {
+  TPeerFactory<Family>::Register(kind, [](TPeerKind k, TPeerEvents* sink) -> TNewPeer<Family> {
+    auto peer = std::make_unique<Impl>(k, sink);
+    Family* family = peer.get();
+    return {std::move(peer), family};
+  });
 }
+
+// The Qt peer of each family and kind.
+const bool g_peersRegistered = [] {
+  for (TPeerKind k : {TPeerKind::Custom, TPeerKind::GroupBox, TPeerKind::PaintBox, TPeerKind::TabSheet})
+    Add<TWidgetPeer, QtPanelPeer>(k);
+  Add<TWidgetPeer, QtLabelPeer>(TPeerKind::HintWindow);
+  Add<TPanelPeer, QtPanelPeer>(TPeerKind::Panel);
+  for (TPeerKind k : {TPeerKind::Button, TPeerKind::CheckBox, TPeerKind::RadioButton, TPeerKind::SpeedButton})
+    Add<TButtonPeer, QtButtonPeer>(k);
+  Add<TEditPeer, QtEditPeer>(TPeerKind::Edit);
+  Add<TMemoPeer, QtMemoPeer>(TPeerKind::Memo);
+  Add<TListPeer, QtListBoxPeer>(TPeerKind::ListBox);
+  Add<TComboPeer, QtComboPeer>(TPeerKind::ComboBox);
+  Add<TLabelPeer, QtLabelPeer>(TPeerKind::Label);
+  Add<TScrollBarPeer, QtScrollBarPeer>(TPeerKind::ScrollBar);
+  Add<TScrollBoxPeer, QtScrollBoxPeer>(TPeerKind::ScrollBox);
+  Add<TTabPeer, QtTabPeer>(TPeerKind::TabControl);
+  Add<TFormPeer, QtFormPeer>(TPeerKind::Form);
+  return true;
+}();
+}  // namespace
 
 std::unique_ptr<TMenuItemPeer> WidgetBackend::CreateMenuPeer(TMenuPeerKind kind, TMenuPeerEvents* sink) {
   if (!Available()) return nullptr;

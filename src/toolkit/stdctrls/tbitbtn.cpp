@@ -43,7 +43,7 @@ TBitBtn::~TBitBtn() { delete glyph_; }
 
 void TBitBtn::GlyphChanged(void* data, TObject*) {
   auto* self = static_cast<TBitBtn*>(data);
-  if (self->Peer()) self->Peer()->SetGlyph(self->glyph_);
+  if (self->Peer()) self->ButtonPeer()->SetGlyph(self->glyph_);
 }
 
 void TBitBtn::SetGlyph(TBitmap* v) { glyph_->Assign(v); }
@@ -74,7 +74,7 @@ void TBitBtn::Click() {
 
 void TBitBtn::InitPeer() {
   TButton::InitPeer();
-  if (!glyph_->Empty()) Peer()->SetGlyph(glyph_);
+  if (!glyph_->Empty()) ButtonPeer()->SetGlyph(glyph_);
 }
 
 }  // namespace qv

@@ -30,12 +30,12 @@ void TButton::Click() {
 
 void TButton::SetDefault(bool v) {
   default_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::Default, v);
+  if (ButtonPeer()) ButtonPeer()->SetDefault(v);
 }
 
 void TButton::InitPeer() {
   TButtonControl::InitPeer();
-  if (default_) Peer()->SetInt(TPeerProp::Default, 1);
+  if (default_) ButtonPeer()->SetDefault(true);
 }
 
 bool TButton::HandleDialogKey(uint16_t key, bool focused) {

@@ -1,5 +1,6 @@
 #include "toolkit/stdctrls/tbuttoncontrol.h"
 
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/publish.h"
 
 namespace qv {
@@ -22,12 +23,16 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
 
 void TButtonControl::SetWordWrap(bool v) {
   wordWrap_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::WordWrap, v);
+  if (ButtonPeer()) ButtonPeer()->SetWordWrap(v);
+}
+
+std::unique_ptr<TWidgetPeer> TButtonControl::CreatePeer() {
+  return KeepPeer(TPeerFactory<TButtonPeer>::Create(PeerKind(), this), buttonPeer_);
 }
 
 void TButtonControl::InitPeer() {
   TWinControl::InitPeer();
-  if (wordWrap_) Peer()->SetInt(TPeerProp::WordWrap, 1);
+  if (wordWrap_) ButtonPeer()->SetWordWrap(true);
 }
 
 }  // namespace qv

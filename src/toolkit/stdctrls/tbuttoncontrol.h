@@ -1,5 +1,6 @@
 // Base of buttons, check boxes and radio buttons.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/twincontrol.h"
 
 namespace qv {
@@ -13,12 +14,15 @@ class TButtonControl : public TWinControl {
   static const TPropInfo* CatalogProp(std::string_view name);
 
  protected:
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TButtonPeer* ButtonPeer() const { return PeerView(buttonPeer_); }
   void InitPeer() override;
   // While set, state changes do not raise OnClick.
   bool clicksDisabled_ = false;
 
  private:
   bool wordWrap_ = false;
+  TButtonPeer* buttonPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -24,21 +24,21 @@ TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
 
 void TCustomCheckBox::SetAlignment(TAlignment v) {
   alignment_ = v == taLeftJustify ? taLeftJustify : taRightJustify;
-  if (Peer()) Peer()->SetInt(TPeerProp::Alignment, alignment_);
+  if (ButtonPeer()) ButtonPeer()->SetAlignment(alignment_);
 }
 
 void TCustomCheckBox::SetAllowGrayed(bool v) {
   allowGrayed_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::AllowGrayed, v);
+  if (ButtonPeer()) ButtonPeer()->SetAllowGrayed(v);
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState v) {
   if (state_ == v) {
-    if (Peer()) Peer()->SetInt(TPeerProp::State, state_);
+    if (ButtonPeer()) ButtonPeer()->SetState(state_);
     return;
   }
   state_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::State, v);
+  if (ButtonPeer()) ButtonPeer()->SetState(v);
   if (!clicksDisabled_) Click();
 }
 
@@ -52,9 +52,9 @@ void TCustomCheckBox::Toggle() {
 
 void TCustomCheckBox::InitPeer() {
   TButtonControl::InitPeer();
-  Peer()->SetInt(TPeerProp::AllowGrayed, allowGrayed_);
-  Peer()->SetInt(TPeerProp::State, state_);
-  Peer()->SetInt(TPeerProp::Alignment, alignment_);
+  ButtonPeer()->SetAllowGrayed(allowGrayed_);
+  ButtonPeer()->SetState(state_);
+  ButtonPeer()->SetAlignment(alignment_);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "toolkit/stdctrls/tcustomcombobox.h"
 
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/publish.h"
 
 namespace qv {
@@ -62,33 +63,33 @@ void TCustomComboBox::SetText(const std::string& v) {
   TextChanged();
 }
 
-int TCustomComboBox::ItemIndex() const { return Peer() ? int(Peer()->GetInt(TPeerProp::ItemIndex)) : itemIndex_; }
+int TCustomComboBox::ItemIndex() const { return Peer() ? ComboPeer()->ItemIndex() : itemIndex_; }
 
 void TCustomComboBox::SetItemIndex(int v) {
   if (v < -1 || v >= items_->Count()) v = -1;
   itemIndex_ = v;
   text_ = v >= 0 ? items_->Get(v) : std::string();
-  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, v);
+  if (ComboPeer()) ComboPeer()->SetItemIndex(v);
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle v) {
   style_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::ComboStyle, v);
+  if (ComboPeer()) ComboPeer()->SetStyle(v);
 }
 
 void TCustomComboBox::SetDropDownCount(int v) {
   dropDownCount_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::DropDownCount, v);
+  if (ComboPeer()) ComboPeer()->SetDropDownCount(v);
 }
 
-bool TCustomComboBox::DroppedDown() const { return Peer() && Peer()->GetInt(TPeerProp::DroppedDown); }
+bool TCustomComboBox::DroppedDown() const { return Peer() && ComboPeer()->DroppedDown(); }
 void TCustomComboBox::SetDroppedDown(bool v) {
-  if (Peer()) Peer()->SetInt(TPeerProp::DroppedDown, v);
+  if (ComboPeer()) ComboPeer()->SetDroppedDown(v);
 }
 
 void TCustomComboBox::SetMaxLength(int v) {
   maxLength_ = std::max(0, v);
-  if (Peer()) Peer()->SetInt(TPeerProp::MaxLength, maxLength_);
+  if (ComboPeer()) ComboPeer()->SetMaxLength(maxLength_);
 }
 
 bool TCustomComboBox::Sorted() const { return items_->Sorted(); }
@@ -106,12 +107,12 @@ void TCustomComboBox::Select() {
 
 void TCustomComboBox::PeerChanged() {
   text_ = Peer()->Text();
-  itemIndex_ = int(Peer()->GetInt(TPeerProp::ItemIndex));
+  itemIndex_ = ComboPeer()->ItemIndex();
   Change();
 }
 
 void TCustomComboBox::PeerSelected() {
-  itemIndex_ = int(Peer()->GetInt(TPeerProp::ItemIndex));
+  itemIndex_ = ComboPeer()->ItemIndex();
   text_ = Peer()->Text();
   Click();
   Select();
@@ -119,14 +120,14 @@ void TCustomComboBox::PeerSelected() {
 
 void TCustomComboBox::ItemInserted(int index, const std::string& text) {
   if (Peer())
-    Peer()->ItemInsert(index, text);
+    ComboPeer()->ItemInsert(index, text);
   else if (itemIndex_ >= index)
     ++itemIndex_;
 }
 
 void TCustomComboBox::ItemDeleted(int index) {
   if (Peer()) {
-    Peer()->ItemDelete(index);
+    ComboPeer()->ItemDelete(index);
   } else if (itemIndex_ == index) {
     itemIndex_ = -1;
   } else if (itemIndex_ > index) {
@@ -135,32 +136,35 @@ void TCustomComboBox::ItemDeleted(int index) {
 }
 
 void TCustomComboBox::ItemChanged(int index, const std::string& text) {
-  if (Peer()) Peer()->ItemSet(index, text);
+  if (ComboPeer()) ComboPeer()->ItemSet(index, text);
 }
 
 void TCustomComboBox::ItemsReset() {
   itemIndex_ = -1;
   if (!Peer()) return;
-  Peer()->ItemsClear();
-  for (int i = 0; i < items_->Count(); ++i) Peer()->ItemInsert(i, items_->Get(i));
+  items_->Mirror(*ComboPeer(), true);
 }
 
 void TCustomComboBox::SavePeerState() {
   text_ = Peer()->Text();
-  itemIndex_ = int(Peer()->GetInt(TPeerProp::ItemIndex));
+  itemIndex_ = ComboPeer()->ItemIndex();
+}
+
+std::unique_ptr<TWidgetPeer> TCustomComboBox::CreatePeer() {
+  return KeepPeer(TPeerFactory<TComboPeer>::Create(PeerKind(), this), comboPeer_);
 }
 
 void TCustomComboBox::InitPeer() {
   std::string text = text_;
   int index = itemIndex_;
   TWinControl::InitPeer();
-  TWidgetPeer* p = Peer();
-  p->SetInt(TPeerProp::ComboStyle, style_);
-  p->SetInt(TPeerProp::DropDownCount, dropDownCount_);
-  p->SetInt(TPeerProp::MaxLength, maxLength_);
-  for (int i = 0; i < items_->Count(); ++i) p->ItemInsert(i, items_->Get(i));
-  p->SetInt(TPeerProp::ItemIndex, index);
-  if (index < 0) p->SetText(text);
+  TComboPeer* p = ComboPeer();
+  p->SetStyle(style_);
+  p->SetDropDownCount(dropDownCount_);
+  p->SetMaxLength(maxLength_);
+  items_->Mirror(*p, false);
+  p->SetItemIndex(index);
+  if (index < 0) Peer()->SetText(text);
 }
 
 }  // namespace qv

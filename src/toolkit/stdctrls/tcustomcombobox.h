@@ -1,5 +1,6 @@
 // Combo box: an edit field or a fixed choice over a drop-down list of items.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/twincontrol.h"
 #include "toolkit/stdctrls/titemstrings.h"
 
@@ -54,6 +55,8 @@ class TCustomComboBox : public TWinControl, protected TItemsObserver {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::ComboBox; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TComboPeer* ComboPeer() const { return PeerView(comboPeer_); }
   void InitPeer() override;
   void SavePeerState() override;
   void PeerChanged() override;
@@ -71,6 +74,7 @@ class TCustomComboBox : public TWinControl, protected TItemsObserver {
   TComboBoxStyle style_ = csDropDown;
   int dropDownCount_ = 8, itemHeight_ = 16, maxLength_ = 0, charCase_ = 0;
   bool autoComplete_ = true, autoDropDown_ = false, autoCloseUp_ = false;
+  TComboPeer* comboPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -72,19 +72,23 @@ void TCustomEdit::PeerFocusIn() {
 
 void TCustomEdit::SavePeerState() {
   text_ = Peer()->Text();
-  selStart_ = int(Peer()->GetInt(TPeerProp::SelStart));
-  selLength_ = int(Peer()->GetInt(TPeerProp::SelLength));
+  selStart_ = EditPeer()->SelStart();
+  selLength_ = EditPeer()->SelLength();
+}
+
+std::unique_ptr<TWidgetPeer> TCustomEdit::CreatePeer() {
+  return KeepPeer(TPeerFactory<TEditPeer>::Create(PeerKind(), this), editPeer_);
 }
 
 void TCustomEdit::InitPeer() {
   TWinControl::InitPeer();
-  TWidgetPeer* p = Peer();
-  p->SetInt(TPeerProp::BorderStyle, borderStyle_);
-  p->SetInt(TPeerProp::ReadOnly, readOnly_);
-  p->SetInt(TPeerProp::MaxLength, maxLength_);
-  p->SetInt(TPeerProp::PasswordChar, passwordChar_);
-  p->SetInt(TPeerProp::CharCase, charCase_);
-  p->SetInt(TPeerProp::SelStart, selStart_);
+  TEditPeer* p = EditPeer();
+  p->SetBorderStyle(borderStyle_);
+  p->SetReadOnly(readOnly_);
+  p->SetMaxLength(maxLength_);
+  p->SetPasswordChar(passwordChar_);
+  p->SetCharCase(charCase_);
+  p->SetSelStart(selStart_);
 }
 
 void TCustomEdit::SelectAll() {
@@ -92,16 +96,16 @@ void TCustomEdit::SelectAll() {
   SetSelLength(int(GetText().size()));
 }
 
-int TCustomEdit::SelStart() const { return Peer() ? int(Peer()->GetInt(TPeerProp::SelStart)) : selStart_; }
+int TCustomEdit::SelStart() const { return Peer() ? EditPeer()->SelStart() : selStart_; }
 void TCustomEdit::SetSelStart(int v) {
   selStart_ = v;
   selLength_ = 0;
-  if (Peer()) Peer()->SetInt(TPeerProp::SelStart, v);
+  if (EditPeer()) EditPeer()->SetSelStart(v);
 }
-int TCustomEdit::SelLength() const { return Peer() ? int(Peer()->GetInt(TPeerProp::SelLength)) : selLength_; }
+int TCustomEdit::SelLength() const { return Peer() ? EditPeer()->SelLength() : selLength_; }
 void TCustomEdit::SetSelLength(int v) {
   selLength_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::SelLength, v);
+  if (EditPeer()) EditPeer()->SetSelLength(v);
 }
 
 std::string TCustomEdit::SelText() const {
@@ -116,29 +120,29 @@ void TCustomEdit::SetModified(bool v) { modified_ = v; }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle v) {
   borderStyle_ = v == bsNone ? bsNone : bsSingle;
-  if (Peer()) Peer()->SetInt(TPeerProp::BorderStyle, borderStyle_);
+  if (EditPeer()) EditPeer()->SetBorderStyle(borderStyle_);
   AdjustSize();
 }
 
 void TCustomEdit::SetCharCase(TEditCharCase v) {
   charCase_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::CharCase, v);
+  if (EditPeer()) EditPeer()->SetCharCase(v);
   if (v != ecNormal) SetText(GetText());
 }
 
 void TCustomEdit::SetMaxLength(int v) {
   maxLength_ = std::max(0, v);
-  if (Peer()) Peer()->SetInt(TPeerProp::MaxLength, maxLength_);
+  if (EditPeer()) EditPeer()->SetMaxLength(maxLength_);
 }
 
 void TCustomEdit::SetPasswordChar(char16_t v) {
   passwordChar_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::PasswordChar, v);
+  if (EditPeer()) EditPeer()->SetPasswordChar(v);
 }
 
 void TCustomEdit::SetReadOnly(bool v) {
   readOnly_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::ReadOnly, v);
+  if (EditPeer()) EditPeer()->SetReadOnly(v);
 }
 
 // A single-line edit with AutoSize takes the font's line height plus its border.

@@ -1,5 +1,6 @@
 // Base of the edit controls: text, selection, read-only, length and case limits, OnChange.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/twincontrol.h"
 
 namespace qv {
@@ -50,6 +51,9 @@ class TCustomEdit : public TWinControl {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::Edit; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TEditPeer* EditPeer() const { return PeerView(editPeer_); }
+  std::unique_ptr<TWidgetPeer> KeepEditPeer(TNewPeer<TEditPeer> peer) { return KeepPeer(std::move(peer), editPeer_); }
   void InitPeer() override;
   void SavePeerState() override;
   void PeerChanged() override;
@@ -66,6 +70,7 @@ class TCustomEdit : public TWinControl {
   char16_t passwordChar_ = 0;
   int selStart_ = 0, selLength_ = 0;
   bool modified_ = false;
+  TEditPeer* editPeer_ = nullptr;
 };
 
 }  // namespace qv

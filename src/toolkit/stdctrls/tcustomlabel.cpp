@@ -29,14 +29,18 @@ TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
   SetAutoSize(true);
 }
 
+std::unique_ptr<TWidgetPeer> TCustomLabel::CreatePeer() {
+  return KeepPeer(TPeerFactory<TLabelPeer>::Create(PeerKind(), this), labelPeer_);
+}
+
 void TCustomLabel::InitPeer() {
   TGraphicControl::InitPeer();
-  TWidgetPeer* p = Peer();
-  p->SetInt(TPeerProp::Transparent, transparent_);
-  p->SetInt(TPeerProp::ShowAccelChar, showAccelChar_);
-  p->SetInt(TPeerProp::Alignment, alignment_);
-  p->SetInt(TPeerProp::Layout, layout_);
-  p->SetInt(TPeerProp::WordWrap, wordWrap_);
+  TLabelPeer* p = LabelPeer();
+  p->SetTransparent(transparent_);
+  p->SetShowAccelChar(showAccelChar_);
+  p->SetAlignment(alignment_);
+  p->SetLayout(layout_);
+  p->SetWordWrap(wordWrap_);
 }
 
 // Size of the caption as drawn (accelerator marks removed; an empty caption measures a blank),
@@ -60,17 +64,17 @@ void TCustomLabel::AdjustSize() {
   SetBounds(x, Top(), s.cx, s.cy);
 }
 
-#define QV_LABEL_SETTER(Setter, Type, field, prop) \
+#define QV_LABEL_SETTER(Setter, Type, field)       \
   void TCustomLabel::Setter(Type v) {              \
     field = v;                                     \
-    if (Peer()) Peer()->SetInt(prop, v);           \
+    if (TLabelPeer* p = LabelPeer()) p->Setter(v); \
     AdjustSize();                                  \
   }
-QV_LABEL_SETTER(SetAlignment, TAlignment, alignment_, TPeerProp::Alignment)
-QV_LABEL_SETTER(SetLayout, TTextLayout, layout_, TPeerProp::Layout)
-QV_LABEL_SETTER(SetShowAccelChar, bool, showAccelChar_, TPeerProp::ShowAccelChar)
-QV_LABEL_SETTER(SetTransparent, bool, transparent_, TPeerProp::Transparent)
-QV_LABEL_SETTER(SetWordWrap, bool, wordWrap_, TPeerProp::WordWrap)
+QV_LABEL_SETTER(SetAlignment, TAlignment, alignment_)
+QV_LABEL_SETTER(SetLayout, TTextLayout, layout_)
+QV_LABEL_SETTER(SetShowAccelChar, bool, showAccelChar_)
+QV_LABEL_SETTER(SetTransparent, bool, transparent_)
+QV_LABEL_SETTER(SetWordWrap, bool, wordWrap_)
 
 void TCustomLabel::SetFocusControl(TWinControl* v) {
   if (focusControl_) focusControl_->RemoveFreeNotification(this);

@@ -1,5 +1,6 @@
 // Static text drawn on its parent; AutoSize fits it to the caption.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/tgraphiccontrol.h"
 
 namespace qv {
@@ -29,6 +30,8 @@ class TCustomLabel : public TGraphicControl {
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::Label; }
   bool PeerPaints() const override { return false; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TLabelPeer* LabelPeer() const { return PeerView(labelPeer_); }
   void InitPeer() override;
 
  private:
@@ -36,6 +39,7 @@ class TCustomLabel : public TGraphicControl {
   TTextLayout layout_ = tlTop;
   bool showAccelChar_ = true, transparent_ = false, wordWrap_ = false;
   TWinControl* focusControl_ = nullptr;
+  TLabelPeer* labelPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "toolkit/stdctrls/tcustomlistbox.h"
 
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/publish.h"
 
 namespace qv {
@@ -49,7 +50,7 @@ void TCustomListBox::SetItems(TStrings* v) { items_->Assign(v); }
 int TCustomListBox::Count() const { return items_->Count(); }
 void TCustomListBox::Clear() { items_->Clear(); }
 
-int TCustomListBox::ItemIndex() const { return Peer() ? int(Peer()->GetInt(TPeerProp::ItemIndex)) : itemIndex_; }
+int TCustomListBox::ItemIndex() const { return Peer() ? ListPeer()->ItemIndex() : itemIndex_; }
 
 void TCustomListBox::SetItemIndex(int v) {
   if (v < -1 || v >= Count()) v = -1;
@@ -58,12 +59,12 @@ void TCustomListBox::SetItemIndex(int v) {
     selected_.assign(size_t(Count()), false);
     if (v >= 0) selected_[size_t(v)] = true;
   }
-  if (Peer()) Peer()->SetInt(TPeerProp::ItemIndex, v);
+  if (ListPeer()) ListPeer()->SetItemIndex(v);
 }
 
 bool TCustomListBox::Selected(int index) const {
   if (index < 0 || index >= Count()) return false;
-  if (Peer()) return Peer()->ItemSelected(index);
+  if (Peer()) return ListPeer()->ItemSelected(index);
   return size_t(index) < selected_.size() && selected_[size_t(index)];
 }
 
@@ -75,7 +76,7 @@ void TCustomListBox::SetSelected(int index, bool v) {
   }
   selected_.resize(size_t(Count()), false);
   selected_[size_t(index)] = v;
-  if (Peer()) Peer()->SetItemSelected(index, v);
+  if (ListPeer()) ListPeer()->SetItemSelected(index, v);
 }
 
 int TCustomListBox::SelCount() const {
@@ -94,14 +95,20 @@ void TCustomListBox::SelectAll() {
   for (int i = 0; i < Count(); ++i) SetSelected(i, true);
 }
 
-int TCustomListBox::TopIndex() const { return Peer() ? int(Peer()->GetInt(TPeerProp::TopIndex)) : 0; }
+int TCustomListBox::TopIndex() const { return Peer() ? ListPeer()->TopIndex() : 0; }
 void TCustomListBox::SetTopIndex(int v) {
-  if (Peer()) Peer()->SetInt(TPeerProp::TopIndex, v);
+  if (ListPeer()) ListPeer()->SetTopIndex(v);
+}
+
+int TCustomListBox::ScrollPos(TScrollBarKind bar) const { return ListPeer() ? ListPeer()->ScrollPos(bar) : 0; }
+
+void TCustomListBox::SetScrollPos(TScrollBarKind bar, int pos) {
+  if (ListPeer()) ListPeer()->SetScrollPos(bar, pos);
 }
 
 void TCustomListBox::SetMultiSelect(bool v) {
   multiSelect_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::MultiSelect, v);
+  if (ListPeer()) ListPeer()->SetMultiSelect(v);
 }
 
 bool TCustomListBox::Sorted() const { return items_->Sorted(); }
@@ -113,14 +120,14 @@ void TCustomListBox::SetItemHeight(int v) {
 
 void TCustomListBox::SetBorderStyle(TBorderStyle v) {
   borderStyle_ = v == bsNone ? bsNone : bsSingle;
-  if (Peer()) Peer()->SetInt(TPeerProp::BorderStyle, borderStyle_);
+  if (ListPeer()) ListPeer()->SetBorderStyle(borderStyle_);
 }
 
 // The current item follows insertions and deletions before it.
 void TCustomListBox::ItemInserted(int index, const std::string& text) {
   if (index < int(selected_.size())) selected_.insert(selected_.begin() + index, false);
   if (Peer()) {
-    Peer()->ItemInsert(index, text);
+    ListPeer()->ItemInsert(index, text);
   } else if (itemIndex_ >= index) {
     ++itemIndex_;
   }
@@ -129,7 +136,7 @@ void TCustomListBox::ItemInserted(int index, const std::string& text) {
 void TCustomListBox::ItemDeleted(int index) {
   if (index < int(selected_.size())) selected_.erase(selected_.begin() + index);
   if (Peer()) {
-    Peer()->ItemDelete(index);
+    ListPeer()->ItemDelete(index);
   } else if (itemIndex_ == index) {
     itemIndex_ = -1;
   } else if (itemIndex_ > index) {
@@ -138,33 +145,36 @@ void TCustomListBox::ItemDeleted(int index) {
 }
 
 void TCustomListBox::ItemChanged(int index, const std::string& text) {
-  if (Peer()) Peer()->ItemSet(index, text);
+  if (ListPeer()) ListPeer()->ItemSet(index, text);
 }
 
 void TCustomListBox::ItemsReset() {
   itemIndex_ = -1;
   selected_.clear();
   if (!Peer()) return;
-  Peer()->ItemsClear();
-  for (int i = 0; i < items_->Count(); ++i) Peer()->ItemInsert(i, items_->Get(i));
+  items_->Mirror(*ListPeer(), true);
 }
 
 void TCustomListBox::SavePeerState() {
-  itemIndex_ = int(Peer()->GetInt(TPeerProp::ItemIndex));
+  itemIndex_ = ListPeer()->ItemIndex();
   selected_.assign(size_t(Count()), false);
-  for (int i = 0; i < Count(); ++i) selected_[size_t(i)] = Peer()->ItemSelected(i);
+  for (int i = 0; i < Count(); ++i) selected_[size_t(i)] = ListPeer()->ItemSelected(i);
+}
+
+std::unique_ptr<TWidgetPeer> TCustomListBox::CreatePeer() {
+  return KeepPeer(TPeerFactory<TListPeer>::Create(PeerKind(), this), listPeer_);
 }
 
 void TCustomListBox::InitPeer() {
   TWinControl::InitPeer();
-  TWidgetPeer* p = Peer();
-  p->SetInt(TPeerProp::MultiSelect, multiSelect_);
-  p->SetInt(TPeerProp::BorderStyle, borderStyle_);
-  for (int i = 0; i < items_->Count(); ++i) p->ItemInsert(i, items_->Get(i));
+  TListPeer* p = ListPeer();
+  p->SetMultiSelect(multiSelect_);
+  p->SetBorderStyle(borderStyle_);
+  items_->Mirror(*p, false);
   if (multiSelect_)
     for (int i = 0; i < int(selected_.size()); ++i)
       if (selected_[size_t(i)]) p->SetItemSelected(i, true);
-  p->SetInt(TPeerProp::ItemIndex, itemIndex_);
+  p->SetItemIndex(itemIndex_);
 }
 
 }  // namespace qv

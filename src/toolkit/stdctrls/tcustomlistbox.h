@@ -1,6 +1,7 @@
 // List box: items, current item, multiple selection, sorting.
 #pragma once
 #include <vector>
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/twincontrol.h"
 #include "toolkit/stdctrls/titemstrings.h"
 
@@ -29,6 +30,8 @@ class TCustomListBox : public TWinControl, protected TItemsObserver {
   void SelectAll();
   int TopIndex() const;
   void SetTopIndex(int v);
+  int ScrollPos(TScrollBarKind bar) const override;
+  void SetScrollPos(TScrollBarKind bar, int pos) override;
 
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool v);
@@ -59,6 +62,8 @@ class TCustomListBox : public TWinControl, protected TItemsObserver {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::ListBox; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TListPeer* ListPeer() const { return PeerView(listPeer_); }
   void InitPeer() override;
   void SavePeerState() override;
   void ItemInserted(int index, const std::string& text) override;
@@ -76,6 +81,7 @@ class TCustomListBox : public TWinControl, protected TItemsObserver {
   TListBoxStyle style_ = lbStandard;
   int itemHeight_ = 16, columns_ = 0, tabWidth_ = 0, scrollWidth_ = 0;
   TBorderStyle borderStyle_ = bsSingle;
+  TListPeer* listPeer_ = nullptr;
 };
 
 }  // namespace qv

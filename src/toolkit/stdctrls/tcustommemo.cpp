@@ -1,5 +1,6 @@
 #include "toolkit/stdctrls/tcustommemo.h"
 
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/virtualkeys.h"
 #include "toolkit/stdctrls/tmemostrings.h"
@@ -44,22 +45,22 @@ void TCustomMemo::PeerChanged() {
 
 void TCustomMemo::SetAlignment(TAlignment v) {
   alignment_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::Alignment, v);
+  if (MemoPeer()) MemoPeer()->SetAlignment(v);
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle v) {
   scrollBars_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::ScrollBars, v);
+  if (MemoPeer()) MemoPeer()->SetScrollBars(v);
 }
 
 void TCustomMemo::SetWantTabs(bool v) {
   wantTabs_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::WantTabs, v);
+  if (MemoPeer()) MemoPeer()->SetWantTabs(v);
 }
 
 void TCustomMemo::SetWordWrap(bool v) {
   wordWrap_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::WordWrap, v);
+  if (MemoPeer()) MemoPeer()->SetWordWrap(v);
 }
 
 bool TCustomMemo::WantsKey(uint16_t key) const {
@@ -72,12 +73,24 @@ bool TCustomMemo::PeerKeyDown(uint16_t& key, TShiftState shift) {
   return key == VK_RETURN && !wantReturns_ && !(shift & ssCtrl);
 }
 
+int TCustomMemo::ScrollPos(TScrollBarKind bar) const { return MemoPeer() ? MemoPeer()->ScrollPos(bar) : 0; }
+
+void TCustomMemo::SetScrollPos(TScrollBarKind bar, int pos) {
+  if (MemoPeer()) MemoPeer()->SetScrollPos(bar, pos);
+}
+
+std::unique_ptr<TWidgetPeer> TCustomMemo::CreatePeer() {
+  TNewPeer<TMemoPeer> peer = TPeerFactory<TMemoPeer>::Create(PeerKind(), this);
+  memoPeer_ = peer.Family;
+  return KeepEditPeer({std::move(peer.Window), peer.Family});
+}
+
 void TCustomMemo::InitPeer() {
   TCustomEdit::InitPeer();
-  Peer()->SetInt(TPeerProp::ScrollBars, scrollBars_);
-  Peer()->SetInt(TPeerProp::WantTabs, wantTabs_);
-  Peer()->SetInt(TPeerProp::WordWrap, wordWrap_);
-  Peer()->SetInt(TPeerProp::Alignment, alignment_);
+  MemoPeer()->SetScrollBars(scrollBars_);
+  MemoPeer()->SetWantTabs(wantTabs_);
+  MemoPeer()->SetWordWrap(wordWrap_);
+  MemoPeer()->SetAlignment(alignment_);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 // Multi-line edit: lines, scroll bars, word wrap, Return and Tab handling.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/stdctrls/tcustomedit.h"
 
 namespace qv {
@@ -27,10 +28,14 @@ class TCustomMemo : public TCustomEdit {
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
   bool WantsKey(uint16_t key) const override;
+  int ScrollPos(TScrollBarKind bar) const override;
+  void SetScrollPos(TScrollBarKind bar, int pos) override;
   static const TPropInfo* CatalogProp(std::string_view name);
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::Memo; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TMemoPeer* MemoPeer() const { return PeerView(memoPeer_); }
   void InitPeer() override;
   void PeerChanged() override;
   bool PeerKeyDown(uint16_t& key, TShiftState shift) override;
@@ -40,6 +45,7 @@ class TCustomMemo : public TCustomEdit {
   TAlignment alignment_ = taLeftJustify;
   TScrollStyle scrollBars_ = ssNone;
   bool wantReturns_ = true, wantTabs_ = false, wordWrap_ = true;
+  TMemoPeer* memoPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "toolkit/stdctrls/tcustompanel.h"
 
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/publish.h"
 
 namespace qv {
@@ -37,42 +38,44 @@ void TCustomPanel::AdjustClientRect(TRect& rect) const {
   rect.Bottom -= bevel;
 }
 
-void TCustomPanel::Push(TPeerProp prop, int64_t v) {
-  if (Peer()) Peer()->SetInt(prop, v);
+std::unique_ptr<TWidgetPeer> TCustomPanel::CreatePeer() {
+  return KeepPeer(TPeerFactory<TPanelPeer>::Create(PeerKind(), this), panelPeer_);
+}
+
+void TCustomPanel::PushBevels() {
+  if (TPanelPeer* p = PeerView(panelPeer_)) p->SetBevels(bevelOuter_, bevelInner_, bevelWidth_);
 }
 
 void TCustomPanel::SetAlignment(TAlignment v) {
   alignment_ = v;
-  Push(TPeerProp::Alignment, v);
+  if (TPanelPeer* p = PeerView(panelPeer_)) p->SetAlignment(v);
 }
 void TCustomPanel::SetBevelInner(TBevelCut v) {
   bevelInner_ = v;
-  Push(TPeerProp::BevelInner, v);
+  PushBevels();
   Realign();
 }
 void TCustomPanel::SetBevelOuter(TBevelCut v) {
   bevelOuter_ = v;
-  Push(TPeerProp::BevelOuter, v);
+  PushBevels();
   Realign();
 }
 void TCustomPanel::SetBevelWidth(int v) {
   bevelWidth_ = std::max(1, v);
-  Push(TPeerProp::BevelWidth, bevelWidth_);
+  PushBevels();
   Realign();
 }
 void TCustomPanel::SetBorderStyle(TBorderStyle v) {
   borderStyle_ = v == bsNone ? bsNone : bsSingle;
-  Push(TPeerProp::BorderStyle, borderStyle_);
+  if (TPanelPeer* p = PeerView(panelPeer_)) p->SetBorderStyle(borderStyle_);
   Realign();
 }
 
 void TCustomPanel::InitPeer() {
   TCustomControl::InitPeer();
-  Push(TPeerProp::Alignment, alignment_);
-  Push(TPeerProp::BevelInner, bevelInner_);
-  Push(TPeerProp::BevelOuter, bevelOuter_);
-  Push(TPeerProp::BevelWidth, bevelWidth_);
-  Push(TPeerProp::BorderStyle, borderStyle_);
+  panelPeer_->SetAlignment(alignment_);
+  panelPeer_->SetBorderStyle(borderStyle_);
+  PushBevels();
 }
 
 }  // namespace qv

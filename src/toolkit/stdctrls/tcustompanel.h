@@ -1,5 +1,6 @@
 // Container with bevels, border and a caption; aligned children keep inside the bevels.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/tcustomcontrol.h"
 
 namespace qv {
@@ -27,15 +28,17 @@ class TCustomPanel : public TCustomControl {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::Panel; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
   void InitPeer() override;
 
  private:
-  void Push(TPeerProp prop, int64_t v);
+  void PushBevels();
   TAlignment alignment_ = taCenter;
   TBevelCut bevelInner_ = bvNone, bevelOuter_ = bvRaised;
   int bevelWidth_ = 1;
   TBorderStyle borderStyle_ = bsNone;
   bool fullRepaint_ = true, locked_ = false;
+  TPanelPeer* panelPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -8,6 +8,11 @@ namespace qv {
 
 QV_DEFINE_CLASS(TItemStrings, TStrings, {})
 
+void TItemStrings::Mirror(TItemsPeer& peer, bool reset) const {
+  if (reset) peer.ItemsClear();
+  for (int i = 0; i < Count(); ++i) peer.ItemInsert(i, items_[size_t(i)].text);
+}
+
 std::string TItemStrings::Get(int index) const {
   if (index < 0 || index >= Count()) IndexError(index);
   return items_[size_t(index)].text;

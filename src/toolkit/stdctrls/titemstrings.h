@@ -1,6 +1,7 @@
 // The items of a list or combo box: kept here and mirrored into the control's window.
 #pragma once
 #include <vector>
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/kernel/tstrings.h"
 
 namespace qv {
@@ -35,6 +36,8 @@ class TItemStrings : public TStrings {
   // Sorted lists insert new strings in order (case-insensitive) and keep sorted.
   bool Sorted() const { return sorted_; }
   void SetSorted(bool v);
+  // Puts all items into a window's item list; with reset, clears it first.
+  void Mirror(TItemsPeer& peer, bool reset) const;
 
  protected:
   void SetUpdateState(bool updating) override;

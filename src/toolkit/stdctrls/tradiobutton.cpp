@@ -21,16 +21,16 @@ TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) { InitGeom
 
 void TRadioButton::SetAlignment(TAlignment v) {
   alignment_ = v == taLeftJustify ? taLeftJustify : taRightJustify;
-  if (Peer()) Peer()->SetInt(TPeerProp::Alignment, alignment_);
+  if (ButtonPeer()) ButtonPeer()->SetAlignment(alignment_);
 }
 
 void TRadioButton::SetChecked(bool v) {
   if (checked_ == v) {
-    if (Peer()) Peer()->SetInt(TPeerProp::Checked, checked_);
+    if (ButtonPeer()) ButtonPeer()->SetChecked(checked_);
     return;
   }
   checked_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::Checked, v);
+  if (ButtonPeer()) ButtonPeer()->SetChecked(v);
   if (!v) return;
   if (Parent())
     for (int i = 0; i < Parent()->ControlCount(); ++i)
@@ -40,8 +40,8 @@ void TRadioButton::SetChecked(bool v) {
 
 void TRadioButton::InitPeer() {
   TButtonControl::InitPeer();
-  Peer()->SetInt(TPeerProp::Checked, checked_);
-  Peer()->SetInt(TPeerProp::Alignment, alignment_);
+  ButtonPeer()->SetChecked(checked_);
+  ButtonPeer()->SetAlignment(alignment_);
 }
 
 }  // namespace qv

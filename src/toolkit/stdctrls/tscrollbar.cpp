@@ -1,6 +1,7 @@
 #include "toolkit/stdctrls/tscrollbar.h"
 
 #include <algorithm>
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
 
@@ -34,7 +35,7 @@ void TScrollBar::SetKind(TScrollBarKind v) {
   if (kind_ == v) return;
   kind_ = v;
   if (!(ComponentState() & csLoading)) SetBounds(Left(), Top(), Height(), Width());
-  if (Peer()) Peer()->SetInt(TPeerProp::ScrollKind, v);
+  if (TScrollBarPeer* p = ScrollBarPeer()) p->SetKind(v);
 }
 
 void TScrollBar::SetParams(int position, int min, int max) {
@@ -66,13 +67,11 @@ void TScrollBar::SetSmallChange(int v) {
 }
 
 void TScrollBar::Push() {
-  if (!Peer()) return;
-  TWidgetPeer* p = Peer();
-  p->SetInt(TPeerProp::ScrollMin, min_);
-  p->SetInt(TPeerProp::ScrollMax, pageSize_ > 0 ? std::max(min_, max_ - pageSize_ + 1) : max_);
-  p->SetInt(TPeerProp::LargeChange, pageSize_ > 0 ? pageSize_ : largeChange_);
-  p->SetInt(TPeerProp::SmallChange, smallChange_);
-  p->SetInt(TPeerProp::ScrollPos, position_);
+  TScrollBarPeer* p = ScrollBarPeer();
+  if (!p) return;
+  p->SetRange(min_, pageSize_ > 0 ? std::max(min_, max_ - pageSize_ + 1) : max_);
+  p->SetSteps(smallChange_, pageSize_ > 0 ? pageSize_ : largeChange_);
+  p->SetPosition(position_);
 }
 
 void TScrollBar::Change() { CallEvent<TNotifyEvent>(FOnChange, this); }
@@ -90,9 +89,13 @@ void TScrollBar::PeerScrolled(int code, int& pos) {
   pos = position_;
 }
 
+std::unique_ptr<TWidgetPeer> TScrollBar::CreatePeer() {
+  return KeepPeer(TPeerFactory<TScrollBarPeer>::Create(PeerKind(), this), scrollBarPeer_);
+}
+
 void TScrollBar::InitPeer() {
   TWinControl::InitPeer();
-  Peer()->SetInt(TPeerProp::ScrollKind, kind_);
+  ScrollBarPeer()->SetKind(kind_);
   Push();
 }
 

@@ -1,5 +1,6 @@
 // Stand-alone scroll bar with the toolkit's range, position and scroll events.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/twincontrol.h"
 
 namespace qv {
@@ -32,6 +33,8 @@ class TScrollBar : public TWinControl {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::ScrollBar; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TScrollBarPeer* ScrollBarPeer() const { return PeerView(scrollBarPeer_); }
   void InitPeer() override;
   void PeerScrolled(int code, int& pos) override;
   TMethod FOnChange, FOnScroll;
@@ -40,6 +43,7 @@ class TScrollBar : public TWinControl {
   void Push();
   TScrollBarKind kind_ = sbHorizontal;
   int min_ = 0, max_ = 100, position_ = 0, pageSize_ = 0, largeChange_ = 1, smallChange_ = 1;
+  TScrollBarPeer* scrollBarPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "toolkit/stdctrls/tspeedbutton.h"
 
+#include "toolkit/backend/widgetbackend.h"
 #include "toolkit/controls/twincontrol.h"
 #include "toolkit/graphics/tbitmap.h"
 #include "toolkit/kernel/publish.h"
@@ -34,7 +35,7 @@ TSpeedButton::~TSpeedButton() { delete glyph_; }
 
 void TSpeedButton::GlyphChanged(void* data, TObject*) {
   auto* self = static_cast<TSpeedButton*>(data);
-  if (self->Peer()) self->Peer()->SetGlyph(self->glyph_);
+  if (self->Peer()) self->ButtonPeer()->SetGlyph(self->glyph_);
 }
 
 void TSpeedButton::SetGlyph(TBitmap* v) { glyph_->Assign(v); }
@@ -43,11 +44,11 @@ void TSpeedButton::SetGlyph(TBitmap* v) { glyph_->Assign(v); }
 void TSpeedButton::SetDown(bool v) {
   if (groupIndex_ == 0) v = false;
   if (down_ == v) {
-    if (Peer()) Peer()->SetInt(TPeerProp::Down, down_);
+    if (ButtonPeer()) ButtonPeer()->SetDown(down_);
     return;
   }
   if (!v && !allowAllUp_ && groupIndex_ != 0) {
-    if (Peer()) Peer()->SetInt(TPeerProp::Down, down_);
+    if (ButtonPeer()) ButtonPeer()->SetDown(down_);
     return;
   }
   down_ = v;
@@ -56,29 +57,33 @@ void TSpeedButton::SetDown(bool v) {
       if (auto* s = As<TSpeedButton>(Parent()->Controls(i));
           s && s != this && s->groupIndex_ == groupIndex_ && s->down_) {
         s->down_ = false;
-        if (s->Peer()) s->Peer()->SetInt(TPeerProp::Down, 0);
+        if (s->Peer()) s->ButtonPeer()->SetDown(false);
       }
-  if (Peer()) Peer()->SetInt(TPeerProp::Down, down_);
+  if (ButtonPeer()) ButtonPeer()->SetDown(down_);
 }
 
 void TSpeedButton::SetFlat(bool v) {
   flat_ = v;
-  if (Peer()) Peer()->SetInt(TPeerProp::Flat, v);
+  if (ButtonPeer()) ButtonPeer()->SetFlat(v);
 }
 
 void TSpeedButton::PeerClicked() {
   if (groupIndex_ != 0)
     SetDown(down_ && allowAllUp_ ? false : true);
   else if (Peer())
-    Peer()->SetInt(TPeerProp::Down, 0);
+    ButtonPeer()->SetDown(false);
   Click();
+}
+
+std::unique_ptr<TWidgetPeer> TSpeedButton::CreatePeer() {
+  return KeepPeer(TPeerFactory<TButtonPeer>::Create(PeerKind(), this), buttonPeer_);
 }
 
 void TSpeedButton::InitPeer() {
   TGraphicControl::InitPeer();
-  Peer()->SetInt(TPeerProp::Flat, flat_);
-  if (down_) Peer()->SetInt(TPeerProp::Down, 1);
-  if (!glyph_->Empty()) Peer()->SetGlyph(glyph_);
+  ButtonPeer()->SetFlat(flat_);
+  if (down_) ButtonPeer()->SetDown(true);
+  if (!glyph_->Empty()) ButtonPeer()->SetGlyph(glyph_);
 }
 
 }  // namespace qv

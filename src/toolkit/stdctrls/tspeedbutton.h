@@ -1,5 +1,6 @@
 // Flat tool button without the focus; grouped buttons stay down like radio buttons.
 #pragma once
+#include "toolkit/backend/tstdpeers.h"
 #include "toolkit/controls/tgraphiccontrol.h"
 
 namespace qv {
@@ -34,6 +35,8 @@ class TSpeedButton : public TGraphicControl {
 
  protected:
   TPeerKind PeerKind() const override { return TPeerKind::SpeedButton; }
+  std::unique_ptr<TWidgetPeer> CreatePeer() override;
+  TButtonPeer* ButtonPeer() const { return PeerView(buttonPeer_); }
   void InitPeer() override;
   bool PeerPaints() const override { return false; }
   void PeerClicked() override;
@@ -44,6 +47,7 @@ class TSpeedButton : public TGraphicControl {
   int groupIndex_ = 0, margin_ = -1, numGlyphs_ = 1, spacing_ = 4;
   TButtonLayout layout_ = blGlyphLeft;
   TBitmap* glyph_;
+  TButtonPeer* buttonPeer_ = nullptr;
 };
 
 }  // namespace qv

@@ -6,12 +6,12 @@
 
 #include <QObject>
 
-namespace qv::controls {
+namespace qv {
 
-class DropFilter : public QObject {
+class QtDropFilter : public QObject {
  public:
   using Handler = std::function<void(const std::vector<std::string>& files, int x, int y)>;
-  DropFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+  QtDropFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -19,4 +19,4 @@ class DropFilter : public QObject {
   std::vector<std::string> pending_;  // files of the drag over the widget
 };
 
-}  // namespace qv::controls
+}  // namespace qv

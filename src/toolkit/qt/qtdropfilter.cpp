@@ -1,11 +1,11 @@
-#include "controls/qt/dropfilter.h"
+#include "toolkit/qt/qtdropfilter.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
-namespace qv::controls {
+namespace qv {
 namespace {
 
 std::vector<std::string> localFiles(const QMimeData* data) {
@@ -18,7 +18,7 @@ std::vector<std::string> localFiles(const QMimeData* data) {
 
 }  // namespace
 
-bool DropFilter::eventFilter(QObject* watched, QEvent* event) {
+bool QtDropFilter::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -46,4 +46,4 @@ bool DropFilter::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-}  // namespace qv::controls
+}  // namespace qv
