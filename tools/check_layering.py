@@ -36,12 +36,11 @@ RULES = {
     "toolkit/forms": (TK_ALL, False),
     "toolkit/qt": (TK_ALL, True),
     "controls": (TK_ALL + ["os"], False),
-    "controls/qt": (TK_ALL + ["toolkit/qt", "controls", "os"], True),
     "bridge": (["engine", "os", "payload", "toolkit/kernel"], False),
     "events": (["bridge", "engine", "os", "payload", "toolkit/kernel"], False),
     "threads": (["events", "bridge", "engine", "os", "payload", "toolkit/kernel", "toolkit/backend"], False),
     "library": (SCRIPT_SIDE + TK_ALL + ["controls"], False),
-    "startup": (SCRIPT_SIDE + TK_ALL + ["toolkit/qt", "controls", "controls/qt", "library"], True),
+    "startup": (SCRIPT_SIDE + TK_ALL + ["toolkit/qt", "controls", "library"], True),
 }
 # The large components: each folder components/<name> uses the component layer, and its
 # qt/ part may use Qt.
