@@ -133,6 +133,16 @@ void TphpMOD::setGlobal(const std::string& name, const std::string& value) {
   runCode("$GLOBALS[\"" + name + "\"]= '" + quote(v) + "'; ?>");
 }
 
+void TphpMOD::setFatalHandler(const std::string& name) {
+  std::lock_guard<std::mutex> lock(stateLock_);
+  fatalHandler_ = name;
+}
+
+std::string TphpMOD::fatalHandler() {
+  std::lock_guard<std::mutex> lock(stateLock_);
+  return fatalHandler_;
+}
+
 void TphpMOD::scriptError(TpsvPHP* executor, const std::string& message, int type, const std::string& file, int line) {
   Report r{executor, message, type, file, line};
   // A fatal error is reported once the engine has unwound the code it ended.
@@ -163,7 +173,7 @@ void TphpMOD::report(const Report& r) {
   {
     // Errors may be reported by several threads at once; no code runs under this lock.
     std::lock_guard<std::mutex> lock(stateLock_);
-    handler = fatalHandler;
+    handler = fatalHandler_;
     busy = std::find(inHandler_.begin(), inHandler_.end(), target) != inHandler_.end();
     if (!handler.empty() && !busy) inHandler_.push_back(target);
   }

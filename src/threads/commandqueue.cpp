@@ -14,20 +14,27 @@ CommandQueue& CommandQueue::instance() {
 
 void CommandQueue::add(std::unique_ptr<TScriptSafeCommand> command) {
   if (!command) return;
+  bool startTimer = false;
   {
     std::lock_guard<std::mutex> g(lock_);
     queue_.push_back(std::move(command));
+    startTimer = !timerAsked_;  // the timer belongs to the main thread; workers only ask for it
+    timerAsked_ = true;
   }
-  if (!timer_) {
-    if (MainThreadQueue::instance().onMainThread())
-      start();
-    else
-      MainThreadQueue::instance().post([this] { start(); });
-  }
+  if (!startTimer) return;
+  if (MainThreadQueue::instance().onMainThread())
+    start();
+  else
+    MainThreadQueue::instance().post([this] { start(); });
 }
 
 void CommandQueue::start() {
-  if (timer_ || !QCoreApplication::instance()) return;
+  if (timer_) return;
+  if (!QCoreApplication::instance()) {
+    std::lock_guard<std::mutex> g(lock_);
+    timerAsked_ = false;  // asked again by the next command
+    return;
+  }
   timer_ = new QTimer(QCoreApplication::instance());
   timer_->setInterval(kIntervalMs);
   QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });

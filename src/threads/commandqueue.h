@@ -28,7 +28,8 @@ class CommandQueue {
  private:
   std::mutex lock_;
   std::vector<std::unique_ptr<TScriptSafeCommand>> queue_;
-  QTimer* timer_ = nullptr;
+  bool timerAsked_ = false;  // under lock_
+  QTimer* timer_ = nullptr;  // main thread only
 };
 
 }  // namespace qv
