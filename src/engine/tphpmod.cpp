@@ -200,8 +200,11 @@ void TphpMOD::report(const Report& r) {
 void TphpMOD::shutdown() {
   terminating = true;
   runCode("if (class_exists(\"TApplication\")) TApplication::doTerminate();");
-  if (closeWindows) closeWindows();
+  if (closeWindows) closeWindows();  // also stops script threads, waiting a bounded time
   try {
+    // The main request ends here, on its own thread. A worker still busy after the wait is
+    // left alone: its request never ends (its shutdown functions, destructors and unflushed
+    // output are lost) and the engine is not shut down under it; the process just ends.
     psvPHP.EndRequest();
     if (PHPEngine.active()) PHPEngine.ShutdownEngine();
   } catch (...) {
