@@ -3,6 +3,11 @@
 # executable) under one virtual X display.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# --sanitize: the same tests in a second build with ASan and UBSan; --tsan: thread tests with TSan.
+case "${1:-}" in
+  --sanitize) shift; exec bash "$here/scripts/sanitize.sh" "$@" ;;
+  --tsan) shift; exec bash "$here/scripts/sanitize.sh" --tsan "$@" ;;
+esac
 bash "$here/scripts/setup.sh"
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 #include "engine/tphplibrary.h"
 #include "engine/tpsvphp.h"
@@ -90,18 +91,23 @@ void TPHPEngine::StartupEngine() {
   gValueOps = binding_->valueOps();
 }
 
-void TPHPEngine::ShutdownEngine() {
+bool TPHPEngine::ShutdownEngine() {
   if (!active()) throw EngineError("Only active engine can be stopped");
   try {
-    std::vector<TpsvPHP*> executors;
+    std::vector<TpsvPHP*> mine;
     {
       std::lock_guard<std::mutex> lock(executorsLock_);
-      executors = executors_;
+      for (TpsvPHP* e : executors_) {
+        if (!e->hasEngineState()) continue;
+        if (e->engineThread() != std::this_thread::get_id()) return false;
+        mine.push_back(e);
+      }
     }
-    for (TpsvPHP* e : executors) e->releaseEngineState();
+    for (TpsvPHP* e : mine) e->releaseEngineState();
     binding_->shutdown();
   } catch (...) {
   }
+  return true;
 }
 
 void TPHPEngine::registerExecutor(TpsvPHP* e) {

@@ -47,7 +47,9 @@ class TPHPEngine : public BindingHost {
   // Throws EngineError: "PHP engine already active", "PHP engine is not loaded".
   void StartupEngine();
   // Throws EngineError "Only active engine can be stopped"; engine errors are swallowed.
-  void ShutdownEngine();
+  // While another thread's executor still has engine state (a worker is inside the
+  // engine), nothing is shut down and the result is false: the engine stays up for it.
+  bool ShutdownEngine();
   bool active() const;
 
   Binding* binding() const { return binding_; }

@@ -133,6 +133,16 @@ void TphpMOD::setGlobal(const std::string& name, const std::string& value) {
   runCode("$GLOBALS[\"" + name + "\"]= '" + quote(v) + "'; ?>");
 }
 
+void TphpMOD::setFatalHandler(const std::string& name) {
+  std::lock_guard<std::mutex> lock(stateLock_);
+  fatalHandler_ = name;
+}
+
+std::string TphpMOD::fatalHandler() {
+  std::lock_guard<std::mutex> lock(stateLock_);
+  return fatalHandler_;
+}
+
 void TphpMOD::scriptError(TpsvPHP* executor, const std::string& message, int type, const std::string& file, int line) {
   Report r{executor, message, type, file, line};
   // A fatal error is reported once the engine has unwound the code it ended.
@@ -163,7 +173,7 @@ void TphpMOD::report(const Report& r) {
   {
     // Errors may be reported by several threads at once; no code runs under this lock.
     std::lock_guard<std::mutex> lock(stateLock_);
-    handler = fatalHandler;
+    handler = fatalHandler_;
     busy = std::find(inHandler_.begin(), inHandler_.end(), target) != inHandler_.end();
     if (!handler.empty() && !busy) inHandler_.push_back(target);
   }
@@ -190,8 +200,11 @@ void TphpMOD::report(const Report& r) {
 void TphpMOD::shutdown() {
   terminating = true;
   runCode("if (class_exists(\"TApplication\")) TApplication::doTerminate();");
-  if (closeWindows) closeWindows();
+  if (closeWindows) closeWindows();  // also stops script threads, waiting a bounded time
   try {
+    // The main request ends here, on its own thread. A worker still busy after the wait is
+    // left alone: its request never ends (its shutdown functions, destructors and unflushed
+    // output are lost) and the engine is not shut down under it; the process just ends.
     psvPHP.EndRequest();
     if (PHPEngine.active()) PHPEngine.ShutdownEngine();
   } catch (...) {

@@ -32,7 +32,9 @@ class TphpMOD {
   HostPaths paths;
   bool terminating = false;
   std::string lastError;
-  std::string fatalHandler;
+  // The script function errors go to instead of the box ("" for the box); any thread.
+  void setFatalHandler(const std::string& name);
+  std::string fatalHandler();
   std::string messageCaption = "Quorvale";
   bool idleEnabled = false;  // set by idle_enable; nothing reads it
 
@@ -75,7 +77,8 @@ class TphpMOD {
 
   std::recursive_mutex reportsLock_;
   std::vector<Report> deferred_;
-  std::mutex stateLock_;  // inHandler_, lastError and reading fatalHandler across threads
+  std::mutex stateLock_;  // inHandler_, lastError and fatalHandler_ across threads
+  std::string fatalHandler_;
   std::vector<TpsvPHP*> inHandler_;
 };
 

@@ -14,7 +14,11 @@ TpsvPHP::~TpsvPHP() {
 }
 
 BindingExecutor* TpsvPHP::state() {
-  if (!state_ && engine_ && engine_->active()) state_ = engine_->binding()->createExecutor(this);
+  if (!state_ && engine_ && engine_->active()) {
+    state_ = engine_->binding()->createExecutor(this);
+    thread_ = std::this_thread::get_id();
+    hasState_.store(true, std::memory_order_release);
+  }
   return state_;
 }
 
@@ -22,6 +26,7 @@ void TpsvPHP::releaseEngineState() {
   if (!state_) return;
   if (engine_ && engine_->binding()) engine_->binding()->destroyExecutor(state_);
   state_ = nullptr;
+  hasState_.store(false, std::memory_order_release);
 }
 
 std::string TpsvPHP::RunCode(const std::string& code) {

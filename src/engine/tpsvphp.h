@@ -2,8 +2,10 @@
 // request that opens on the first run and stays open.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/binding.h"
@@ -40,14 +42,20 @@ class TpsvPHP {
   int depth() const { return depth_; }
 
   TPHPEngine* engine() const { return engine_; }
-  // Drops the engine state of this executor (the engine is shutting down).
+  // Drops the engine state of this executor (the engine is shutting down); on the thread
+  // that uses it, as a request is only ever ended on its own thread.
   void releaseEngineState();
+  // Whether the executor has engine state, and the thread it belongs to; any thread.
+  bool hasEngineState() const { return hasState_.load(std::memory_order_acquire); }
+  std::thread::id engineThread() const { return thread_; }
 
  private:
   BindingExecutor* state();
 
   TPHPEngine* engine_;
   BindingExecutor* state_ = nullptr;
+  std::thread::id thread_;  // written before hasState_ is set
+  std::atomic<bool> hasState_{false};
   bool lastCompleted_ = true;
   int depth_ = 0;
 };

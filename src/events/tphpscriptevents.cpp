@@ -90,29 +90,40 @@ void RemoveEvents(TObject* obj) {
 }
 
 std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
-  TPHPScriptEventHandler* record = nullptr;
   std::vector<StoredValue> callbacks, extra;
-  TpsvPHP* context = nullptr;
-  bool inThread = false;
   {
     Registry& r = registry();
     std::lock_guard<std::recursive_mutex> g(r.lock);
     TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
-    record = events ? events->Find(name) : nullptr;
+    TPHPScriptEventHandler* record = events ? events->Find(name) : nullptr;
     if (!record) return nullptr;
     callbacks = record->Callbacks;  // the callbacks bound when the firing starts
     extra = record->ExtraArgs;
-    context = record->Context;
-    inThread = record->InThread;
   }
   Binding* b = binding();
   std::vector<StoredValue> values;
   if (b) {
+    int64_t handle = bridge::handleOf(sender);
     values.reserve(1 + args.size() + extra.size());
-    values.push_back(b->makeValue(Variant::int64(bridge::handleOf(sender))));
+    values.push_back(b->makeValue(Variant::int64(handle)));
     for (const EventArg& a : args) values.push_back(scriptValue(b, a));
     for (const StoredValue& e : extra) values.push_back(e);
     for (const StoredValue& cb : callbacks) {
+      // A callback may free the sender (and its records) or rebind the event: each call
+      // looks the record up again, and the firing ends when the sender or record is gone.
+      TPHPScriptEventHandler* record = nullptr;
+      TpsvPHP* context = nullptr;
+      bool inThread = false;
+      {
+        Registry& r = registry();
+        std::lock_guard<std::recursive_mutex> g(r.lock);
+        if (bridge::objectOf(handle) != sender) break;
+        TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
+        record = events ? events->Find(name) : nullptr;
+        if (!record) break;
+        context = record->Context;
+        inThread = record->InThread;
+      }
       if (inThread) {
         if (gThreadCall) gThreadCall(*record, cb, values);
       } else if (context) {

@@ -18,7 +18,7 @@ TphpMOD& host() {
 
 void runcode(DeclaredCall& c) { host().runCode(c[0].value.toString()); }
 
-void setFatalHandler(DeclaredCall& c) { host().fatalHandler = c[0].value.toString(); }
+void setFatalHandler(DeclaredCall& c) { host().setFatalHandler(c[0].value.toString()); }
 
 void message(DeclaredCall& c) { os::messageBox(c[0].value.toString(), host().messageCaption); }
 

@@ -11,24 +11,29 @@ CommandQueue& CommandQueue::instance() {
 
 void CommandQueue::add(std::unique_ptr<TScriptSafeCommand> command) {
   if (!command) return;
+  bool startTimer = false;
   {
     std::lock_guard<std::mutex> g(lock_);
     queue_.push_back(std::move(command));
+    startTimer = !timerAsked_;  // the timer belongs to the main thread; workers only ask for it
+    timerAsked_ = true;
   }
-  if (!started_) {
-    if (MainThreadQueue::instance().onMainThread())
-      start();
-    else
-      MainThreadQueue::instance().post([this] { start(); });
-  }
+  if (!startTimer) return;
+  if (MainThreadQueue::instance().onMainThread())
+    start();
+  else
+    MainThreadQueue::instance().post([this] { start(); });
 }
 
 void CommandQueue::start() {
   if (timer_) return;
   timer_ = WidgetBackend::CreateTimer([this] { tick(); });  // none without an event loop
-  if (!timer_) return;
+  if (!timer_) {
+    std::lock_guard<std::mutex> g(lock_);
+    timerAsked_ = false;  // asked again by the next command
+    return;
+  }
   timer_->Start(kIntervalMs);
-  started_ = true;
 }
 
 void CommandQueue::tick() {

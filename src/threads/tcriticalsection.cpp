@@ -28,8 +28,18 @@ TCriticalSection::TCriticalSection() : handle_(bridge::handleOf(this)) {
 }
 
 TCriticalSection::~TCriticalSection() {
-  std::lock_guard<std::mutex> g(sections().lock);
-  sections().byHandle.erase(handle_);
+  std::shared_ptr<Lock> l;
+  {
+    std::lock_guard<std::mutex> g(sections().lock);
+    auto it = sections().byHandle.find(handle_);
+    if (it == sections().byHandle.end()) return;
+    l = std::move(it->second);
+    sections().byHandle.erase(it);
+  }
+  // Threads waiting in Enter go on without it.
+  std::lock_guard<std::mutex> g(l->m);
+  l->gone = true;
+  l->cv.notify_all();
 }
 
 std::shared_ptr<TCriticalSection::Lock> TCriticalSection::find(int64_t handle) {
@@ -49,7 +59,7 @@ void TCriticalSection::Enter(int64_t handle) {
   }
   // The main thread serves workers' calls while it waits: the holder may need it to go on.
   bool main = MainThreadQueue::instance().onMainThread();
-  while (l->depth != 0) {
+  while (l->depth != 0 && !l->gone) {
     if (!main) {
       l->cv.wait(g);
       continue;
@@ -59,6 +69,7 @@ void TCriticalSection::Enter(int64_t handle) {
     g.lock();
     l->cv.wait_for(g, std::chrono::milliseconds(2));
   }
+  if (l->gone) return;
   l->owner = self;
   l->depth = 1;
 }

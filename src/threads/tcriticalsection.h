@@ -19,7 +19,8 @@ class TCriticalSection : public TObject {
   TCriticalSection();
   ~TCriticalSection() override;
 
-  // By handle, from any thread; a handle that names no section does nothing.
+  // By handle, from any thread; a handle that names no section does nothing, and a section
+  // freed while a thread waits in Enter releases the waiter.
   static void Enter(int64_t handle);
   static void Leave(int64_t handle);  // by a thread that does not hold it: nothing
 
@@ -28,6 +29,7 @@ class TCriticalSection : public TObject {
     std::condition_variable cv;
     std::thread::id owner;
     int depth = 0;
+    bool gone = false;  // the section was freed: Enter returns at once
   };
 
  private:

@@ -82,7 +82,7 @@ void routeErrors(TPHPEngine& engine) {
   if (!previous) return;
   engine.OnScriptError = [previous](TpsvPHP* e, const std::string& m, int t, const std::string& f, int l) {
     TphpMOD* mod = TphpMOD::instance();
-    if (MainThreadQueue::instance().onMainThread() || !mod || !mod->fatalHandler.empty()) {
+    if (MainThreadQueue::instance().onMainThread() || !mod || !mod->fatalHandler().empty()) {
       previous(e, m, t, f, l);
       return;
     }

@@ -6,10 +6,31 @@ namespace qv::zb {
 namespace {
 
 constexpr int kMaxDepth = 64;  // deeper arrays (or reference cycles) do not cross
+// A copy is made of every element, also of arrays shared many times over, so a small value
+// can stand for a huge copy: larger ones do not cross.
+constexpr size_t kMaxNodes = size_t(1) << 20;
+constexpr size_t kMaxBytes = size_t(256) << 20;
 
-bool exportAt(const zval* z, PortableValue& out, int depth) {
+struct Budget {
+  size_t nodes = 0, bytes = 0;
+  bool exceeded = false;
+  bool take(size_t n, size_t more) {
+    nodes += n;
+    bytes += n * sizeof(PortableValue) + more;
+    if (nodes <= kMaxNodes && bytes <= kMaxBytes) return true;
+    if (!exceeded)
+      zend_error(E_WARNING,
+                 "Script thread: a value of more than %zu elements or %zu MB cannot be copied between threads",
+                 kMaxNodes, kMaxBytes >> 20);
+    exceeded = true;
+    return false;
+  }
+};
+
+bool exportAt(const zval* z, PortableValue& out, int depth, Budget& budget) {
   ZVAL_DEREF(z);
   out = PortableValue();
+  if (!budget.take(1, Z_TYPE_P(z) == IS_STRING ? Z_STRLEN_P(z) : 0)) return false;
   switch (Z_TYPE_P(z)) {
     case IS_UNDEF:
     case IS_NULL: return true;
@@ -39,13 +60,14 @@ bool exportAt(const zval* z, PortableValue& out, int depth) {
       zval* e;
       ZEND_HASH_FOREACH_KEY_VAL(Z_ARRVAL_P(z), idx, key, e) {
         PortableValue::Key k;
+        if (key && !budget.take(0, ZSTR_LEN(key))) return false;
         if (key) {
           k.isInt = false;
           k.s.assign(ZSTR_VAL(key), ZSTR_LEN(key));
         } else
           k.i = zend_long(idx);
         PortableValue v;
-        if (!exportAt(e, v, depth + 1)) return false;
+        if (!exportAt(e, v, depth + 1, budget)) return false;
         out.map.emplace_back(std::move(k), std::move(v));
       }
       ZEND_HASH_FOREACH_END();
@@ -59,7 +81,10 @@ std::string text(const zend_string* s) { return s ? std::string(ZSTR_VAL(s), ZST
 
 }  // namespace
 
-bool exportZval(const zval* z, PortableValue& out) { return exportAt(z, out, 0); }
+bool exportZval(const zval* z, PortableValue& out) {
+  Budget budget;
+  return exportAt(z, out, 0, budget);
+}
 
 void importZval(zval* z, const PortableValue& v) {
   switch (v.kind) {
@@ -130,12 +155,13 @@ bool exportCallable(const zval* z, ThreadCallable& out, std::string& why) {
                              : nullptr;
     if (!statics) statics = op.static_variables;
     if (statics) {
+      Budget budget;  // for all the bound values together
       zend_string* key;
       zval* v;
       ZEND_HASH_FOREACH_STR_KEY_VAL(statics, key, v) {
         PortableValue p;
         if (!key) continue;
-        if (!exportAt(v, p, 0)) {
+        if (!exportAt(v, p, 0, budget)) {
           why = "the closure's variable $" + text(key) + " cannot be copied into a script thread";
           return false;
         }

@@ -74,7 +74,6 @@ extern
 extern std::atomic<uint64_t> gGeneration;                                               // bumped at every engine start
 extern int gReservedSlot;  // per-function slot holding our declaration
 extern BindingHost* gHost;
-extern std::recursive_mutex gErrorLock;
 
 extern const ValueOps kValueOps;
 

@@ -16,7 +16,6 @@ __attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurren
 std::atomic<uint64_t> gGeneration{0};
 int gReservedSlot = 0;
 BindingHost* gHost = nullptr;
-std::recursive_mutex gErrorLock;
 
 namespace {
 
@@ -114,8 +113,8 @@ bool notice(int type) { return type & (E_NOTICE | E_USER_NOTICE | E_DEPRECATED |
 
 void errorHook(int type, zend_string* file, const uint32_t line, zend_string* message) {
   int t = type & E_ALL;
+  // No lock is held here: the host may run a handler's script or wait for the main thread.
   if (gHost && !notice(t)) {
-    std::lock_guard<std::recursive_mutex> lock(gErrorLock);
     gHost->scriptError(tCurrent ? tCurrent->owner : nullptr,
                        message ? std::string(ZSTR_VAL(message), ZSTR_LEN(message)) : std::string(), t,
                        file ? std::string(ZSTR_VAL(file), ZSTR_LEN(file)) : std::string(), int(line));

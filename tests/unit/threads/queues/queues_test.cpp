@@ -142,6 +142,34 @@ TEST(TCriticalSection, ExcludesOtherThreadsAndLetsItsHolderIn) {
   TCriticalSection::Enter(h);  // gone: nothing
 }
 
+TEST(TCriticalSection, FreeingASectionReleasesThreadsWaitingToEnter) {
+  auto* cs = new TCriticalSection;
+  int64_t h = bridge::handleOf(cs);
+  TCriticalSection::Enter(h);
+  std::atomic<int> waiting{0}, released{0};
+  std::vector<std::thread> waiters;
+  for (int i = 0; i < 3; ++i)
+    waiters.emplace_back([&] {
+      ++waiting;
+      TCriticalSection::Enter(h);
+      ++released;
+    });
+  while (waiting < 3) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(released, 0);
+  delete cs;  // held by this thread, never left
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (released < 3 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(released, 3);
+  for (auto& w : waiters) {
+    if (released == 3)
+      w.join();
+    else
+      w.detach();  // still blocked: the test has failed
+  }
+}
+
 TEST(TScriptThreadHelper, DataTableIgnoresCaseAcrossThreads) {
   auto h = std::make_shared<TScriptThreadHelper>(987654);
   TScriptThreadHelper::Register(h);
