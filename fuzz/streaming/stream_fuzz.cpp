@@ -10,7 +10,9 @@
 #include "toolkit/kernel/tmemorystream.h"
 #include "toolkit/streaming/tbinarytotext.h"
 #include "toolkit/streaming/tcomponentstreaming.h"
+#include "toolkit/streaming/treader.h"
 #include "toolkit/streaming/ttexttobinary.h"
+#include "toolkit/streaming/twriter.h"
 
 namespace {
 
@@ -126,10 +128,11 @@ void Positions(Input in) {
         } catch (const qv::EToolkitError&) {
           failed = true;
         }
-        // Fewer bytes than asked is a read error before anything is written.
-        bool expectFail = overflow || end > kHuge || (count != 0 && count > int64_t(bytes.size()));
-        CHECK(failed == expectFail);
+        // Fewer bytes than asked is a read error before anything is written; nothing to copy
+        // writes nothing, wherever the position is.
         int64_t copy = count == 0 ? int64_t(bytes.size()) : count;
+        bool expectFail = copy > 0 && (overflow || end > kHuge || copy > int64_t(bytes.size()));
+        CHECK(failed == expectFail);
         if (!failed && copy > 0) {
           if (size_t(pos + copy) > model.size()) model.resize(size_t(pos + copy), '\0');
           model.replace(size_t(pos), size_t(copy), bytes.substr(0, size_t(copy)));
@@ -175,6 +178,11 @@ void Resource(Input in) {
 }
 
 }  // namespace
+
+// The component reader and writer are not linked into this target: the form conversions and
+// the resource header never reach them.
+std::string qv::TWriter::WriteToString(TComponent*) { __builtin_trap(); }
+qv::TComponent* qv::TReader::ReadRootComponent(TComponent*) { __builtin_trap(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
