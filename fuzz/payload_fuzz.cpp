@@ -1,6 +1,8 @@
-// libFuzzer target: the payload container over arbitrary images, and the launch state over
-// arbitrary and over well-formed payloads. Checks invariants as well as memory safety.
+// libFuzzer target: the payload container over arbitrary images (in memory and through real
+// files: open, save, extract, private folders), and the launch state over arbitrary and over
+// well-formed payloads. Checks invariants as well as memory safety.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +12,9 @@
 
 #include "buildsettings.h"
 #include "engine/codec.h"
+#include "os/atomicfile.h"
 #include "os/filesys.h"
+#include "os/privatetemp.h"
 #include "payload/exestream.h"
 #include "startup/launchstate.h"
 
@@ -62,15 +66,21 @@ void fuzzContainer(std::string_view data) {
     CHECK(qv::TExeStream::find(data, needle, from) == data.find(needle, from));
   }
 
-  // A fresh entry reads back and erases without a trace when nothing in the image or the
-  // data can be mistaken for its markers.
+  // A fresh entry reads back whole and erases without a trace unless the image already holds
+  // its start marker or its data holds its end marker followed by a start tag. Its data may
+  // hold its own end marker, and an entry of a longer name may come first.
   std::string payload(data.substr(0, data.size() / 2));
-  bool clean = occurrences(data, "O!#FUZZ") == 0 && occurrences(payload, "O!#FUZZ") == 0;
+  std::string longer(data.substr(data.size() / 2));
+  bool clean = occurrences(data, "SO!#FUZZ") == 0 && occurrences(payload, "EO!#FUZZSO!#") == 0 &&
+               occurrences(longer, "EO!#FUZZXSO!#") == 0 && occurrences(longer, "EO!#FUZZSO!#") == 0;
+  CHECK(exe.add("FuzzX", longer));
   CHECK(exe.add("Fuzz", payload));
   if (clean) {
     CHECK(exe.read("FUZZ") == payload);
+    CHECK(exe.read("FUZZx") == longer);
     CHECK(exe.exists("fUzZ"));
     exe.erase("fuzz");
+    exe.erase("fuzzx");
     std::string after;
     qv::TExeStream::withImage([&](std::string_view bytes) { after = bytes; });
     CHECK(after == data);
@@ -93,6 +103,53 @@ std::vector<std::string> argsFor(unsigned selector) {
     case 3: return {"/p/app.dqz"};
     default: return {"/p/app.DQZ"};
   }
+}
+
+std::string currentFolder() {
+  char buf[4096];
+  return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+// The container through real files: open, add, save, reopen, extract (relative and absolute
+// paths, folders made on the way), and the private subfolders made from arbitrary names.
+void fuzzFiles(std::string_view data, unsigned selector) {
+  const std::string root = scratch() + "files/";
+  std::filesystem::create_directories(root);
+  std::string in = root + "in.bin";
+  CHECK(qv::AtomicFile::write(in, data));
+  qv::TExeStream exe;
+  CHECK(exe.open(in));
+  std::string payload(data.substr(0, data.size() / 3));
+  bool clean = occurrences(data, "SO!#F") == 0 && occurrences(payload, "EO!#F") == 0;
+  CHECK(exe.add("F", payload));
+  std::string error;
+  CHECK(exe.save(root + "out.bin", &error));
+  CHECK(exe.open(root + "out.bin"));
+  std::string saved;
+  CHECK(qv::FileSys::read(root + "out.bin", saved));
+  CHECK(saved == std::string(data) + "SO!#F\xB6" + payload + "EO!#F");
+  if (clean) CHECK(exe.read("f") == payload);
+
+  // Extraction: a relative path lands beside the opened file; an empty entry writes no file.
+  std::string sub = selector & 1 ? "x/y/" : "x/";
+  bool wrote = exe.extract("F", sub + "e.dat", &error);
+  CHECK(wrote);
+  std::string extracted;
+  bool there = qv::FileSys::read(root + sub + "e.dat", extracted);
+  CHECK(there == !exe.read("F").empty());
+  if (there) CHECK(extracted == exe.read("F"));
+  CHECK(!exe.extract("F", "bare.dat", &error));  // no folder part: refused, nothing written
+  CHECK(!std::filesystem::exists(root + "bare.dat"));
+
+  // Private subfolders: never outside the base, never through "." or "..".
+  std::filesystem::create_directories(root + "p");
+  std::string relative(data.substr(0, std::min<size_t>(data.size(), 64)));
+  std::string made = qv::PrivateTemp::makeSubfolders(root + "p", relative, &error);
+  if (!made.empty()) {
+    CHECK(made.rfind(root + "p/", 0) == 0);
+    CHECK(relative.find('\0') != std::string::npos || std::filesystem::is_directory(made));
+  }
+  std::filesystem::remove_all(root);
 }
 
 void fuzzLaunchRaw(std::string_view data, unsigned selector) {
@@ -129,8 +186,10 @@ void fuzzLaunchWellFormed(std::string_view data, unsigned selector) {
   image += entry("PHPINI.HASH", md5Hex(badIni ? "x" : b::kConfigPrefix, field[2]));
 
   qv::TExeStream::loadImage(image, scratch() + "bin/app");
+  std::string folderBefore = currentFolder();
   qv::LaunchState state = qv::LaunchState::fromImage(scratch() + "bin/app", argsFor(selector), scratch());
   qv::LaunchAction action = state.activate();
+  CHECK(currentFolder() == folderBefore);  // start-up leaves the current folder alone
 
   // Only markers may hold marker bytes; otherwise the payload reads back as it was written.
   if (occurrences(image, "O!#") == 14) {
@@ -167,10 +226,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size == 0) return 0;
   unsigned selector = bytes[0];
   std::string_view data(reinterpret_cast<const char*>(bytes) + 1, size - 1);
-  switch (selector % 3) {
+  switch (selector % 4) {
     case 0: fuzzContainer(data); break;
-    case 1: fuzzLaunchRaw(data, selector / 3); break;
-    default: fuzzLaunchWellFormed(data, selector); break;
+    case 1: fuzzLaunchRaw(data, selector / 4); break;
+    case 2: fuzzLaunchWellFormed(data, selector); break;
+    default: fuzzFiles(data, selector / 4); break;
   }
   return 0;
 }

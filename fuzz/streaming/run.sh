@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds a component-form fuzz target with clang and runs it for the given number of seconds.
-#   [FUZZ_TARGET=streaming_fuzz|reader_fuzz] fuzz/streaming/run.sh [seconds] [extra libFuzzer options...]
+#   [FUZZ_TARGET=streaming_fuzz|reader_fuzz|stream_fuzz] fuzz/streaming/run.sh [seconds] [extra libFuzzer options...]
 # streaming_fuzz: the text and binary forms and their conversions; reader_fuzz: the component
-# reader (builds the whole component layer).
+# reader (builds the whole component layer); stream_fuzz: memory-stream positions and the
+# resource header.
 set -eu
 seconds=${1:-60}
 [ $# -gt 0 ] && shift

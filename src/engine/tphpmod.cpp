@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "os/messagebox.h"
+#include "os/privatetemp.h"
 
 namespace qv {
 namespace {
@@ -127,10 +128,9 @@ std::string TphpMOD::quote(const std::string& s) {
   return q;
 }
 
+// The quoting rule alone makes the literal read back as the value, backslashes included.
 void TphpMOD::setGlobal(const std::string& name, const std::string& value) {
-  std::string v = value;
-  replaceAll(v, "\\", "\\\\");
-  runCode("$GLOBALS[\"" + name + "\"]= '" + quote(v) + "'; ?>");
+  runCode("$GLOBALS[\"" + name + "\"]= '" + quote(value) + "'; ?>");
 }
 
 void TphpMOD::setFatalHandler(const std::string& name) {
@@ -210,6 +210,7 @@ void TphpMOD::shutdown() {
   } catch (...) {
   }
   if (releasePlatform) releasePlatform();
+  PrivateTemp::removeCreated();
   std::fflush(stdout);
   std::fflush(stderr);
   _exit(0);

@@ -1,5 +1,6 @@
 #include "library/streamadapter.h"
 
+#include <cstdint>
 #include <exception>
 
 #include "toolkit/kernel/tstream.h"
@@ -22,6 +23,7 @@ bool StreamAdapter::readAll(std::string& out) {
 }
 
 bool StreamAdapter::setPosition(std::uint64_t position) {
+  if (position > std::uint64_t(INT64_MAX)) return false;
   try {
     return stream_.Seek(static_cast<int64_t>(position), soFromBeginning) == static_cast<int64_t>(position);
   } catch (const std::exception&) {

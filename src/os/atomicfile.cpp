@@ -32,13 +32,14 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A fresh name beside the target that no other writer picks.
-std::string tempName(const std::string& folder, const std::string& base) {
+// A fresh short name beside the target that no other writer picks. Its length does not
+// depend on the target's, so any name the folder accepts can be written.
+std::string tempName(const std::string& folder) {
   static std::atomic<unsigned> counter{0};
   static thread_local std::mt19937_64 rng{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
-  char suffix[40];
-  std::snprintf(suffix, sizeof suffix, ".%08x%04x.tmp", unsigned(rng()), counter++ & 0xFFFF);
-  return folder + "." + base + suffix;
+  char name[24];
+  std::snprintf(name, sizeof name, ".qv%08x%04x~", unsigned(rng()), counter++ & 0xFFFF);
+  return folder + name;
 }
 
 }  // namespace
@@ -61,17 +62,17 @@ bool AtomicFile::writeImpl(const std::string& path, std::string_view bytes, int 
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   if (base.empty() || base == "." || base == "..") return fail(EISDIR);
 
-  // An existing file keeps its permission bits unless the caller names them.
-  int keepMode = -1;
+  // An existing file keeps its permission bits unless the caller names them; either way they
+  // are set with fchmod, so the umask does not take bits away.
+  int keepMode = mode;
   struct stat st;
   if (mode < 0 && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) keepMode = st.st_mode & 0777;
 
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = tempName(folder, base);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                mode >= 0 ? mode : (keepMode >= 0 ? 0600 : 0666));
+    temp = tempName(folder);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, keepMode >= 0 ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) return fail(errno);
   }
   if (fd < 0) return fail(EEXIST);

@@ -11,7 +11,7 @@ class AtomicFile {
  public:
   // An existing regular file keeps its permission bits; a new one gets 0666 less the umask.
   static bool write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
-  // The result gets the permission bits `mode` (0..0777) less the umask.
+  // The result gets exactly the permission bits `mode` (0..0777), whatever the umask.
   static bool write(const std::string& path, std::string_view bytes, unsigned mode, std::string* error = nullptr);
 
  private:

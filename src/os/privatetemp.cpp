@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 
 namespace qv {
@@ -53,6 +54,14 @@ bool usable(const std::string& path, bool repair) {
 std::mutex fallbackLock;
 std::string fallbackFolder;  // made once per process when the per-user folder is refused
 
+void removeFallback() {
+  std::lock_guard<std::mutex> guard(fallbackLock);
+  if (fallbackFolder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(fallbackFolder, ignored);  // links inside are removed, never followed
+  fallbackFolder.clear();
+}
+
 }  // namespace
 
 std::string PrivateTemp::folder(std::string* error) {
@@ -76,8 +85,12 @@ std::string PrivateTemp::folder(std::string* error) {
     return {};
   }
   fallbackFolder = pattern;
+  static bool registered = std::atexit(removeFallback) == 0;
+  (void)registered;
   return fallbackFolder + "/";
 }
+
+void PrivateTemp::removeCreated() { removeFallback(); }
 
 std::string PrivateTemp::makeSubfolders(const std::string& base, std::string_view relative, std::string* error) {
   std::string path = base;

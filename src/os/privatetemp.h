@@ -13,6 +13,9 @@ class PrivateTemp {
   // link or belongs to someone else is never used; a fresh folder of this process replaces
   // it. Empty, with the reason in `error`, when no private folder can be made.
   static std::string folder(std::string* error = nullptr);
+  // Removes, with its content, the fresh folder `folder` made for this process (if any); the
+  // host calls it when it ends (also registered with atexit). Later calls of `folder` make a new one.
+  static void removeCreated();
 
   // Creates the folders of `relative` ("a/b") below `base` one level at a time, each 0700
   // and owned by this user, without following symbolic links. Returns base + relative + "/",

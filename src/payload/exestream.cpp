@@ -68,17 +68,26 @@ struct Span {
   std::size_t begin, dataBegin, dataEnd, end;
 };
 
-// The first start marker and the first end marker of the name, both searched from the
-// first byte; none when either is missing or the end lies before the data.
+// The first start marker of the name, and the end marker that closes its data: searched
+// after the data start, the first one that ends the image or is followed by a start tag
+// (the next entry). Data holding its own end marker, and a longer name's end marker
+// ("EO!#AB" for "A"), are thus passed over. When no end marker stands at such a boundary
+// (bytes appended after the payload), the first one after the data start is taken.
+// None when the start or every end marker is missing.
 std::optional<Span> locate(std::string_view bytes, std::string_view name) {
   std::string start = startMarker(name);
   std::size_t s = TExeStream::find(bytes, start);
   if (s == npos) return std::nullopt;
   std::string end = endMarker(name);
-  std::size_t e = TExeStream::find(bytes, end);
+  std::string startTag = tag(kStartTagLower);
   std::size_t dataBegin = s + start.size();
-  if (e == npos || e < dataBegin) return std::nullopt;
-  return Span{s, dataBegin, e, e + end.size()};
+  std::size_t first = TExeStream::find(bytes, end, dataBegin);
+  if (first == npos) return std::nullopt;
+  for (std::size_t e = first; e != npos; e = TExeStream::find(bytes, end, e + 1)) {
+    std::size_t after = e + end.size();
+    if (after == bytes.size() || bytes.substr(after, startTag.size()) == startTag) return Span{s, dataBegin, e, after};
+  }
+  return Span{s, dataBegin, first, first + end.size()};
 }
 
 // Calls visit(name) for each counted start tag in order until it returns false. Each

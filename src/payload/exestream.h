@@ -1,7 +1,8 @@
 // The payload container: named entries appended to a file, each written as
 //   "SO!#" NAME 0xB6  data  "EO!#" NAME
-// with NAME upper-cased by a fixed byte table. There is no index and no length field;
-// entries are found by first-occurrence search over the whole file.
+// with NAME upper-cased by a fixed byte table. There is no index and no length field; an
+// entry is its name's first start marker, closed by the first end marker after its data
+// start that ends the file or is followed by the next entry's start tag.
 //
 // One in-memory image per process is shared by every TExeStream: opening a file replaces
 // it, edits stay in memory until saved. All entry operations act on that image and are

@@ -12,6 +12,7 @@
 #include "engine/tphpmod.h"
 #include "library/libraries.h"
 #include "os/messagebox.h"
+#include "os/privatetemp.h"
 #include "startup/consoleform.h"
 #include "startup/hostwiring.h"
 #include "startup/launcherform.h"
@@ -71,6 +72,7 @@ int run(QApplication& app, int argc, char** argv) {
   if (state.outcome == LaunchState::Outcome::EndProcess) _exit(0);
   if (state.outcome == LaunchState::Outcome::Failed) {
     os::messageBox(state.error, "Quorvale", os::MB_ICONHAND);
+    PrivateTemp::removeCreated();
     _exit(0);
   }
 

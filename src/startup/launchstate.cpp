@@ -8,6 +8,7 @@
 
 #include "buildsettings.h"
 #include "engine/codec.h"
+#include "os/atomicfile.h"
 #include "os/filesys.h"
 #include "os/privatetemp.h"
 #include "payload/exestream.h"
@@ -119,7 +120,8 @@ void LaunchState::extractConfiguration(const std::string& tempFolder) {
   configDir = folder;
   std::string current;
   if (FileSys::read(folder + "php.ini", current, nullptr, /*noFollow=*/true) && current == ini) return;
-  if (!TExeStream::writeFile(folder + "php.ini", ini, &error)) outcome = Outcome::Failed;
+  // Written straight to its absolute path: start-up leaves the current folder as it was.
+  if (!AtomicFile::write(folder + "php.ini", ini, &error)) outcome = Outcome::Failed;
 }
 
 void LaunchState::adjustProgDir() {

@@ -54,12 +54,14 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
 int64_t TFileStream::Seek(int64_t offset, int origin) {
   int whence = origin == soFromCurrent ? SEEK_CUR : origin == soFromEnd ? SEEK_END : SEEK_SET;
   off_t r = ::lseek(fd_, off_t(offset), whence);
-  return r < 0 ? -1 : int64_t(r);
+  // A position the file system cannot hold (past its largest file, or before the start).
+  if (r < 0) throw EToolkitError("EStreamError", "Stream seek error");
+  return int64_t(r);
 }
 
 void TFileStream::SetSize(int64_t size) {
   int64_t pos = Position();
-  if (::ftruncate(fd_, off_t(size)) != 0) throw EToolkitError("EStreamError", "Stream write error");
+  if (size < 0 || ::ftruncate(fd_, off_t(size)) != 0) throw EToolkitError("EStreamError", "Stream write error");
   if (pos > size) Seek(size, soFromBeginning);
 }
 

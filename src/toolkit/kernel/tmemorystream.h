@@ -1,4 +1,5 @@
-// A stream over a growable block of memory.
+// A stream over a growable block of memory. Positions and sizes the block cannot reach raise
+// EStreamError; nothing is written outside the block.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class TMemoryStream : public TStream {
   void SaveToFile(const std::string& path);
 
  private:
+  void Reserve(int64_t size);
   std::vector<char> data_;
   int64_t pos_ = 0;
 };

@@ -28,6 +28,7 @@ int64_t TStream::CopyFrom(TStream* source, int64_t count) {
     source->SetPosition(0);
     count = source->Size();
   }
+  if (count <= 0) return 0;
   std::vector<char> buf(size_t(std::min<int64_t>(count, 0xF000)));
   int64_t left = count;
   while (left > 0) {

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/tutf16.h"
 #include "toolkit/streaming/tbinaryreader.h"
+#include "toolkit/streaming/tparser.h"
 #include "toolkit/streaming/tvaluetype.h"
 
 namespace qv {
@@ -12,15 +14,42 @@ namespace qv {
 namespace {
 constexpr size_t kLineLength = 64;
 constexpr size_t kBytesPerLine = 32;
+constexpr size_t kOutputPerInputByte = 64;
+constexpr size_t kOutputAllowance = 64 * 1024;
+
+// A name that would not read back as the same symbol is refused: written raw, it could
+// make the text read back as other objects.
+void CheckName(std::string_view name, bool dotted = false) {
+  if (!TParser::IsIdent(name, dotted)) throw EToolkitError("EReadError", "Invalid stream format");
+}
+
+// The words that end a property list in the text form cannot start a property name there.
+bool EndsProperties(std::string_view name, bool inItem) {
+  std::string_view first = name.substr(0, name.find('.'));
+  if (inItem) return SameText(first, "end");
+  for (const char* word : {"end", "object", "inherited", "inline"})
+    if (SameText(first, word)) return true;
+  return false;
+}
 }  // namespace
+
+size_t TBinaryToText::OutputLimit(size_t inputSize) {
+  if (inputSize > (SIZE_MAX - kOutputAllowance) / kOutputPerInputByte) return SIZE_MAX;
+  return inputSize * kOutputPerInputByte + kOutputAllowance;
+}
 
 std::string TBinaryToText::Convert(std::string_view data, size_t* consumed) {
   TBinaryReader reader(data);
   reader.ReadSignature();
-  TBinaryToText conv(reader);
+  TBinaryToText conv(reader, OutputLimit(data.size()));
   conv.ConvertObject(0);
+  conv.CheckOutput();
   if (consumed) *consumed = reader.Position();
   return std::move(conv.out_);
+}
+
+void TBinaryToText::CheckOutput() const {
+  if (out_.size() > limit_) throw EToolkitError("EReadError", "Text form too large");
 }
 
 namespace {
@@ -51,7 +80,10 @@ std::string ShortestText(F v) {
 std::string TBinaryToText::FloatText(double v) { return ShortestText(v); }
 std::string TBinaryToText::SingleText(float v) { return ShortestText(v); }
 
-void TBinaryToText::WriteIndent() { out_.append(size_t(nesting_) * 2, ' '); }
+void TBinaryToText::WriteIndent() {
+  CheckOutput();
+  out_.append(size_t(nesting_) * 2, ' ');
+}
 
 void TBinaryToText::NewLine() {
   out_ += "\r\n";
@@ -64,6 +96,8 @@ void TBinaryToText::ConvertHeader() {
   reader_.ReadPrefix(flags, position);
   std::string className = reader_.ReadStr();
   objectName_ = reader_.ReadStr();
+  CheckName(className);
+  if (!objectName_.empty()) CheckName(objectName_);
   WriteIndent();
   if (flags & ffInherited)
     out_ += "inherited ";
@@ -189,7 +223,13 @@ void TBinaryToText::ConvertValue(int depth) {
     case vaInt16:
     case vaInt32:
     case vaInt64: out_ += std::to_string(reader_.ReadInt64()); return;
-    case vaExtended: out_ += FloatText(reader_.ReadFloat()); return;
+    case vaExtended: {
+      // A whole number keeps a decimal point so that it reads back as a float, not an integer.
+      std::string text = FloatText(reader_.ReadFloat());
+      if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+      out_ += text;
+      return;
+    }
     case vaSingle: out_ += SingleText(reader_.ReadSingle()) + "s"; return;
     case vaCurrency: out_ += std::to_string(reader_.ReadCurrencyRaw()) + "c"; return;
     case vaDate: out_ += FloatText(reader_.ReadDate()) + "d"; return;
@@ -207,13 +247,19 @@ void TBinaryToText::ConvertValue(int depth) {
     case vaFalse:
     case vaTrue:
     case vaNil:
-    case vaNull: out_ += reader_.ReadIdent(); return;
+    case vaNull: {
+      std::string ident = reader_.ReadIdent();
+      if (t == vaIdent) CheckName(ident, true);
+      out_ += ident;
+      return;
+    }
     case vaBinary: ConvertBinary(); return;
     case vaSet: {
       reader_.ReadValue();
       out_ += '[';
       bool first = true;
       for (const std::string& s : reader_.ReadSetNames()) {
+        if (!TParser::IsSetElement(s)) throw EToolkitError("EReadError", "Invalid stream format");
         if (!first) out_ += ", ";
         out_ += s;
         first = false;
@@ -233,7 +279,7 @@ void TBinaryToText::ConvertValue(int depth) {
         out_ += "\r\n";
         reader_.ReadListBegin();
         ++nesting_;
-        while (!reader_.EndOfList()) ConvertProperty(depth + 1);
+        while (!reader_.EndOfList()) ConvertProperty(depth + 1, true);
         reader_.ReadListEnd();
         --nesting_;
         WriteIndent();
@@ -248,9 +294,11 @@ void TBinaryToText::ConvertValue(int depth) {
                                         std::to_string(int(t)));
 }
 
-void TBinaryToText::ConvertProperty(int depth) {
+void TBinaryToText::ConvertProperty(int depth, bool inItem) {
   WriteIndent();
   propName_ = reader_.ReadStr();
+  CheckName(propName_, true);
+  if (EndsProperties(propName_, inItem)) throw EToolkitError("EReadError", "Invalid stream format");
   out_ += propName_ + " = ";
   ConvertValue(depth);
   out_ += "\r\n";

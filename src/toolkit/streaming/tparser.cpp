@@ -15,6 +15,30 @@ bool IsHex(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' &&
 int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 }  // namespace
 
+bool TParser::IsIdent(std::string_view s, bool dotted) {
+  bool start = true;
+  for (char c : s) {
+    if (c == '.' && dotted && !start) {
+      start = true;
+    } else if (start ? IsAlpha(c) : (IsAlpha(c) || IsDigit(c))) {
+      start = false;
+    } else {
+      return false;
+    }
+  }
+  return !start;
+}
+
+bool TParser::IsSetElement(std::string_view s) {
+  if (IsIdent(s)) return true;
+  size_t i = !s.empty() && (s[0] == '-' || s[0] == '$') ? 1 : 0;
+  bool hex = i == 1 && s[0] == '$';
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (!(hex ? IsHex(s[i]) : IsDigit(s[i]))) return false;
+  return true;
+}
+
 TParser::TParser(std::string_view text) : text_(text) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
   NextToken();

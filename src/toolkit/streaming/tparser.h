@@ -32,6 +32,12 @@ class TParser {
   // Reads hex digit pairs up to "}" (the current token is "{"); leaves "}" as the token.
   std::string HexToBinary();
 
+  // Whether the text reads back as one symbol: an identifier, or with `dotted` identifiers
+  // joined by dots (Owner.Component, Font.Style).
+  static bool IsIdent(std::string_view s, bool dotted = false);
+  // Whether a set element reads back as itself: an identifier or an integer (decimal or $hex).
+  static bool IsSetElement(std::string_view s);
+
   void CheckToken(int t) const;
   void CheckTokenSymbol(std::string_view s) const;
   [[noreturn]] void Error(const std::string& message) const;

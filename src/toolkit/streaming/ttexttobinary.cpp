@@ -110,7 +110,7 @@ void TTextToBinary::ConvertValue(int depth, bool inList) {
         for (;;) {
           if (parser_.Token() != TParser::toInteger) parser_.CheckToken(TParser::toSymbol);
           std::string name = parser_.TokenString();
-          if (name.empty() || name.size() > 255) parser_.Error("Invalid property value");
+          if (name.size() > 255 || !TParser::IsSetElement(name)) parser_.Error("Invalid property value");
           writer_.WriteStr(name);
           if (parser_.NextToken() == ']') break;
           parser_.CheckToken(',');

@@ -21,7 +21,7 @@ file_put_contents("$d/app/main.php", <<<'PHP'
 require 'lib/helper.php';
 $out = fopen('php://stderr', 'w');
 fwrite($out, 'APP: ' . helper() . ' ' . bin2hex(file_get_contents(__DIR__ . '/lib/data.bin'))
-    . ' ' . ini_get('memory_limit') . ' ' . implode(',', scandir(__DIR__ . '/lib')) . "\n");
+    . ' ' . ini_get('memory_limit') . ' ' . implode(',', scandir(__DIR__ . '/lib')) . ' CWD=' . getcwd() . "\n");
 application_terminate();
 PHP);
 file_put_contents("$d/app/lib/helper.php", "<?php\nrequire_once __DIR__ . '/inner.php';\nrequire_once 'inner.php';\n"
@@ -81,6 +81,19 @@ rename("$d/app", "$d/app.away");
 exec('timeout 30 ' . escapeshellarg("$d/run/app") . ' 2>&1', $out, $rc);
 $out = implode("\n", $out);
 check(strpos($out, 'APP: helper+inner 00b6ff 77M data.bin,helper.php,inner.php') !== false, "packed program runs ($out)");
+
+// The current folder stays the one the program was started in, on the first start (which
+// extracts the configuration) as on later ones.
+@mkdir("$d/start");
+@mkdir("$d/runtime", 0700);
+for ($i = 1; $i <= 2; $i++) {
+    $o = [];
+    exec('cd ' . escapeshellarg("$d/start") . ' && XDG_RUNTIME_DIR=' . escapeshellarg("$d/runtime")
+         . ' timeout 30 ' . escapeshellarg("$d/run/app") . ' 2>&1', $o, $rc);
+    preg_match('/ CWD=(.*)$/m', implode("\n", $o), $m);
+    check_same($m[1] ?? implode("\n", $o), "$d/start", "start $i keeps the current folder");
+}
+check(count(glob("$d/runtime/QRV30/*/php.ini")) === 1, 'the first start extracted the configuration');
 rename("$d/app.away", "$d/app");
 
 // Packing a packed executable (libraries beside it) again replaces its payload instead of adding a second one.

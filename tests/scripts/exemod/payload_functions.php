@@ -51,9 +51,10 @@ check_same(exemod_extractstr('Data'), $bin, 'erasing a missing entry changes not
 // Order and end markers.
 exemod_addstr('Modules.hash', 'h');
 exemod_addstr('Modules', 'm');
-check_same(exemod_extractstr('Modules'), '', 'a longer name added first hides the shorter');
+check_same(exemod_extractstr('Modules'), 'm', 'a shorter name added after a longer one reads');
+check_same(exemod_extractstr('Modules.hash'), 'h', 'and the longer one still reads');
 exemod_addstr('Self', 'abc' . $end . 'SELF' . 'tail');
-check_same(exemod_extractstr('Self'), 'abc', 'data ends at its own end marker');
+check_same(exemod_extractstr('Self'), 'abc' . $end . 'SELFtail', 'data holding its own end marker reads whole');
 
 // Save writes the format as it stands, keeps the mode, and reopens.
 exemod_start("$d/template.bin");

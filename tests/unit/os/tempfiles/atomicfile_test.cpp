@@ -38,6 +38,36 @@ TEST(AtomicFile, WritesAndReplacesWithoutLeftovers) {
   EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
+// The temporary name is short: any name the folder takes can be written, and replaced.
+TEST(AtomicFile, LongestNameTheFolderTakes) {
+  ScratchDir dir;
+  long max = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(max, 20);
+  std::string name(size_t(max), 'n');
+  for (const char* data : {"first", "second"}) {
+    std::string error;
+    ASSERT_TRUE(AtomicFile::write(dir / name, data, &error)) << error;
+    EXPECT_EQ(readBytes(dir / name), data);
+  }
+  EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+// Named and kept permission bits are set exactly, whatever the umask takes away.
+TEST(AtomicFile, ModeBitsSurviveTheUmask) {
+  ScratchDir dir;
+  mode_t mask = ::umask(077);
+  EXPECT_TRUE(AtomicFile::write(dir / "named.bin", "exe", 0755));
+  writeBytes(dir / "kept.bin", "old");
+  ::chmod((dir / "kept.bin").c_str(), 0754);
+  EXPECT_TRUE(AtomicFile::write(dir / "kept.bin", "new"));
+  EXPECT_TRUE(AtomicFile::write(dir / "fresh.txt", "x"));
+  ::umask(mask);
+  EXPECT_EQ(modeOf(dir / "named.bin"), 0755u);
+  EXPECT_EQ(modeOf(dir / "kept.bin"), 0754u);
+  EXPECT_EQ(modeOf(dir / "fresh.txt"), 0600u);  // a new file without named bits follows the umask
+  EXPECT_EQ(entriesIn(dir.path()), 3u);
+}
+
 TEST(AtomicFile, ReplacesLinkInsteadOfWritingThroughIt) {
   ScratchDir dir;
   writeBytes(dir / "victim.txt", "keep");

@@ -59,6 +59,21 @@ TEST_F(PrivateTempTest, RefusesPlantedPerUserFolder) {
   EXPECT_EQ(modeOf(first), 0700u);
   EXPECT_EQ(PrivateTemp::folder(), first);  // the fallback stays the same for the process
 
+  // The host removes the fallback it made, with its content, when it ends.
+  ASSERT_FALSE(PrivateTemp::makeSubfolders(first, "QRV30/abc").empty());
+  writeBytes(first + "QRV30/abc/php.ini", "ini");
+  ASSERT_EQ(::symlink((dir / "elsewhere").c_str(), (first + "link").c_str()), 0);
+  writeBytes(dir / "elsewhere/keep", "keep");
+  PrivateTemp::removeCreated();
+  EXPECT_FALSE(exists(first));
+  EXPECT_EQ(readBytes(dir / "elsewhere/keep"), "keep");  // a link inside is removed, not followed
+  std::string next = PrivateTemp::folder();
+  EXPECT_NE(next, first);
+  EXPECT_TRUE(exists(next));
+  PrivateTemp::removeCreated();
+  EXPECT_FALSE(exists(next));
+  EXPECT_TRUE(exists(dir / "elsewhere"));
+
   if (::geteuid() == 0) {
     ::unlink(ownFolder().c_str());
     ::mkdir(ownFolder().c_str(), 0700);

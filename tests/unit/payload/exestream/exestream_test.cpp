@@ -89,11 +89,13 @@ TEST(ExeStreamUpperCase, FixedByteTable) {
     EXPECT_EQ(TExeStream::upperByte(b), b) << std::hex << b;
 }
 
-TEST_F(ExeStreamTest, ShorterNameAddedAfterItsExtensionReadsEmpty) {
+TEST_F(ExeStreamTest, ShorterNameAddedAfterItsExtensionReads) {
   exe.add("Modules.hash", "digest");
   exe.add("Modules", "a,b");
-  EXPECT_EQ(exe.read("Modules"), "");
+  EXPECT_EQ(exe.read("Modules"), "a,b");
   EXPECT_EQ(exe.read("Modules.hash"), "digest");
+  exe.erase("Modules");
+  EXPECT_EQ(image(), exeBody + entry("MODULES.HASH", "digest"));
 
   ASSERT_TRUE(exe.open(exePath));
   exe.add("Modules", "a,b");
@@ -120,11 +122,27 @@ TEST_F(ExeStreamTest, DuplicatesReadFirstAndEraseRemovesOneCopy) {
   EXPECT_EQ(image(), before);
 }
 
-TEST_F(ExeStreamTest, MalformedEntriesReadEmptyAndAreNotErased) {
-  // Data holding its own end marker stops there.
-  exe.add("Blob", "abcEO!#BLOBdef");
-  EXPECT_EQ(exe.read("Blob"), "abc");
+// The end marker that closes an entry ends the image or is followed by the next start tag.
+TEST_F(ExeStreamTest, DataHoldingEndMarkersReadsWhole) {
+  const std::string cases[] = {"abcEO!#BLOBdef", "EO!#BLOB", "xEO!#BLOBEO!#BLOB", "EO!#BLOBSO!", "SO!#BLOB\xB6"};
+  for (const std::string& data : cases) {
+    ASSERT_TRUE(exe.open(exePath));
+    exe.add("Blob", data);
+    EXPECT_EQ(exe.read("Blob"), data) << data;
+    exe.add("Next", "n");
+    EXPECT_EQ(exe.read("Blob"), data) << data;
+    EXPECT_EQ(exe.read("Next"), "n") << data;
+    exe.erase("Blob");
+    EXPECT_EQ(image(), exeBody + entry("NEXT", "n")) << data;
+  }
+  // Bytes appended after the payload: the first end marker after the data closes the entry.
+  TExeStream::loadImage(exeBody + entry("KEY", "data") + "signature", exePath);
+  EXPECT_EQ(exe.read("key"), "data");
+  TExeStream::loadImage(exeBody + entry("KEY", "aEO!#KEYb") + "signature", exePath);
+  EXPECT_EQ(exe.read("key"), "a");
+}
 
+TEST_F(ExeStreamTest, MalformedEntriesReadEmptyAndAreNotErased) {
   // End marker before its start marker.
   TExeStream::loadImage("EO!#KEY" + std::string("pad") +
                             "SO!#KEY\xB6"

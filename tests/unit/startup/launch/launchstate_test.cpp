@@ -154,7 +154,11 @@ TEST_F(LaunchStateTest, PackedRunsDescrambledLauncherAndExtractsConfiguration) {
   std::string folder = configFolderOf(host + payload.bytes());
   EXPECT_EQ(state.configDir, folder);
   EXPECT_EQ(readBytes(folder + "php.ini"), payload.ini);
-  EXPECT_EQ(cwd() + "/", dir / "bin/");  // the write moves the current directory
+  // Start-up leaves the current folder as the program was started with, whether the
+  // configuration was written (first start) or found (later starts).
+  EXPECT_EQ(cwd() + "/", dir / "elsewhere/");
+  EXPECT_EQ(start(payload.bytes(), {dir / "proj/x.dqz"}).configDir, folder);
+  EXPECT_EQ(cwd() + "/", dir / "elsewhere/");
 
   LaunchAction action = state.activate();
   EXPECT_EQ(action.kind, Kind::RunLauncher);

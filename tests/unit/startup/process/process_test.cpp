@@ -68,11 +68,9 @@ TEST(Process, FolderGlobalsSurviveQuotesBackslashesAndOpenTags) {
                            " application_terminate();";
   Outcome o = runProcess("30 " + shellQuote((dir / "quorvale").string()) + " -run " + shellQuote(script.string()));
   EXPECT_EQ(o.exitCode, 0);
-  // The script sees every backslash of a folder twice.
+  // The script sees the folder as it is: each backslash once.
   std::string expected = dir.string() + "/ext/";
-  std::string doubled;
-  for (char c : expected) doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  EXPECT_NE(o.stderrText.find("MODULEDIR=" + doubled + "\n"), std::string::npos) << o.stderrText;
+  EXPECT_NE(o.stderrText.find("MODULEDIR=" + expected + "\n"), std::string::npos) << o.stderrText;
   fs::remove_all(dir);
 }
 

@@ -176,3 +176,114 @@ TEST(BinaryToText, MalformedDataGivesTheStreamErrors) {
   for (int i = 0; i < 100000; ++i) deep += char(1);
   EXPECT_EQ(ErrorOf([&] { TBinaryToText::Convert(deep); }), "Invalid stream format");
 }
+
+// Text -> binary -> text -> binary: every value type keeps its type and value on the second
+// round, floats with whole values included.
+TEST(BinaryToText, SecondRoundTripKeepsEveryValueType) {
+  const char* const values[] = {"-5",
+                                "300",
+                                "70000",
+                                "5000000000",
+                                "$FF",
+                                "2.0",
+                                "-0.0",
+                                "1E20",
+                                "1.5",
+                                "1234567.0",
+                                "2s",
+                                "-3.0s",
+                                "1.5s",
+                                "15000c",
+                                "0c",
+                                "4d",
+                                "1.25d",
+                                "'a''b'#13",
+                                "#1055",
+                                "'Zo'#235",
+                                "''",
+                                "alClient",
+                                "Form2.Button1",
+                                "True",
+                                "false",
+                                "nil",
+                                "[akLeft, akTop]",
+                                "[]",
+                                "[1, $2, -3]",
+                                "('x' 1 2.0 (3.0s nil))",
+                                "{0A0B}",
+                                "<item X = 2.0 end item [3] Y = 1 end>"};
+  for (const char* value : values) {
+    std::string text = std::string("object A: TX\n  P = ") + value + "\nend\n";
+    std::string bin = TTextToBinary::Convert(text);
+    std::string text2 = TBinaryToText::Convert(bin);
+    EXPECT_EQ(TTextToBinary::Convert(text2), bin) << value << " -> " << text2;
+    EXPECT_EQ(TBinaryToText::Convert(TTextToBinary::Convert(text2)), text2) << value;
+  }
+  // Whole floats keep a decimal point in the text.
+  std::string text = TBinaryToText::Convert(TTextToBinary::Convert("object A: TX\n F = 2.0\n G = -0.0\nend"));
+  EXPECT_NE(text.find("F = 2.0\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("G = -0.0\r\n"), std::string::npos) << text;
+}
+
+// A binary form whose names are not identifiers would give text that reads back as other
+// objects: it is refused. Names the text form reads back are taken.
+TEST(BinaryToText, NamesMustReadBackAsThemselves) {
+  auto form = [](const std::string& cls, const std::string& name, const std::string& props) {
+    return "TPF0" + Str(cls) + Str(name) + props + Bytes({0, 0});
+  };
+  auto prop = [](const std::string& name, const std::string& value) { return Str(name) + value; };
+  const std::string one = Bytes({2, 1});
+  const std::string refused[] = {
+      form("TX\r\n  object B: TY", "A", ""),
+      form("TX", "A: TY\r\nend\r\nobject B", ""),
+      form("", "A", ""),
+      form("1X", "A", ""),
+      form("TX", "A", prop("P = 1\r\n  object B: TY\r\n  end\r\n  Q", one)),
+      form("TX", "A", prop("", one)),
+      form("TX", "A", prop("P.", one)),
+      form("TX", "A", prop("P..Q", one)),
+      form("TX", "A", prop("end", one)),
+      form("TX", "A", prop("Object.Left", one)),
+      form("TX", "A", prop("inherited", one)),
+      form("TX", "A", prop("INLINE", one)),
+      form("TX", "A", prop("P", Bytes({7}) + Str("x\r\n  object B: TY"))),
+      form("TX", "A", prop("P", Bytes({7}) + Str("1abc"))),
+      form("TX", "A", prop("P", Bytes({11}) + Str("a, b") + Bytes({0}))),
+      form("TX", "A", prop("P", Bytes({11}) + Str("-") + Bytes({0}))),
+      form("TX", "A", prop("P", Bytes({11}) + Str("$") + Bytes({0}))),
+      form("TX", "A", prop("P", Bytes({14, 1}) + prop("end", one) + Bytes({0, 0}))),
+      form("TX", "A", prop("P", Bytes({1}) + Bytes({7}) + Str("a b") + Bytes({0}))),
+  };
+  for (const std::string& bin : refused)
+    EXPECT_EQ(ErrorOf([&] { TBinaryToText::Convert(bin); }), "Invalid stream format") << bin;
+
+  const std::string taken[] = {
+      form("TX", "", prop("Font.Style", Bytes({11}) + Str("fsBold") + Str("12") + Str("-3") + Str("$fF") + Bytes({0}))),
+      form("_T9", "a_1", prop("P", Bytes({7}) + Str("Form2.Button1"))),
+      form("TX", "A", prop("Items", Bytes({14, 1}) + prop("object", one) + prop("Inline", one) + Bytes({0, 0}))),
+      form("TX", "A", prop("Endless", one) + prop("ObjectName", one)),
+  };
+  for (const std::string& bin : taken) {
+    std::string text = TBinaryToText::Convert(bin);
+    EXPECT_EQ(TTextToBinary::Convert(text), bin) << text;
+  }
+}
+
+// One conversion gives at most a fixed multiple of its input; more is the stream's error.
+TEST(BinaryToText, OutputIsCappedByTheInputSize) {
+  EXPECT_EQ(TBinaryToText::OutputLimit(1000), 1000 * 64 + 65536u);
+  EXPECT_EQ(TBinaryToText::OutputLimit(SIZE_MAX), SIZE_MAX);
+  // Deep lists of one-byte values: each becomes a line indented by the depth.
+  auto deepList = [](int depth, int items) {
+    std::string bin = "TPF0" + Str("TX") + Str("A") + Str("P") + std::string(size_t(depth), char(1));
+    bin += std::string(size_t(items), char(13));                           // nil
+    bin += std::string(size_t(depth), char(0)) + std::string(2, char(0));  // ends of lists, object
+    return bin;
+  };
+  std::string big = deepList(150, 10000);
+  EXPECT_EQ(ErrorOf([&] { TBinaryToText::Convert(big); }), "Text form too large");
+  std::string small = deepList(150, 100);
+  std::string text = TBinaryToText::Convert(small);
+  EXPECT_LE(text.size(), TBinaryToText::OutputLimit(small.size()));
+  EXPECT_EQ(TTextToBinary::Convert(text), small);
+}
