@@ -106,10 +106,17 @@ bool notice(int type)
     return type & (E_NOTICE | E_USER_NOTICE | E_DEPRECATED | E_USER_DEPRECATED | E_STRICT);
 }
 
+// A warning raised while a built-in function has the engine throw instead: the engine
+// turns it into an exception, which the script may catch.
+bool becomesException(int type)
+{
+    return EG(error_handling) == EH_THROW && (type & (E_WARNING | E_CORE_WARNING | E_COMPILE_WARNING | E_USER_WARNING));
+}
+
 void errorHook(int type, zend_string* file, const uint32_t line, zend_string* message)
 {
     int t = type & E_ALL;
-    if (gHost && !notice(t)) {
+    if (gHost && !notice(t) && !becomesException(t)) {
         std::lock_guard<std::recursive_mutex> lock(gErrorLock);
         gHost->scriptError(tCurrent ? tCurrent->owner : nullptr,
                            message ? std::string(ZSTR_VAL(message), ZSTR_LEN(message)) : std::string(),
@@ -174,6 +181,8 @@ bool openRequest(BindingExecutor* e)
     if (php_request_startup() == FAILURE) return false;
     SG(headers_sent) = 1;
     SG(request_info).no_headers = 1;
+    // The request has started: from here on errors name the function that raised them.
+    PG(during_request_startup) = 0;
     e->requestOpen = true;
     return true;
 }
@@ -206,13 +215,46 @@ void restoreVm(const VmState& s)
     if (EG(exception)) zend_clear_exception();
 }
 
-// Reports an exception left by the code; false when the code did not end normally.
+// A frame that stands for the host below the code it calls, as a fiber's bottom frame
+// does: an exception the called code leaves uncaught stays in EG(exception) for the host
+// to settle, instead of being rethrown into the frame below or reported at once.
+zend_function gHostFunction = {ZEND_INTERNAL_FUNCTION};
+
+void pushHostFrame(zend_execute_data& frame)
+{
+    memset(&frame, 0, sizeof frame);
+    frame.func = &gHostFunction;
+    frame.prev_execute_data = EG(current_execute_data);
+    EG(current_execute_data) = &frame;
+}
+
+void popHostFrame(zend_execute_data& frame) { EG(current_execute_data) = frame.prev_execute_data; }
+
+// Settles an exception left uncaught by the code: the script's exception handler gets it
+// when one is set (an exception that handler throws is reported in its place), otherwise
+// it is reported as an uncaught exception. exit() settles quietly. False when the code did
+// not end normally.
 bool settleException()
 {
     if (!EG(exception)) return true;
-    bool exitOnly = zend_is_unwind_exit(EG(exception));
-    zend_exception_error(EG(exception), E_ERROR);
-    (void)exitOnly;
+    if (!zend_is_unwind_exit(EG(exception)) && !zend_is_graceful_exit(EG(exception)) &&
+        Z_TYPE(EG(user_exception_handler)) != IS_UNDEF) {
+        zend_object* ex = EG(exception);
+        EG(exception) = nullptr;
+        zval handler, arg, rv;
+        ZVAL_COPY(&handler, &EG(user_exception_handler));
+        ZVAL_OBJ(&arg, ex);
+        ZVAL_UNDEF(&rv);
+        zend_execute_data frame;
+        pushHostFrame(frame);
+        bool called = call_user_function(nullptr, nullptr, &handler, &rv, 1, &arg) == SUCCESS;
+        popHostFrame(frame);
+        zval_ptr_dtor(&rv);
+        zval_ptr_dtor(&handler);
+        if (called || EG(exception)) OBJ_RELEASE(ex);
+        else EG(exception) = ex;
+    }
+    if (EG(exception)) zend_exception_error(EG(exception), E_ERROR);
     return false;
 }
 
@@ -356,8 +398,11 @@ public:
         VmState vm = saveVm();
         bool ok = false;
         zend_try {
+            zend_execute_data frame;
+            pushHostFrame(frame);
             ok = call_user_function(nullptr, nullptr, const_cast<zval*>(&callable.get()->z), &rv,
                                     uint32_t(params.size()), params.data()) == SUCCESS;
+            popHostFrame(frame);
             if (!settleException()) ok = false;
         } zend_catch {
             ok = false;
