@@ -122,13 +122,21 @@ void TphpMOD::runCode(const std::string& code)
     psvPHP.RunCode(psvPHP.UseDelimiters ? code : "<? " + code);
 }
 
-void TphpMOD::runFile(const std::string& path)
+void TphpMOD::runScript(const std::string& code)
+{
+    psvPHP.SetPassOutput(true);
+    psvPHP.RunScript(psvPHP.UseDelimiters ? code : "<? " + code);
+}
+
+void TphpMOD::runFile(const std::string& path, const std::vector<std::string>& argv)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in || !fileExists(path)) return;
     std::ostringstream text;
     text << in.rdbuf();
-    psvPHP.RunCode(text.str());
+    if (!argv.empty()) psvPHP.SetArguments(argv);
+    psvPHP.SetPassOutput(true);
+    psvPHP.RunScript(text.str());
 }
 
 std::string TphpMOD::quote(const std::string& s)

@@ -51,7 +51,11 @@ public:
     std::string findIniPath(const std::string& libraryFolder) const;
 
     void runCode(const std::string& code);
-    void runFile(const std::string& path);
+    // Runs the application's main script: what it prints, now and later from its
+    // callbacks, goes to the process's standard output.
+    void runScript(const std::string& code);
+    // Runs a script file as the main script; `argv` becomes its $argv (none when empty).
+    void runFile(const std::string& path, const std::vector<std::string>& argv = {});
     void setGlobal(const std::string& name, const std::string& value);
     // The quoting rule for a single-quoted script literal.
     static std::string quote(const std::string& s);

@@ -17,8 +17,25 @@ TpsvPHP::~TpsvPHP()
 
 BindingExecutor* TpsvPHP::state()
 {
-    if (!state_ && engine_ && engine_->active()) state_ = engine_->binding()->createExecutor(this);
+    if (!state_ && engine_ && engine_->active()) {
+        Binding* b = engine_->binding();
+        state_ = b->createExecutor(this);
+        b->setPassOutput(state_, passOutput_);
+        if (!arguments_.empty()) b->setArguments(state_, arguments_);
+    }
     return state_;
+}
+
+void TpsvPHP::SetPassOutput(bool on)
+{
+    passOutput_ = on;
+    if (state_ && engine_ && engine_->binding()) engine_->binding()->setPassOutput(state_, on);
+}
+
+void TpsvPHP::SetArguments(std::vector<std::string> argv)
+{
+    arguments_ = std::move(argv);
+    if (state_ && engine_ && engine_->active()) engine_->binding()->setArguments(state_, arguments_);
 }
 
 void TpsvPHP::releaseEngineState()
@@ -28,13 +45,17 @@ void TpsvPHP::releaseEngineState()
     state_ = nullptr;
 }
 
-std::string TpsvPHP::RunCode(const std::string& code)
+std::string TpsvPHP::RunCode(const std::string& code) { return run(code, true); }
+
+void TpsvPHP::RunScript(const std::string& code) { run(code, false); }
+
+std::string TpsvPHP::run(const std::string& code, bool capture)
 {
     if (!engine_ || !engine_->active() || !state()) { lastCompleted_ = false; return {}; }
     std::string text = code;
     if (UseDelimiters && code.find("<?") == std::string::npos) text = "<? " + code + " ?>";
     ++depth_;
-    RunResult r = engine_->binding()->run(state_, text);
+    RunResult r = engine_->binding()->run(state_, text, capture);
     --depth_;
     lastCompleted_ = r.completed;
     if (AfterRun) AfterRun(this);

@@ -5,6 +5,9 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 
@@ -44,9 +47,23 @@ std::string firstIPv4()
 
 // ---- server interface --------------------------------------------------------------
 
+// Straight to the descriptor, unbuffered, so it keeps its order with writes to php://stdout.
+void writeStdout(const char* str, size_t len)
+{
+    while (len > 0) {
+        ssize_t n = ::write(STDOUT_FILENO, str, len);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        str += n;
+        len -= size_t(n);
+    }
+}
+
 size_t ubWrite(const char* str, size_t len)
 {
-    if (tCurrent && tCurrent->output) tCurrent->output->append(str, len);
+    if (!tCurrent) return len;
+    if (tCurrent->output) tCurrent->output->append(str, len);
+    else if (tCurrent->passOutput) writeStdout(str, len);
     return len;
 }
 
@@ -171,6 +188,36 @@ int sapiStartup(sapi_module_struct* sm) { return php_module_startup(sm, &gModule
 
 // ---- running code ------------------------------------------------------------------
 
+// STDIN, STDOUT and STDERR: streams over the process's standard descriptors.
+void registerStandardStreams()
+{
+    static const char* const names[] = {"STDIN", "STDOUT", "STDERR"};
+    static const char* const paths[] = {"php://stdin", "php://stdout", "php://stderr"};
+    static const char* const modes[] = {"rb", "wb", "wb"};
+    for (int i = 0; i < 3; ++i) {
+        php_stream* s = php_stream_open_wrapper_ex(paths[i], modes[i], 0, nullptr, nullptr);
+        if (!s) continue;
+        zend_constant c;
+        php_stream_to_zval(s, &c.value);
+        ZEND_CONSTANT_SET_FLAGS(&c, CONST_CS, 0);
+        c.name = zend_string_init_interned(names[i], strlen(names[i]), 0);
+        zend_register_constant(&c);
+    }
+}
+
+// $argv and $argc, also in $_SERVER, from the executor's arguments.
+void applyArguments(BindingExecutor* e)
+{
+    if (e->arguments.empty()) return;
+    e->argumentPointers.clear();
+    for (std::string& a : e->arguments) e->argumentPointers.push_back(a.data());
+    e->argumentPointers.push_back(nullptr);
+    SG(request_info).argc = int(e->arguments.size());
+    SG(request_info).argv = e->argumentPointers.data();
+    zend_is_auto_global_str(ZEND_STRL("_SERVER"));
+    php_build_argv(nullptr, &PG(http_globals)[TRACK_VARS_SERVER]);
+}
+
 bool openRequest(BindingExecutor* e)
 {
     if (e->requestOpen) return true;
@@ -184,6 +231,8 @@ bool openRequest(BindingExecutor* e)
     // The request has started: from here on errors name the function that raised them.
     PG(during_request_startup) = 0;
     e->requestOpen = true;
+    registerStandardStreams();
+    applyArguments(e);
     return true;
 }
 
@@ -320,7 +369,7 @@ public:
         delete e;
     }
 
-    RunResult run(BindingExecutor* e, const std::string& code) override
+    RunResult run(BindingExecutor* e, const std::string& code, bool capture) override
     {
         RunResult r;
         if (!gActive || !e) { r.completed = false; return r; }
@@ -328,7 +377,7 @@ public:
         tCurrent = e;
         if (!openRequest(e)) { tCurrent = prevCurrent; r.completed = false; return r; }
         std::string* prevOut = e->output;
-        e->output = &r.output;
+        e->output = capture ? &r.output : nullptr;
         ++e->depth;
         VmState vm = saveVm();
         bool ok = false;
@@ -367,6 +416,23 @@ public:
         e->requestOpen = false;
         e->replayed.reset();
         tCurrent = prev == e ? e : prev;
+    }
+
+    void setPassOutput(BindingExecutor* e, bool on) override
+    {
+        if (e) e->passOutput = on;
+    }
+
+    void setArguments(BindingExecutor* e, const std::vector<std::string>& argv) override
+    {
+        if (!e) return;
+        e->arguments = argv;
+        if (!gActive || !e->requestOpen) return;
+        if (argv.empty()) {
+            SG(request_info).argc = 0;
+            SG(request_info).argv = nullptr;
+        }
+        applyArguments(e);
     }
 
     void attachThread() override

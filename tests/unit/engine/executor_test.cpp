@@ -98,6 +98,18 @@ TEST(Executor, BuiltinErrorsNameTheirFunction)
     EXPECT_EQ(inWorker, "hex2bin(): Hexadecimal input string must have an even length");
 }
 
+TEST(Executor, StandardStreamsAndArguments)
+{
+    Engine& e = Engine::get();
+    EXPECT_EQ(e.run("echo get_resource_type(STDIN), get_resource_type(STDOUT), get_resource_type(STDERR);"),
+              "streamstreamstream");
+    EXPECT_EQ(e.run("echo isset($argv) ? 'set' : 'none';"), "none");
+    e.executor->SetArguments({"app.php", "a", "b c"});
+    EXPECT_EQ(e.run("echo json_encode([$argv, $argc, $_SERVER['argv'], $_SERVER['argc']]);"),
+              R"([["app.php","a","b c"],3,["app.php","a","b c"],3])");
+    e.executor->SetArguments({});
+}
+
 // Uncaught exceptions go to the script's exception handler, from run code and from calls made
 // from outside any script code; one that the handler throws is reported in its place.
 TEST(Executor, UncaughtExceptionsReachTheExceptionHandler)
