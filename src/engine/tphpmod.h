@@ -34,6 +34,7 @@ public:
     std::string lastError;
     std::string fatalHandler;
     std::string messageCaption = "Quorvale";
+    int exitStatus = 0;  // the process's exit status at shutdown
     bool idleEnabled = false;  // set by idle_enable; nothing reads it
 
     // Steps that belong to other layers, installed by the entry.
@@ -60,7 +61,8 @@ public:
     // The quoting rule for a single-quoted script literal.
     static std::string quote(const std::string& s);
 
-    // Ends the process through the shutdown sequence (exit code 0); never returns.
+    // Ends the process through the shutdown sequence (exit status `exitStatus`, normally
+    // 0); never returns.
     [[noreturn]] void shutdown();
 
     // The engine's error path.
@@ -75,6 +77,7 @@ private:
         int line;
     };
     void report(const Report& r);
+    void reportEngineMismatch();
     void flushReports(TpsvPHP* executor);
 
     std::recursive_mutex reportsLock_;
