@@ -4,8 +4,9 @@
 //   tools/qvpack.sh <main.php> <out-executable> [--ini php.ini] [--include path ...]
 //                   [--host executable] [--settings buildsettings.php]
 //
-// The host's -run passes no arguments to a script, so they arrive in the environment
-// variable QVPACK_ARGS, one argument per line (tools/qvpack.sh sets it). When QVPACK_STATUS
+// The arguments are the script's own ($argv after the script), or, when the environment
+// variable QVPACK_ARGS is set, its lines, one argument per line: tools/qvpack.sh passes them
+// that way so that none of them is taken for an option of the toolkit. When QVPACK_STATUS
 // names a file, the outcome is written there: "ok" or "error: <text>".
 //
 // The template is the host running this script unless --host names another. The build
@@ -53,8 +54,9 @@ const QVPACK_USAGE = 'usage: qvpack.sh <main.php> <out-executable> [--ini php.in
 function qvpack_args()
 {
     $raw = getenv('QVPACK_ARGS');
-    if ($raw === false || trim($raw) === '') throw new QvPackError(QVPACK_USAGE);
-    $list = explode("\n", rtrim($raw, "\n"));
+    if ($raw !== false) $list = trim($raw) === '' ? [] : explode("\n", rtrim($raw, "\n"));
+    else $list = array_slice($GLOBALS['argv'] ?? [], 1);
+    if (!$list) throw new QvPackError(QVPACK_USAGE);
     $opts = ['ini' => null, 'include' => [], 'host' => null, 'settings' => null, 'files' => []];
     for ($i = 0; $i < count($list); $i++) {
         $a = $list[$i];

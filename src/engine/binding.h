@@ -50,8 +50,16 @@ class Binding {
   // Executors. An executor belongs to the thread that creates it.
   virtual BindingExecutor* createExecutor(TpsvPHP* owner) = 0;
   virtual void destroyExecutor(BindingExecutor* e) = 0;
-  virtual RunResult run(BindingExecutor* e, const std::string& code) = 0;
+  // Runs code text. With `capture` what it prints is returned in the result; without, it
+  // goes where the executor's uncaptured output goes (see setPassOutput).
+  virtual RunResult run(BindingExecutor* e, const std::string& code, bool capture = true) = 0;
   virtual void endRequest(BindingExecutor* e) = 0;
+  // Where output printed outside a capturing run goes (callbacks, a run without capture,
+  // the end of the request): the process's standard output when on, nowhere when off.
+  virtual void setPassOutput(BindingExecutor* e, bool on) = 0;
+  // The script's command-line arguments: $argv and $argc, also in $_SERVER, in the
+  // executor's request (now when it is open, else when it opens). On the executor's thread.
+  virtual void setArguments(BindingExecutor* e, const std::vector<std::string>& argv) = 0;
 
   // Engine context of the calling thread (script threads).
   virtual void attachThread() = 0;

@@ -27,6 +27,13 @@ bool fatalType(int type) {
   return type & (1 | 4 | 16 | 64 | 256 | 4096);
 }
 
+std::string programName() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  std::string exe = n > 0 ? std::string(buf, size_t(n)) : std::string("quorvale");
+  return exe.substr(exe.rfind('/') + 1);
+}
+
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
     s.replace(pos, from.size(), to);
@@ -92,6 +99,8 @@ bool TphpMOD::configure(const std::string& folder) {
   // A packed application only runs on the engine library it was packed for: the payload
   // records the library's size in bytes.
   if (paths.packed && paths.integrity != PHPEngine.engineLibrarySize()) {
+    reportEngineMismatch();
+    exitStatus = 1;
     if (terminateApplication) terminateApplication();
     return false;
   }
@@ -110,14 +119,36 @@ bool TphpMOD::configure(const std::string& folder) {
   return true;
 }
 
+// Says why a packed application does not start: on standard error, and in a box.
+void TphpMOD::reportEngineMismatch() {
+  std::string library = PHPEngine.engineLibraryPath();
+  long long size = PHPEngine.engineLibrarySize();
+  std::string text = size == 0 ? "The engine library " + library + " is missing."
+                               : "The engine library " + library + " (" + std::to_string(size) +
+                                     " bytes) is not the one this program was packed with (" +
+                                     std::to_string(paths.integrity) + " bytes).";
+  text += " The program cannot start.";
+  std::string line = programName() + ": " + text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  os::messageBox(text, messageCaption, os::MB_ICONHAND);
+}
+
 void TphpMOD::runCode(const std::string& code) { psvPHP.RunCode(psvPHP.UseDelimiters ? code : "<? " + code); }
 
-void TphpMOD::runFile(const std::string& path) {
+void TphpMOD::runScript(const std::string& code) {
+  psvPHP.SetPassOutput(true);
+  psvPHP.RunScript(psvPHP.UseDelimiters ? code : "<? " + code);
+}
+
+void TphpMOD::runFile(const std::string& path, const std::vector<std::string>& argv) {
   std::ifstream in(path, std::ios::binary);
   if (!in || !fileExists(path)) return;
   std::ostringstream text;
   text << in.rdbuf();
-  psvPHP.RunCode(text.str());
+  if (!argv.empty()) psvPHP.SetArguments(argv);
+  psvPHP.SetPassOutput(true);
+  psvPHP.RunScript(text.str());
 }
 
 std::string TphpMOD::quote(const std::string& s) {
@@ -213,7 +244,7 @@ void TphpMOD::shutdown() {
   PrivateTemp::removeCreated();
   std::fflush(stdout);
   std::fflush(stderr);
-  _exit(0);
+  _exit(exitStatus);
 }
 
 }  // namespace qv

@@ -36,6 +36,7 @@ class TphpMOD {
   void setFatalHandler(const std::string& name);
   std::string fatalHandler();
   std::string messageCaption = "Quorvale";
+  int exitStatus = 0;        // the process's exit status at shutdown
   bool idleEnabled = false;  // set by idle_enable; nothing reads it
 
   // Steps that belong to other layers, installed by the entry.
@@ -53,12 +54,17 @@ class TphpMOD {
   std::string findIniPath(const std::string& libraryFolder) const;
 
   void runCode(const std::string& code);
-  void runFile(const std::string& path);
+  // Runs the application's main script: what it prints, now and later from its
+  // callbacks, goes to the process's standard output.
+  void runScript(const std::string& code);
+  // Runs a script file as the main script; `argv` becomes its $argv (none when empty).
+  void runFile(const std::string& path, const std::vector<std::string>& argv = {});
   void setGlobal(const std::string& name, const std::string& value);
   // The quoting rule for a single-quoted script literal.
   static std::string quote(const std::string& s);
 
-  // Ends the process through the shutdown sequence (exit code 0); never returns.
+  // Ends the process through the shutdown sequence (exit status `exitStatus`, normally
+  // 0); never returns.
   [[noreturn]] void shutdown();
 
   // The engine's error path.
@@ -73,6 +79,7 @@ class TphpMOD {
     int line;
   };
   void report(const Report& r);
+  void reportEngineMismatch();
   void flushReports(TpsvPHP* executor);
 
   std::recursive_mutex reportsLock_;

@@ -15,11 +15,24 @@ TpsvPHP::~TpsvPHP() {
 
 BindingExecutor* TpsvPHP::state() {
   if (!state_ && engine_ && engine_->active()) {
-    state_ = engine_->binding()->createExecutor(this);
+    Binding* b = engine_->binding();
+    state_ = b->createExecutor(this);
     thread_ = std::this_thread::get_id();
+    b->setPassOutput(state_, passOutput_);
+    if (!arguments_.empty()) b->setArguments(state_, arguments_);
     hasState_.store(true, std::memory_order_release);
   }
   return state_;
+}
+
+void TpsvPHP::SetPassOutput(bool on) {
+  passOutput_ = on;
+  if (state_ && engine_ && engine_->binding()) engine_->binding()->setPassOutput(state_, on);
+}
+
+void TpsvPHP::SetArguments(std::vector<std::string> argv) {
+  arguments_ = std::move(argv);
+  if (state_ && engine_ && engine_->active()) engine_->binding()->setArguments(state_, arguments_);
 }
 
 void TpsvPHP::releaseEngineState() {
@@ -29,7 +42,11 @@ void TpsvPHP::releaseEngineState() {
   hasState_.store(false, std::memory_order_release);
 }
 
-std::string TpsvPHP::RunCode(const std::string& code) {
+std::string TpsvPHP::RunCode(const std::string& code) { return run(code, true); }
+
+void TpsvPHP::RunScript(const std::string& code) { run(code, false); }
+
+std::string TpsvPHP::run(const std::string& code, bool capture) {
   if (!engine_ || !engine_->active() || !state()) {
     lastCompleted_ = false;
     return {};
@@ -37,7 +54,7 @@ std::string TpsvPHP::RunCode(const std::string& code) {
   std::string text = code;
   if (UseDelimiters && code.find("<?") == std::string::npos) text = "<? " + code + " ?>";
   ++depth_;
-  RunResult r = engine_->binding()->run(state_, text);
+  RunResult r = engine_->binding()->run(state_, text, capture);
   --depth_;
   lastCompleted_ = r.completed;
   if (AfterRun) AfterRun(this);

@@ -25,6 +25,14 @@ class TpsvPHP {
 
   // Runs code text; returns what it printed. Nothing runs while the engine is down.
   std::string RunCode(const std::string& code);
+  // Runs code text whose printed output is not captured: it goes to the process's
+  // standard output when PassOutput is on, and nowhere otherwise.
+  void RunScript(const std::string& code);
+  // Output printed outside RunCode's capture (RunScript, callbacks, the end of the
+  // request) goes to the process's standard output.
+  void SetPassOutput(bool on);
+  // $argv and $argc of the code this executor runs (none when empty).
+  void SetArguments(std::vector<std::string> argv);
   // True when the last run ended normally (no fatal error, uncaught exception or exit).
   bool lastRunCompleted() const { return lastCompleted_; }
   void EndRequest();
@@ -51,6 +59,7 @@ class TpsvPHP {
 
  private:
   BindingExecutor* state();
+  std::string run(const std::string& code, bool capture);
 
   TPHPEngine* engine_;
   BindingExecutor* state_ = nullptr;
@@ -58,6 +67,8 @@ class TpsvPHP {
   std::atomic<bool> hasState_{false};
   bool lastCompleted_ = true;
   int depth_ = 0;
+  bool passOutput_ = false;
+  std::vector<std::string> arguments_;
 };
 
 }  // namespace qv

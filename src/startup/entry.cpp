@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,19 +40,26 @@ HostPaths pathsOf(const LaunchState& l) {
   return p;
 }
 
+// A -run script's $argv: its path and the arguments after it, as given on the command line.
+std::vector<std::string> scriptArguments(const std::vector<std::string>& commandLine) {
+  auto run = std::find(commandLine.begin(), commandLine.end(), std::string("-run"));
+  if (run == commandLine.end() || run + 1 == commandLine.end()) return {};
+  return {run + 1, commandLine.end()};
+}
+
 // Carries out the launch decision on the main executor.
-void launch(TphpMOD& mod, const LaunchAction& action) {
+void launch(TphpMOD& mod, const LaunchAction& action, const std::vector<std::string>& commandLine) {
   switch (action.kind) {
     case LaunchAction::Kind::RunLauncher:
       if (mod.stripConsole) mod.stripConsole();
       mod.psvPHP.UseDelimiters = true;
-      mod.runCode(action.code);
+      mod.runScript(action.code);
       break;
     case LaunchAction::Kind::RunProject: mod.runCode(action.code); break;
     case LaunchAction::Kind::ProjectUnreadable:
       os::messageBox(action.error, mod.messageCaption, os::MB_ICONHAND);
       mod.shutdown();
-    case LaunchAction::Kind::RunFile: mod.runFile(action.path); break;
+    case LaunchAction::Kind::RunFile: mod.runFile(action.path, scriptArguments(commandLine)); break;
     case LaunchAction::Kind::Console:
       if (mod.showConsole) mod.showConsole();
       break;
@@ -61,7 +69,7 @@ void launch(TphpMOD& mod, const LaunchAction& action) {
 
 }  // namespace
 
-int run(QApplication& app, int argc, char** argv) {
+int run(QApplication& app, int argc, char** argv, const std::vector<std::string>& commandLine) {
   app.setApplicationName("Quorvale");
   app.setQuitOnLastWindowClosed(false);
   values::setDecimalSeparator(QLocale::system().decimalPoint().at(0).toLatin1());
@@ -105,7 +113,7 @@ int run(QApplication& app, int argc, char** argv) {
   lib::createLibraries();
 
   if (!mod->configure({})) mod->shutdown();
-  launch(*mod, state.activate());
+  launch(*mod, state.activate(), commandLine);
   TApplication::Instance()->Run();
   mod->shutdown();
 }

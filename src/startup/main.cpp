@@ -4,10 +4,14 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include "engine/tphpmod.h"
 #include "startup/entry.h"
 
 int main(int argc, char** argv) {
+  std::vector<std::string> commandLine(argv + 1, argv + argc);
   QApplication app(argc, argv);
-  return qv::startup::run(app, argc, argv);
+  return qv::startup::run(app, argc, argv, commandLine);
 }

@@ -28,7 +28,7 @@ class CommandQueue {
  private:
   std::mutex lock_;
   std::vector<std::unique_ptr<TScriptSafeCommand>> queue_;
-  bool timerAsked_ = false;             // under lock_
+  bool timerAsked_ = false;            // under lock_
   std::unique_ptr<TTimerPeer> timer_;  // main thread only
 };
 

@@ -63,7 +63,10 @@ struct BindingExecutor {
   TpsvPHP* owner = nullptr;
   bool requestOpen = false;
   int depth = 0;
-  std::string* output = nullptr;
+  std::string* output = nullptr;       // where printed output goes; null: see passOutput
+  bool passOutput = false;             // uncaptured output goes to the process's standard output
+  std::vector<std::string> arguments;  // $argv of the script; empty: none given
+  std::vector<char*> argumentPointers;
   std::shared_ptr<const ThreadSnapshot> replayed;  // a worker's: what its request replayed
 };
 

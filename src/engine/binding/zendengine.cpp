@@ -5,6 +5,9 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 
@@ -45,8 +48,23 @@ std::string firstIPv4() {
 
 // ---- server interface --------------------------------------------------------------
 
+// Straight to the descriptor, unbuffered, so it keeps its order with writes to php://stdout.
+void writeStdout(const char* str, size_t len) {
+  while (len > 0) {
+    ssize_t n = ::write(STDOUT_FILENO, str, len);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    str += n;
+    len -= size_t(n);
+  }
+}
+
 size_t ubWrite(const char* str, size_t len) {
-  if (tCurrent && tCurrent->output) tCurrent->output->append(str, len);
+  if (!tCurrent) return len;
+  if (tCurrent->output)
+    tCurrent->output->append(str, len);
+  else if (tCurrent->passOutput)
+    writeStdout(str, len);
   return len;
 }
 
@@ -111,10 +129,16 @@ const char kIniEntries[] = "register_argc_argv=0\nimplicit_flush=1\n";
 
 bool notice(int type) { return type & (E_NOTICE | E_USER_NOTICE | E_DEPRECATED | E_USER_DEPRECATED | E_STRICT); }
 
+// A warning raised while a built-in function has the engine throw instead: the engine
+// turns it into an exception, which the script may catch.
+bool becomesException(int type) {
+  return EG(error_handling) == EH_THROW && (type & (E_WARNING | E_CORE_WARNING | E_COMPILE_WARNING | E_USER_WARNING));
+}
+
 void errorHook(int type, zend_string* file, const uint32_t line, zend_string* message) {
   int t = type & E_ALL;
   // No lock is held here: the host may run a handler's script or wait for the main thread.
-  if (gHost && !notice(t)) {
+  if (gHost && !notice(t) && !becomesException(t)) {
     gHost->scriptError(tCurrent ? tCurrent->owner : nullptr,
                        message ? std::string(ZSTR_VAL(message), ZSTR_LEN(message)) : std::string(), t,
                        file ? std::string(ZSTR_VAL(file), ZSTR_LEN(file)) : std::string(), int(line));
@@ -163,6 +187,34 @@ int sapiStartup(sapi_module_struct* sm) { return php_module_startup(sm, &gModule
 
 // ---- running code ------------------------------------------------------------------
 
+// STDIN, STDOUT and STDERR: streams over the process's standard descriptors.
+void registerStandardStreams() {
+  static const char* const names[] = {"STDIN", "STDOUT", "STDERR"};
+  static const char* const paths[] = {"php://stdin", "php://stdout", "php://stderr"};
+  static const char* const modes[] = {"rb", "wb", "wb"};
+  for (int i = 0; i < 3; ++i) {
+    php_stream* s = php_stream_open_wrapper_ex(paths[i], modes[i], 0, nullptr, nullptr);
+    if (!s) continue;
+    zend_constant c;
+    php_stream_to_zval(s, &c.value);
+    ZEND_CONSTANT_SET_FLAGS(&c, CONST_CS, 0);
+    c.name = zend_string_init_interned(names[i], strlen(names[i]), 0);
+    zend_register_constant(&c);
+  }
+}
+
+// $argv and $argc, also in $_SERVER, from the executor's arguments.
+void applyArguments(BindingExecutor* e) {
+  if (e->arguments.empty()) return;
+  e->argumentPointers.clear();
+  for (std::string& a : e->arguments) e->argumentPointers.push_back(a.data());
+  e->argumentPointers.push_back(nullptr);
+  SG(request_info).argc = int(e->arguments.size());
+  SG(request_info).argv = e->argumentPointers.data();
+  zend_is_auto_global_str(ZEND_STRL("_SERVER"));
+  php_build_argv(nullptr, &PG(http_globals)[TRACK_VARS_SERVER]);
+}
+
 bool openRequest(BindingExecutor* e) {
   if (e->requestOpen) return true;
   SG(options) |= SAPI_OPTION_NO_CHDIR;
@@ -172,7 +224,11 @@ bool openRequest(BindingExecutor* e) {
   if (php_request_startup() == FAILURE) return false;
   SG(headers_sent) = 1;
   SG(request_info).no_headers = 1;
+  // The request has started: from here on errors name the function that raised them.
+  PG(during_request_startup) = 0;
   e->requestOpen = true;
+  registerStandardStreams();
+  applyArguments(e);
   return true;
 }
 
@@ -202,12 +258,46 @@ void restoreVm(const VmState& s) {
   if (EG(exception)) zend_clear_exception();
 }
 
-// Reports an exception left by the code; false when the code did not end normally.
+// A frame that stands for the host below the code it calls, as a fiber's bottom frame
+// does: an exception the called code leaves uncaught stays in EG(exception) for the host
+// to settle, instead of being rethrown into the frame below or reported at once.
+zend_function gHostFunction = {ZEND_INTERNAL_FUNCTION};
+
+void pushHostFrame(zend_execute_data& frame) {
+  memset(&frame, 0, sizeof frame);
+  frame.func = &gHostFunction;
+  frame.prev_execute_data = EG(current_execute_data);
+  EG(current_execute_data) = &frame;
+}
+
+void popHostFrame(zend_execute_data& frame) { EG(current_execute_data) = frame.prev_execute_data; }
+
+// Settles an exception left uncaught by the code: the script's exception handler gets it
+// when one is set (an exception that handler throws is reported in its place), otherwise
+// it is reported as an uncaught exception. exit() settles quietly. False when the code did
+// not end normally.
 bool settleException() {
   if (!EG(exception)) return true;
-  bool exitOnly = zend_is_unwind_exit(EG(exception));
-  zend_exception_error(EG(exception), E_ERROR);
-  (void)exitOnly;
+  if (!zend_is_unwind_exit(EG(exception)) && !zend_is_graceful_exit(EG(exception)) &&
+      Z_TYPE(EG(user_exception_handler)) != IS_UNDEF) {
+    zend_object* ex = EG(exception);
+    EG(exception) = nullptr;
+    zval handler, arg, rv;
+    ZVAL_COPY(&handler, &EG(user_exception_handler));
+    ZVAL_OBJ(&arg, ex);
+    ZVAL_UNDEF(&rv);
+    zend_execute_data frame;
+    pushHostFrame(frame);
+    bool called = call_user_function(nullptr, nullptr, &handler, &rv, 1, &arg) == SUCCESS;
+    popHostFrame(frame);
+    zval_ptr_dtor(&rv);
+    zval_ptr_dtor(&handler);
+    if (called || EG(exception))
+      OBJ_RELEASE(ex);
+    else
+      EG(exception) = ex;
+  }
+  if (EG(exception)) zend_exception_error(EG(exception), E_ERROR);
   return false;
 }
 
@@ -268,7 +358,7 @@ class ZendBinding final : public Binding {
     delete e;
   }
 
-  RunResult run(BindingExecutor* e, const std::string& code) override {
+  RunResult run(BindingExecutor* e, const std::string& code, bool capture) override {
     RunResult r;
     if (!gActive || !e) {
       r.completed = false;
@@ -282,7 +372,7 @@ class ZendBinding final : public Binding {
       return r;
     }
     std::string* prevOut = e->output;
-    e->output = &r.output;
+    e->output = capture ? &r.output : nullptr;
     ++e->depth;
     VmState vm = saveVm();
     bool ok = false;
@@ -323,6 +413,21 @@ class ZendBinding final : public Binding {
     tCurrent = prev == e ? e : prev;
   }
 
+  void setPassOutput(BindingExecutor* e, bool on) override {
+    if (e) e->passOutput = on;
+  }
+
+  void setArguments(BindingExecutor* e, const std::vector<std::string>& argv) override {
+    if (!e) return;
+    e->arguments = argv;
+    if (!gActive || !e->requestOpen) return;
+    if (argv.empty()) {
+      SG(request_info).argc = 0;
+      SG(request_info).argv = nullptr;
+    }
+    applyArguments(e);
+  }
+
   void attachThread() override {
     ts_resource(0);
     ZEND_TSRMLS_CACHE_UPDATE();
@@ -355,8 +460,11 @@ class ZendBinding final : public Binding {
     VmState vm = saveVm();
     bool ok = false;
     zend_try {
+      zend_execute_data frame;
+      pushHostFrame(frame);
       ok = call_user_function(nullptr, nullptr, const_cast<zval*>(&callable.get()->z), &rv, uint32_t(params.size()),
                               params.data()) == SUCCESS;
+      popHostFrame(frame);
       if (!settleException()) ok = false;
     }
     zend_catch {

@@ -66,6 +66,75 @@ TEST(Executor, FatalErrorInNestedRunLeavesOuterCodeRunning) {
   e.takeErrors();
 }
 
+// Errors raised by built-in functions name the function: the request has started.
+TEST(Executor, BuiltinErrorsNameTheirFunction) {
+  Engine& e = Engine::get();
+  e.takeErrors();
+  e.run("hex2bin('abc');");
+  auto errors = e.takeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].message, "hex2bin(): Hexadecimal input string must have an even length");
+  EXPECT_EQ(e.run("try { new DateTimeZone('Nowhere/Land'); } catch (Exception $x) { echo $x->getMessage(); }"),
+            "DateTimeZone::__construct(): Unknown or bad timezone (Nowhere/Land)");
+  EXPECT_TRUE(e.takeErrors().empty());  // the warning became the exception: no error to report
+  std::string inWorker;
+  std::thread worker([&e, &inWorker] {
+    e.engine.binding()->attachThread();
+    {
+      qv::TpsvPHP w(&e.engine);
+      inWorker = w.RunCode("echo @hex2bin('abc') === false ? error_get_last()['message'] : '';");
+      w.EndRequest();
+      w.releaseEngineState();
+    }
+    e.engine.binding()->detachThread();
+  });
+  worker.join();
+  EXPECT_EQ(inWorker, "hex2bin(): Hexadecimal input string must have an even length");
+}
+
+TEST(Executor, StandardStreamsAndArguments) {
+  Engine& e = Engine::get();
+  EXPECT_EQ(e.run("echo get_resource_type(STDIN), get_resource_type(STDOUT), get_resource_type(STDERR);"),
+            "streamstreamstream");
+  EXPECT_EQ(e.run("echo isset($argv) ? 'set' : 'none';"), "none");
+  e.executor->SetArguments({"app.php", "a", "b c"});
+  EXPECT_EQ(e.run("echo json_encode([$argv, $argc, $_SERVER['argv'], $_SERVER['argc']]);"),
+            R"([["app.php","a","b c"],3,["app.php","a","b c"],3])");
+  e.executor->SetArguments({});
+}
+
+// Uncaught exceptions go to the script's exception handler, from run code and from calls made
+// from outside any script code; one that the handler throws is reported in its place.
+TEST(Executor, UncaughtExceptionsReachTheExceptionHandler) {
+  Engine& e = Engine::get();
+  e.takeErrors();
+  e.run(
+      "$caught = []; set_exception_handler(function ($x) { $GLOBALS['caught'][] = $x->getMessage(); });"
+      "function t_throws() { throw new RuntimeException('in call'); }");
+  e.run("throw new Exception('in run');");
+  EXPECT_FALSE(e.executor->lastRunCompleted());
+  qv::StoredValue fn = e.engine.binding()->makeValue(qv::Variant::bytes("t_throws"));
+  std::vector<qv::StoredValue> none;
+  EXPECT_FALSE(e.executor->Call(fn, none));
+  EXPECT_EQ(e.run("echo implode(',', $caught);"), "in run,in call");
+  EXPECT_TRUE(e.takeErrors().empty());
+
+  e.run("set_exception_handler(function ($x) { throw new LogicException('again: ' . $x->getMessage()); });");
+  EXPECT_FALSE(e.executor->Call(fn, none));
+  e.run("throw new Exception('in run');");
+  auto errors = e.takeErrors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].message.rfind("Uncaught LogicException: again: in call", 0), 0u) << errors[0].message;
+  EXPECT_EQ(errors[1].message.rfind("Uncaught LogicException: again: in run", 0), 0u) << errors[1].message;
+
+  // exit() in the handler ends the code quietly.
+  e.run("set_exception_handler(function ($x) { exit(); });");
+  e.run("throw new Exception('quiet');");
+  EXPECT_TRUE(e.takeErrors().empty());
+  e.run("set_exception_handler(null);");
+  EXPECT_EQ(e.run("echo 'after';"), "after");
+}
+
 TEST(Executor, CallWritesBackReferenceArguments) {
   Engine& e = Engine::get();
   e.run("function t_byref(&$a, $b) { $a = $a . $b; return 'r'; }");
