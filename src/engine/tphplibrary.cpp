@@ -6,9 +6,11 @@
 
 namespace qv {
 namespace {
+// Never destroyed: libraries held in other static containers unregister during exit, after
+// a function-local static made later than their container would already be gone.
 std::vector<TPHPLibrary*>& registry() {
-  static std::vector<TPHPLibrary*> libs;
-  return libs;
+  static auto* libs = new std::vector<TPHPLibrary*>;
+  return *libs;
 }
 
 std::string lower(const char* s) {
