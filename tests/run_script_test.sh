@@ -11,6 +11,7 @@
 # in ways the helper cannot report, such as an engine that does not start); it needs at least
 # one expect-stderr or reject-stderr line.
 # The script gets the arguments after its path, then one more for each "// arg: VALUE" line.
+# QUORVALE_TEST_TIMEOUT sets the time limit in seconds (30; sanitizer builds need more).
 set -u
 exe=$1 script=$2
 shift 2
@@ -24,7 +25,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 runner=()
 [ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a)
-(cd "$dir" && timeout 30 "${runner[@]}" "$exe" -run "$(basename "$script")" "$@") 2>"$out" >"$stdout"
+(cd "$dir" && timeout "${QUORVALE_TEST_TIMEOUT:-30}" "${runner[@]}" "$exe" -run "$(basename "$script")" "$@") 2>"$out" >"$stdout"
 rc=$?
 status=0
 if [ $rc -ne 0 ]; then echo "exit code $rc"; status=1; fi
