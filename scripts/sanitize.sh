@@ -32,7 +32,11 @@ export USE_ZEND_ALLOC=0 ZEND_DONT_UNLOAD_MODULES=1
 # Qt and the engine keep process-lifetime allocations: leaks are not reported.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:halt_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$here/scripts/tsan.supp}
+# Workers still alive when the program ends are left alone on purpose (the process ends at
+# once), so unjoined threads are not reported.
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:report_thread_leaks=0:suppressions=$here/scripts/tsan.supp}
+# Instrumented executables start and pack slowly.
+export QUORVALE_TEST_TIMEOUT=${QUORVALE_TEST_TIMEOUT:-110}
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 if [ -z "${DISPLAY:-}" ]; then
