@@ -37,15 +37,6 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:report_thread_leaks=0:suppressions=$here/scripts/tsan.supp}
 # Instrumented executables start and pack slowly.
 export QUORVALE_TEST_TIMEOUT=${QUORVALE_TEST_TIMEOUT:-110}
-export XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-if [ -z "${DISPLAY:-}" ]; then
-  display=:$((90 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  export DISPLAY=$display
-  sleep 1
-fi
+source "$here/scripts/testdisplay.sh"
 cd "$dir"
 ctest --output-on-failure -j"${JOBS:-2}" "${tests[@]}" "$@"
