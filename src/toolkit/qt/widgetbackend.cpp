@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include "toolkit/graphics/tfont.h"
@@ -141,12 +140,7 @@ void WidgetBackend::PostCall(std::function<void()> fn) {
     fn();
     return;
   }
-  QTimer::singleShot(0, QCoreApplication::instance(), [fn] {
-    try {
-      fn();
-    } catch (...) {
-    }
-  });
+  PostFromAnyThread(std::move(fn));
 }
 
 bool WidgetBackend::PostFromAnyThread(std::function<void()> fn) {
