@@ -11,15 +11,16 @@ namespace qv::lib {
 // where its declarations go within each library and its direct functions within each group.
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
-    dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily;
+    dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
+    canvasFamily;
 
 namespace {
 
 const Family* const kFamilies[] = {
-    &hostFamily,      &codecFamily,    &unhandledFamily, &objectFamily,      &eventFamily,
-    &componentFamily, &propertyFamily, &formFamily,      &applicationFamily, &streamFamily,
-    &stringsFamily,   &controlFamily,  &pageFamily,      &screenFamily,      &dialogFamily,
-    &utilityFamily,   &exeModFamily,   &threadFamily,    &backWorkerFamily,
+    &hostFamily,       &codecFamily,   &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
+    &propertyFamily,   &formFamily,    &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
+    &pageFamily,       &screenFamily,  &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
+    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,
 };
 
 const LibraryDef kLibraries[] = {

@@ -17,4 +17,8 @@ std::unique_ptr<TCanvasPeer> GraphicsBackend::CreateImageCanvas(TImagePeer& imag
   return g_factories.CreateImageCanvas ? g_factories.CreateImageCanvas(image) : nullptr;
 }
 
+bool GraphicsBackend::GrabScreen(int x, int y, int w, int h, TImagePeer& image) {
+  return g_factories.GrabScreen && g_factories.GrabScreen(x, y, w, h, image);
+}
+
 }  // namespace qv

@@ -29,11 +29,13 @@ class TCanvasPeer {
   // Angles in 1/16 degree, counter-clockwise from three o'clock.
   virtual void Arc(int x, int y, int width, int height, int startAngle, int spanAngle) = 0;
   // Text whose top-left is x, y, in the font's colour, on the brush colour unless the brush is
-  // clear; TextRect clips to r and fills r.
+  // clear, turned about x, y by the font's orientation; TextRect clips to r and fills r.
   virtual void TextOut(int x, int y, const std::string& text) = 0;
   virtual void TextRect(const TRect& r, int x, int y, const std::string& text) = 0;
-  // The image stretched over r.
+  // The image stretched over r, blended by its alpha.
   virtual void DrawImage(const TRect& r, const TImagePeer& image) = 0;
+  // The image's pixels, alpha included, replacing those under r.
+  virtual void CopyImage(const TRect& r, const TImagePeer& image) = 0;
   // Pixels can be read only from an image target: clNone elsewhere.
   virtual TColor Pixel(int x, int y) const = 0;
   virtual void SetPixel(int x, int y, TColor color) = 0;

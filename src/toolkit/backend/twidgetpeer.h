@@ -3,6 +3,7 @@
 // reports user input back through TPeerEvents. The Qt implementation lives in qt*peer files.
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 #include "toolkit/kernel/toolkittypes.h"
@@ -11,6 +12,7 @@ namespace qv {
 
 class TCanvasPeer;
 class TFont;
+class TImagePeer;
 
 enum class TPeerKind {
   Custom,
@@ -112,6 +114,12 @@ class TWidgetPeer {
   virtual void SetBorderWidth(int width) = 0;
   // Files dropped from other programs go to sink; null stops accepting drops.
   virtual void SetFileDropSink(TFileDropSink* sink) = 0;
+  // Shows a retained drawing layer over the client area's face, under child windows, and
+  // repaints it (null removes it). Callable from any thread; lock guards the layer's pixels.
+  virtual void ShowLayer(const TImagePeer* layer, std::mutex* lock) {}
+  // Copies what the client area shows in r into image (sized to r); false when it cannot
+  // (off the main thread, or no window system).
+  virtual bool Grab(const TRect& r, TImagePeer& image) { return false; }
 };
 
 }  // namespace qv

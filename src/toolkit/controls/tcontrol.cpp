@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/controls/tcontrolsurface.h"
 #include "toolkit/controls/tmargins.h"
 #include "toolkit/controls/tsizeconstraints.h"
 #include "toolkit/controls/twincontrol.h"
@@ -95,8 +96,9 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 TControl::~TControl() {
   MarkDestroying();
   if (parent_) parent_->RemoveControl(this);
-  DestroyPeer();
   canvas_.reset();
+  surface_.reset();
+  DestroyPeer();
   delete font_;
   delete constraints_;
   delete margins_;
@@ -175,6 +177,7 @@ void TControl::InitPeer() {
   peer_->SetConstraints(constraints_->MinWidth(), constraints_->MinHeight(), constraints_->MaxWidth(),
                         constraints_->MaxHeight());
   PushBounds();
+  if (surface_) surface_->PeerCreated();
 }
 
 void TControl::DestroyPeer() {
@@ -189,7 +192,14 @@ void TControl::PushBounds() {
 }
 
 void TControl::EnsureCanvas() {
-  if (!canvas_) canvas_ = std::make_unique<TCanvas>();
+  if (canvas_) return;
+  canvas_ = std::make_unique<TCanvas>();
+  canvas_->SetSurface(Surface());
+}
+
+TControlSurface* TControl::Surface() {
+  if (!surface_) surface_ = std::make_unique<TControlSurface>(this);
+  return surface_.get();
 }
 
 void TControl::PeerPaint(TCanvasPeer* canvas) {

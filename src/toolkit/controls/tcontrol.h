@@ -21,6 +21,7 @@ class TFont;
 class TSizeConstraints;
 class TMargins;
 class TCanvas;
+class TControlSurface;
 
 // Control style bits.
 enum : uint32_t {
@@ -204,6 +205,13 @@ class TControl : public TComponent, public TPeerEvents {
   virtual void Resize();
   virtual void Paint() {}
   TCanvas* Canvas() const { return canvas_.get(); }
+  // The control's own canvas (made on first use).
+  TCanvas* FaceCanvas() {
+    EnsureCanvas();
+    return canvas_.get();
+  }
+  // The control's face for canvases that draw on it outside paint passes.
+  TControlSurface* Surface();
   // Dialog keys (Return, Escape) offered to every control of a form; focused: the control has the focus.
   virtual bool HandleDialogKey(uint16_t key, bool focused) { return false; }
 
@@ -357,6 +365,7 @@ class TControl : public TComponent, public TPeerEvents {
   std::unique_ptr<TWidgetPeer> peer_;
   std::vector<TWindowObserver*> windowObservers_;
   std::unique_ptr<TCanvas> canvas_;
+  std::unique_ptr<TControlSurface> surface_;
 };
 
 }  // namespace qv

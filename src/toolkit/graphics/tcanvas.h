@@ -1,9 +1,11 @@
-// Drawing surface: a control's face during painting or a bitmap's image.
+// Drawing surface: a control's face during painting, a bitmap's image, or a control's face
+// between paint passes (through a retained layer the control shows over its face).
 #pragma once
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+#include "toolkit/kernel/events.h"
 #include "toolkit/kernel/toolkittypes.h"
 #include "toolkit/kernel/tpersistent.h"
 
@@ -15,6 +17,21 @@ class TFont;
 class TPen;
 class TBrush;
 class TGraphic;
+
+// A control's face as a canvas reaches it outside its paint passes.
+class TCanvasSurface {
+ public:
+  virtual ~TCanvasSurface() = default;
+  // The retained layer, sized to cover the face and locked for drawing; null when the
+  // control cannot have one. Every BeginLayer is followed by one EndLayer.
+  virtual TImagePeer* BeginLayer() = 0;
+  // Unlocks the layer; changed shows the new drawing.
+  virtual void EndLayer(bool changed) = 0;
+  // Copies what the face shows in r into image (sized to r); false when it cannot.
+  virtual bool GrabFace(const TRect& r, TImagePeer& image) = 0;
+  // The face's client size.
+  virtual TRect SurfaceRect() const = 0;
+};
 
 class TCanvas : public TPersistent {
   QV_CLASS(TCanvas)
@@ -31,12 +48,18 @@ class TCanvas : public TPersistent {
   TPoint PenPos() const { return penPos_; }
   void SetPenPos(TPoint p) { penPos_ = p; }
 
-  // Painting target: a control's face lent for one paint pass, or an image drawn into.
+  // Painting target: a control's face lent for one paint pass, or an image drawn into, or a
+  // control's face between passes.
   void BeginPaint(TCanvasPeer* target, TRect clip);
   void EndPaint();
+  bool Painting() const { return painted_ != nullptr; }
   void SetTargetImage(TImagePeer* image);
-  bool HandleAllocated() const { return painted_ || drawn_; }
+  void SetSurface(TCanvasSurface* surface);
+  TCanvasSurface* Surface() const { return surface_; }
+  bool HandleAllocated() const { return painted_ || drawn_ || surface_; }
   TRect ClipRect() const;
+  // Hands the pen, brush and font to the target again at the next drawing call.
+  void Refresh();
 
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   void LineTo(int x, int y);
@@ -56,7 +79,13 @@ class TCanvas : public TPersistent {
   TSize TextExtent(const std::string& text) const;
   void Draw(int x, int y, TGraphic* graphic);
   void StretchDraw(const TRect& r, TGraphic* graphic);
-  TColor Pixel(int x, int y) const;  // clNone outside the surface
+  // An image's pixels (alpha kept) over r.
+  void DrawImage(const TRect& r, const TImagePeer& image);
+  // Fills the clip rectangle with the brush.
+  void Clear() { FillRect(ClipRect()); }
+  // What the canvas shows in r into image (sized to r).
+  void CopyTo(const TRect& r, TImagePeer& image);
+  TColor Pixel(int x, int y);  // clNone where it cannot be read
   void SetPixel(int x, int y, TColor color);
 
   // Per-canvas lock for drawing from several threads.
@@ -64,12 +93,20 @@ class TCanvas : public TPersistent {
   bool TryLock() { return lock_.try_lock(); }
   void Unlock() { lock_.unlock(); }
 
+  TMethod OnChange;  // TNotifyEvent, after each drawing call
+
  private:
-  // The current target with the canvas's pen, brush and font handed over; null when none.
-  TCanvasPeer* Target();
+  template <class Fn>
+  void Paint(Fn fn);
+  void HandOver(TCanvasPeer* t);
   TCanvasPeer* painted_ = nullptr;      // lent for a paint pass
   std::unique_ptr<TCanvasPeer> drawn_;  // over image_
   TImagePeer* image_ = nullptr;
+  TCanvasSurface* surface_ = nullptr;
+  std::unique_ptr<TCanvasPeer> layerCanvas_;  // over layer_
+  TImagePeer* layer_ = nullptr;
+  TCanvasPeer* lastTarget_ = nullptr;  // the target the versions below were handed to
+  unsigned penVersion_ = 0, brushVersion_ = 0, fontVersion_ = 0;
   TRect clip_;
   TFont* font_;
   TPen* pen_;

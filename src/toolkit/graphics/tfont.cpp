@@ -22,6 +22,7 @@ void TFont::Assign(TPersistent* source) {
     style_ = f->style_;
     charset_ = f->charset_;
     pitch_ = f->pitch_;
+    orientation_ = f->orientation_;
     Changed();
     return;
   }
@@ -30,13 +31,14 @@ void TFont::Assign(TPersistent* source) {
 
 bool TFont::SameAs(const TFont& o) const {
   return name_ == o.name_ && height_ == o.height_ && color_ == o.color_ && style_ == o.style_ &&
-         charset_ == o.charset_ && pitch_ == o.pitch_;
+         charset_ == o.charset_ && pitch_ == o.pitch_ && orientation_ == o.orientation_;
 }
 
 #define QV_FONT_SETTER(Setter, Type, field) \
   void TFont::Setter(Type v) {              \
     if (field == v) return;                 \
     field = v;                              \
+    orientation_ = 0;                       \
     Changed();                              \
   }
 QV_FONT_SETTER(SetHeight, int, height_)
@@ -48,6 +50,13 @@ QV_FONT_SETTER(SetPitch, TFontPitch, pitch_)
 void TFont::SetName(const std::string& v) {
   if (v.empty() || name_ == v) return;
   name_ = v;
+  orientation_ = 0;
+  Changed();
+}
+
+void TFont::SetOrientation(int v) {
+  if (orientation_ == v) return;
+  orientation_ = v;
   Changed();
 }
 

@@ -30,6 +30,10 @@ class TFont : public TGraphicsObject {
   void SetCharset(int v);
   TFontPitch Pitch() const { return pitch_; }
   void SetPitch(TFontPitch v);
+  // Text direction in tenths of a degree counter-clockwise, as a rotated canvas font has it;
+  // changing any other attribute makes an upright font again.
+  int Orientation() const { return orientation_; }
+  void SetOrientation(int v);
 
  private:
   std::string name_ = "Tahoma";
@@ -38,6 +42,7 @@ class TFont : public TGraphicsObject {
   TFontStyles style_ = 0;
   int charset_ = DEFAULT_CHARSET;
   TFontPitch pitch_ = fpDefault;
+  int orientation_ = 0;
 };
 
 }  // namespace qv

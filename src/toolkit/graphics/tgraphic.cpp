@@ -16,7 +16,9 @@ TGraphic::~TGraphic() = default;
 
 void TGraphic::Assign(TPersistent* source) {
   if (auto* g = As<TGraphic>(source)) {
+    if (g == this) return;
     transparent_ = g->transparent_;
+    g->CheckDrawable();
     if (g->image_) SetImage(*g->image_);
     return;
   }
@@ -53,7 +55,7 @@ void TGraphic::SetImage(const TImagePeer& image) {
 }
 
 void TGraphic::LoadFromBytes(const std::string& bytes) {
-  if (!image_ || !image_->Load(bytes)) throw EToolkitError("EInvalidGraphic", "Bitmap image is not valid");
+  if (!image_ || !image_->Load(bytes, LoadHint())) throw EToolkitError("EInvalidGraphic", "Bitmap image is not valid");
   ImageReplaced();
   Changed();
 }

@@ -1,4 +1,5 @@
-// Base of pictures held in memory (bitmaps, icons, PNG images): an image with load and save.
+// Base of pictures held in memory (bitmaps, icons, PNG, JPEG and GIF images, metafiles): an
+// image with load and save.
 #pragma once
 #include <memory>
 #include <string>
@@ -18,14 +19,14 @@ class TGraphic : public TPersistent {
   ~TGraphic() override;
   void Assign(TPersistent* source) override;
 
-  bool Empty() const;
-  int Width() const;
-  int Height() const;
+  virtual bool Empty() const;
+  virtual int Width() const;
+  virtual int Height() const;
   virtual void SetWidth(int v) { SetSize(v, Height()); }
   virtual void SetHeight(int v) { SetSize(Width(), v); }
   virtual void SetSize(int width, int height);
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool v);
+  virtual void SetTransparent(bool v);
   bool Modified() const { return modified_; }
   void SetModified(bool v) { modified_ = v; }
 
@@ -34,18 +35,24 @@ class TGraphic : public TPersistent {
   virtual void SaveToFile(const std::string& path);
   void LoadFromStream(TStream* stream);
   void SaveToStream(TStream* stream);
-  void LoadFromBytes(const std::string& bytes);
-  std::string SaveToBytes() const;
+  virtual void LoadFromBytes(const std::string& bytes);
+  virtual std::string SaveToBytes() const;
 
   // The pixels; null only when no window system part made images.
   TImagePeer* Image() const { return image_.get(); }
   void SetImage(const TImagePeer& image);  // copies
+  // Pixels as drawn: the image with transparency applied (a bitmap's transparent colour).
+  virtual const TImagePeer* DrawImage() const { return image_.get(); }
+  // Whether this graphic can be drawn at all (metafiles without a renderer cannot).
+  virtual void CheckDrawable() const {}
 
   TMethod OnChange;  // TNotifyEvent
 
  protected:
-  // File format written by SaveToFile/SaveToStream ("BMP", "PNG", "ICO").
+  // File format written by SaveToFile/SaveToStream ("BMP", "PNG", "ICO", "JPEG", "GIF").
   virtual const char* FormatName() const { return "BMP"; }
+  // The decoder hint for loading; null decodes by content only.
+  virtual const char* LoadHint() const { return nullptr; }
   virtual void ImageReplaced() {}
   void Changed();
 

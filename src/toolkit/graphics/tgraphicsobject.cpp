@@ -6,6 +6,9 @@ namespace qv {
 
 QV_DEFINE_CLASS(TGraphicsObject, TPersistent, {})
 
-void TGraphicsObject::Changed() { CallEvent<TNotifyEvent>(OnChange, this); }
+void TGraphicsObject::Changed() {
+  ++version_;
+  CallEvent<TNotifyEvent>(OnChange, this);
+}
 
 }  // namespace qv

@@ -10,9 +10,14 @@ class TGraphicsObject : public TPersistent {
  public:
   // TNotifyEvent raised after every change (the owning control listens here).
   TMethod OnChange;
+  // Counts changes, so a canvas hands the object to its target only after one.
+  unsigned Version() const { return version_; }
 
  protected:
   void Changed();
+
+ private:
+  unsigned version_ = 0;
 };
 
 }  // namespace qv

@@ -16,6 +16,7 @@ class TFilerReader {
   virtual int64_t ReadInteger() = 0;
   // Any string value; wide strings come back as UTF-8.
   virtual std::string ReadString() = 0;
+  virtual std::string ReadBinary() = 0;
   virtual void ReadListBegin() = 0;
   virtual bool EndOfList() = 0;
   virtual void ReadListEnd() = 0;
@@ -27,6 +28,7 @@ class TFilerWriter {
   virtual ~TFilerWriter() = default;
   virtual void WriteInteger(int64_t value) = 0;
   virtual void WriteString(std::string_view value) = 0;
+  virtual void WriteBinary(std::string_view value) = 0;
   virtual void WriteListBegin() = 0;
   virtual void WriteListEnd() = 0;
 };
@@ -41,6 +43,13 @@ class TFiler {
   // write writes it (null: never written); hasData says whether there is a value to write.
   virtual void DefineProperty(std::string_view name, const TReaderProc& read, const TWriterProc& write,
                               bool hasData) = 0;
+  // A property whose value is one block of bytes (a picture's or an image list's data).
+  void DefineBinaryProperty(std::string_view name, const std::function<void(const std::string&)>& read,
+                            const std::function<std::string()>& write, bool hasData) {
+    DefineProperty(
+        name, [&read](TFilerReader& r) { read(r.ReadBinary()); }, [&write](TFilerWriter& w) { w.WriteBinary(write()); },
+        hasData);
+  }
 };
 
 }  // namespace qv

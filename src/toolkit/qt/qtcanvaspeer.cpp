@@ -65,6 +65,7 @@ void QtCanvasPeer::SetBrush(const TBrush& brush) {
 void QtCanvasPeer::SetFont(const TFont& font) {
   font_ = QtConvert::Font(font);
   fontColor_ = QtConvert::Color(font.Color());
+  orientation_ = font.Orientation();
 }
 
 template <class Fn>
@@ -120,10 +121,12 @@ void QtCanvasPeer::TextOut(int x, int y, const std::string& text) {
   Paint(
       [&](QPainter& p) {
         QFontMetrics fm(p.font());
-        QRect r(x, y, fm.horizontalAdvance(s), fm.height());
+        p.translate(x, y);
+        if (orientation_) p.rotate(-orientation_ / 10.0);
+        QRect r(0, 0, fm.horizontalAdvance(s), fm.height());
         if (!brushClear_) p.fillRect(r, brush_.color());
         p.setPen(fontColor_);
-        p.drawText(x, y + fm.ascent(), s);
+        p.drawText(0, fm.ascent(), s);
       },
       false, false);
 }
@@ -144,6 +147,16 @@ void QtCanvasPeer::TextRect(const TRect& r, int x, int y, const std::string& tex
 void QtCanvasPeer::DrawImage(const TRect& r, const TImagePeer& image) {
   const QImage& img = QtImagePeer::Of(image);
   Paint([&](QPainter& p) { p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), img); }, false, false);
+}
+
+void QtCanvasPeer::CopyImage(const TRect& r, const TImagePeer& image) {
+  const QImage& img = QtImagePeer::Of(image);
+  Paint(
+      [&](QPainter& p) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), img);
+      },
+      false, false);
 }
 
 TColor QtCanvasPeer::Pixel(int x, int y) const {

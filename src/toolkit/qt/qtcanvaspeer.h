@@ -29,6 +29,7 @@ class QtCanvasPeer : public TCanvasPeer {
   void TextOut(int x, int y, const std::string& text) override;
   void TextRect(const TRect& r, int x, int y, const std::string& text) override;
   void DrawImage(const TRect& r, const TImagePeer& image) override;
+  void CopyImage(const TRect& r, const TImagePeer& image) override;
   TColor Pixel(int x, int y) const override;
   void SetPixel(int x, int y, TColor color) override;
 
@@ -43,6 +44,7 @@ class QtCanvasPeer : public TCanvasPeer {
   bool brushClear_ = false;
   QFont font_;
   QColor fontColor_;
+  int orientation_ = 0;  // tenths of a degree, counter-clockwise
   QPainter::CompositionMode mode_ = QPainter::CompositionMode_SourceOver;
 };
 

@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QWheelEvent>
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qtdropfilter.h"
+#include "toolkit/qt/qtimagepeer.h"
 
 namespace qv {
 
@@ -332,6 +334,70 @@ bool QtWidgetPeer::HandleFocus(QObject*, QEvent* event) {
   hasFocus_ = false;
   Call([&] { sink_->PeerFocusOut(); });
   return false;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+namespace {
+// Paints a canvas's retained layer; clicks go through to the control below.
+class QtLayerWidget : public QWidget {
+ public:
+  explicit QtLayerWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  const TImagePeer* layer = nullptr;
+  std::mutex* lock = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!layer || !lock) return;
+    QPainter p(this);
+    std::lock_guard<std::mutex> hold(*lock);
+    p.drawImage(e->rect(), QtImagePeer::Of(*layer), e->rect());
+  }
+};
+}  // namespace
+
+void QtWidgetPeer::ShowLayer(const TImagePeer* layer, std::mutex* lock) {
+  auto apply = [this, layer, lock] {
+    QWidget* client = ClientWidget();
+    if (!client) return;
+    if (!layer) {
+      delete layer_.data();
+      return;
+    }
+    auto* w = static_cast<QtLayerWidget*>(layer_.data());
+    if (!w) {
+      w = new QtLayerWidget(client);
+      layer_ = w;
+      w->lower();
+      w->show();
+    }
+    w->layer = layer;
+    w->lock = lock;
+    QSize size;
+    {
+      std::lock_guard<std::mutex> hold(*lock);
+      size = QSize(layer->Width(), layer->Height());
+    }
+    if (w->size() != size) w->setGeometry(QRect(QPoint(0, 0), size));
+    w->update();
+  };
+  if (QThread::currentThread() == qApp->thread())
+    apply();
+  else if (QWidget* w = widget_.data())
+    QMetaObject::invokeMethod(w, apply, Qt::QueuedConnection);
+}
+
+bool QtWidgetPeer::Grab(const TRect& r, TImagePeer& image) {
+  QWidget* client = ClientWidget();
+  if (!client || QThread::currentThread() != qApp->thread()) return false;
+  QImage shot = client->grab(QRect(r.Left, r.Top, r.Width(), r.Height())).toImage();
+  static_cast<QtImagePeer&>(image).Image() = shot.convertToFormat(QImage::Format_ARGB32);
+  return !shot.isNull();
 }
 
 }  // namespace qv

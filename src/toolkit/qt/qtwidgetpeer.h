@@ -74,6 +74,8 @@ class QtWidgetPeer : public TWidgetPeer {
   void SetConstraints(int minW, int minH, int maxW, int maxH) override {}
   void SetBorderWidth(int width) override {}
   void SetFileDropSink(TFileDropSink* sink) override;
+  void ShowLayer(const TImagePeer* layer, std::mutex* lock) override;
+  bool Grab(const TRect& r, TImagePeer& image) override;
 
   // Filter entry point (from QtEventLink).
   bool Filter(QObject* obj, QEvent* event);
@@ -103,6 +105,7 @@ class QtWidgetPeer : public TWidgetPeer {
   QtEventLink* link_;
   std::vector<QObject*> inputs_;
   QPointer<QObject> dropFilter_;
+  QPointer<QWidget> layer_;  // shows the retained drawing layer
   std::string text_;
   bool hasFocus_ = false;
   bool resending_ = false;  // delivering a key a handler replaced

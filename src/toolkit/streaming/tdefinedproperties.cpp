@@ -28,6 +28,7 @@ class PropertyReader final : public TFiler, private TFilerReader {
  private:
   int64_t ReadInteger() override { return in_.ReadInteger(); }
   std::string ReadString() override { return in_.ReadString(); }
+  std::string ReadBinary() override { return in_.ReadBinary(); }
   void ReadListBegin() override { in_.ReadListBegin(); }
   bool EndOfList() override { return in_.EndOfList(); }
   void ReadListEnd() override { in_.ReadListEnd(); }
@@ -51,6 +52,7 @@ class PropertyWriter final : public TFiler, private TFilerWriter {
  private:
   void WriteInteger(int64_t value) override { out_.WriteInteger(value); }
   void WriteString(std::string_view value) override { out_.WriteString(value); }
+  void WriteBinary(std::string_view value) override { out_.WriteBinary(value); }
   void WriteListBegin() override { out_.WriteListBegin(); }
   void WriteListEnd() override { out_.WriteListEnd(); }
 
