@@ -31,7 +31,7 @@ namespace {
 
 TNoVisual::TNoVisual(TComponent* owner) : TCustomControl(owner), icon_(new TBitmap) {
   SetColor(clBtnFace);
-  icon_->SetTransparent(true);
+  // The icon's own alpha channel gives its transparency; no colour of it is left out.
   label_ = new TComponentLabel(this);
   label_->SetPlaceholder(this);
   SetRealWidth(realWidth_);

@@ -5,6 +5,8 @@
 #include "controls/tmimage.h"
 #include "library/calls.h"
 #include "library/libraries.h"
+#include "threads/mainthreadqueue.h"
+#include "threads/threadhost.h"
 #include "toolkit/controls/tcontrolcanvas.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/graphics/tbitmap.h"
@@ -50,9 +52,7 @@ void canvasPen(DeclaredCall& c) { c.result = handleValue(canvasArg(c)->Pen()); }
 void moveTo(DeclaredCall& c) { canvasArg(c)->MoveTo(intArg(c, 1), intArg(c, 2)); }
 void lineTo(DeclaredCall& c) { canvasArg(c)->LineTo(intArg(c, 1), intArg(c, 2)); }
 
-void rectangle(DeclaredCall& c) {
-  canvasArg(c)->Rectangle(intArg(c, 1), intArg(c, 2), intArg(c, 3), intArg(c, 4));
-}
+void rectangle(DeclaredCall& c) { canvasArg(c)->Rectangle(intArg(c, 1), intArg(c, 2), intArg(c, 3), intArg(c, 4)); }
 
 void ellipse(DeclaredCall& c) { canvasArg(c)->Ellipse(intArg(c, 1), intArg(c, 2), intArg(c, 3), intArg(c, 4)); }
 
@@ -94,8 +94,24 @@ void angle(DeclaredCall& c) {
 }
 
 void refresh(DeclaredCall& c) { canvasArg(c)->Refresh(); }
-void lock(DeclaredCall& c) { canvasArg(c)->Lock(); }
-void unlock(DeclaredCall& c) { canvasArg(c)->Unlock(); }
+// The lock is taken on the calling thread. The main thread serves other threads' calls while
+// it waits, since the holder may need it to finish its drawing.
+void lock(DeclaredCall& c) {
+  TCanvas* canvas = canvasArg(c);
+  if (canvas->TryLock()) return;
+  MainThreadQueue& q = MainThreadQueue::instance();
+  if (q.onMainThread())
+    q.waitServing([canvas] { return canvas->TryLock(); });
+  else
+    canvas->Lock();
+}
+
+void unlock(DeclaredCall& c) {
+  canvasArg(c)->Unlock();
+  MainThreadQueue::instance().nudge();
+}
+
+void setupCanvas() { ThreadHost::AddLocalFunctions({"canvas_lock", "canvas_unlock"}); }
 
 constexpr Declared kDeclared[] = {
     {Lib::Canvas, "canvas_moveto", "uuu", moveTo},
@@ -123,6 +139,6 @@ constexpr Declared kDeclared[] = {
 
 }  // namespace
 
-extern const Family canvasFamily{kDeclared};
+extern const Family canvasFamily{kDeclared, {}, setupCanvas};
 
 }  // namespace qv::lib

@@ -52,9 +52,7 @@ void altAdd(DeclaredCall& c) {
   c.result = Variant::boolean(ok);
 }
 
-void insert(DeclaredCall& c) {
-  listArg(c)->Insert(int(c[1].value.toInt()), bitmapArg(c, 2), optionalBitmap(c, 3));
-}
+void insert(DeclaredCall& c) { listArg(c)->Insert(int(c[1].value.toInt()), bitmapArg(c, 2), optionalBitmap(c, 3)); }
 
 void insertMask(DeclaredCall& c) {
   listArg(c)->InsertMasked(int(c[1].value.toInt()), bitmapArg(c, 2), TColor(c[3].value.toInt()));
@@ -83,14 +81,10 @@ struct ImageBinding {
   const char* properties[3];
 };
 constexpr ImageBinding kBindings[] = {
-    {"TMainMenu", {"Images"}},
-    {"TPopupMenu", {"Images"}},
-    {"TTabControl", {"Images"}},
-    {"TPageControl", {"Images"}},
-    {"TTreeView", {"Images"}},
-    {"TListView", {"SmallImages", "LargeImages", "StateImages"}},
-    {"THeaderControl", {"Images"}},
-    {"TToolBar", {"Images"}},
+    {"TMainMenu", {"Images"}},      {"TPopupMenu", {"Images"}},
+    {"TTabControl", {"Images"}},    {"TPageControl", {"Images"}},
+    {"TTreeView", {"Images"}},      {"TListView", {"SmallImages", "LargeImages", "StateImages"}},
+    {"THeaderControl", {"Images"}}, {"TToolBar", {"Images"}},
 };
 
 const TClassInfo* classNamed(const char* name) {

@@ -162,9 +162,7 @@ void iconSaveFile(DeclaredCall& c) { requiredArg<TIcon>(c[0])->SaveToFile(c[1].v
 
 void iconAssign(DeclaredCall& c) { iconFromBitmap(requiredArg<TIcon>(c[0]), requiredArg<TBitmap>(c[1])); }
 
-void iconAssignIco(DeclaredCall& c) {
-  requiredArg<TPersistent>(c[0])->Assign(requiredArg<TPersistent>(c[1]));
-}
+void iconAssignIco(DeclaredCall& c) { requiredArg<TPersistent>(c[0])->Assign(requiredArg<TPersistent>(c[1])); }
 
 void iconEmpty(DeclaredCall& c) { c.result = Variant::boolean(!graphicArg(c, 0)->Empty()); }
 

@@ -1,5 +1,6 @@
 // Peer families of the common controls: tab and page controls.
 #pragma once
+#include "toolkit/backend/timagepeer.h"
 #include "toolkit/backend/tstdpeers.h"
 
 namespace qv {
@@ -13,6 +14,8 @@ class TTabPeer : public TItemsPeer {
   virtual void SetTabStyle(int style) = 0;  // tsTabs, tsButtons, tsFlatButtons
   // The tab at a client point; -1 when none.
   virtual int ItemAt(TPoint p) const = 0;
+  // The image shown on a tab (null: none); the image is copied.
+  virtual void SetItemImage(int index, const TImagePeer* image) {}
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The native side of one menu item, menu bar or pop-up menu.
 #pragma once
 #include <string>
+#include "toolkit/backend/timagepeer.h"
 
 namespace qv {
 
@@ -24,6 +25,8 @@ class TMenuItemPeer {
   virtual void SetVisible(bool visible) = 0;
   virtual void SetDefault(bool isDefault) = 0;
   virtual void SetHint(const std::string& hint) = 0;
+  // The item's image (null: none); the image is copied.
+  virtual void SetImage(const TImagePeer* image) {}
   virtual void InsertChild(int index, TMenuItemPeer* child) = 0;
   virtual void RemoveChild(TMenuItemPeer* child) = 0;
   // Pop-up menus: show at a screen point and wait until the menu closes.

@@ -12,6 +12,7 @@ const TPropInfo* TCustomTabControl::CatalogProp(std::string_view name) {
   using C = TCustomTabControl;
   static const TPropCatalogue catalogue(
       {Prop<&C::HotTrack, &C::SetHotTrack>("HotTrack", tiBoolean(), 0),
+       Prop<&C::Images, &C::SetImages>("Images", ClassType<TCustomImageList>("TCustomImageList")),
        Prop<&C::MultiLine, &C::SetMultiLine>("MultiLine", tiBoolean(), 0),
        Prop<&C::RaggedRight, &C::SetRaggedRight>("RaggedRight", tiBoolean(), 0),
        Prop<&C::ScrollOpposite, &C::SetScrollOpposite>("ScrollOpposite", tiBoolean(), 0),
@@ -130,6 +131,7 @@ void TCustomTabControl::ItemInserted(int index, const std::string& text) {
   if (tabIndex_ >= index) ++tabIndex_;
   if (tabIndex_ < 0 && tabs_->Count() == 1) tabIndex_ = 0;  // the first tab is current
   if (TabPeer()) TabPeer()->SetItemIndex(tabIndex_);
+  UpdateTabImages();
 }
 
 void TCustomTabControl::ItemDeleted(int index) {
@@ -148,6 +150,7 @@ void TCustomTabControl::ItemsReset() {
   if (!Peer()) return;
   tabs_->Mirror(*TabPeer(), true);
   TabPeer()->SetItemIndex(tabIndex_);
+  UpdateTabImages();
 }
 
 void TCustomTabControl::FontChanged() {
@@ -175,6 +178,35 @@ void TCustomTabControl::InitPeer() {
   p->SetTabStyle(style_);
   tabs_->Mirror(*p, false);
   p->SetItemIndex(tabIndex_);
+  UpdateTabImages();
+}
+
+void TCustomTabControl::SetImages(TCustomImageList* v) {
+  if (v == images_) return;
+  if (images_) {
+    images_->RemoveObserver(this);
+    images_->RemoveFreeNotification(this);
+  }
+  images_ = v;
+  if (v) {
+    v->AddObserver(this);
+    v->FreeNotification(this);
+  }
+  UpdateTabImages();
+}
+
+void TCustomTabControl::UpdateTabImages() {
+  TTabPeer* p = TabPeer();
+  if (!p) return;
+  for (int i = 0; i < tabs_->Count(); ++i) p->SetItemImage(i, images_ ? images_->Image(TabImageIndex(i)) : nullptr);
+}
+
+void TCustomTabControl::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation == opRemove && component == images_) {
+    images_ = nullptr;
+    UpdateTabImages();
+  }
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #pragma once
 #include "toolkit/backend/tcomctrlpeers.h"
 #include "toolkit/controls/twincontrol.h"
+#include "toolkit/graphics/timagelist.h"
 #include "toolkit/stdctrls/titemstrings.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
 
 using TTabChangingEvent = void (*)(void* data, TObject* sender, bool* allowChange);
 
-class TCustomTabControl : public TWinControl, protected TItemsObserver {
+class TCustomTabControl : public TWinControl, protected TItemsObserver, private TImageListObserver {
   QV_CLASS(TCustomTabControl)
  public:
   explicit TCustomTabControl(TComponent* owner);
@@ -38,6 +39,11 @@ class TCustomTabControl : public TWinControl, protected TItemsObserver {
   void SetRaggedRight(bool v) { raggedRight_ = v; }
   bool ScrollOpposite() const { return scrollOpposite_; }
   void SetScrollOpposite(bool v) { scrollOpposite_ = v; }
+
+  // The images the tabs show: tab i shows image i (a page's tab its page's ImageIndex).
+  TCustomImageList* Images() const { return images_; }
+  void SetImages(TCustomImageList* v);
+  void UpdateTabImages();
 
   // Thickness of the tab strip: TabHeight, or one text line with room around it.
   int TabStripSize() const;
@@ -66,11 +72,15 @@ class TCustomTabControl : public TWinControl, protected TItemsObserver {
   // The tab index without events (page controls follow their active page with it).
   void StoreTabIndex(int v);
   TItemStrings* TabItems() const { return tabs_; }
+  virtual int TabImageIndex(int tab) const { return tab; }
+  void Notification(TComponent* component, TOperation operation) override;
 
   TMethod FOnChange, FOnChanging;
 
  private:
   void PushGeometry();
+  void ImageListChanged(TCustomImageList* list) override { UpdateTabImages(); }
+  TCustomImageList* images_ = nullptr;
   TItemStrings* tabs_;
   int tabIndex_ = -1, tabHeight_ = 0, tabWidth_ = 0;
   TTabPosition tabPosition_ = tpTop;

@@ -9,7 +9,7 @@ namespace qv {
 QV_DEFINE_CLASS(TPageControl, TCustomTabControl,
                 PublishList({},
                             "ActivePage Align Anchors BiDiMode Constraints DockSite DoubleBuffered DragCursor "
-                            "DragKind DragMode Enabled Font HotTrack MultiLine ParentBiDiMode "
+                            "DragKind DragMode Enabled Font HotTrack Images MultiLine ParentBiDiMode "
                             "ParentDoubleBuffered ParentFont ParentShowHint PopupMenu RaggedRight ScrollOpposite "
                             "ShowHint Style TabHeight TabOrder TabPosition TabStop TabWidth Visible OnChange "
                             "OnChanging OnContextPopup OnDockDrop OnDockOver OnDragDrop OnDragOver OnEndDock "
@@ -86,6 +86,11 @@ bool TPageControl::CtrlTab(bool forward) {
   if (PageCount() == 0) return false;
   SelectNextPage(forward);
   return true;
+}
+
+int TPageControl::TabImageIndex(int tab) const {
+  TTabSheet* page = PageOfTab(tab);
+  return page ? page->ImageIndex() : -1;
 }
 
 TTabSheet* TPageControl::PageOfTab(int tab) const {

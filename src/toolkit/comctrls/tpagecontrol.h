@@ -40,6 +40,7 @@ class TPageControl : public TCustomTabControl {
   // Rebuilds the tabs from the sheets whose tab is visible.
   void UpdateTabs();
   TTabSheet* PageOfTab(int tab) const;
+  int TabImageIndex(int tab) const override;
 
  private:
   void ShowActive();

@@ -7,7 +7,7 @@ namespace qv {
 QV_DEFINE_CLASS(TTabControl, TCustomTabControl,
                 PublishList({},
                             "Align Anchors BiDiMode Constraints DockSite DoubleBuffered DragCursor DragKind "
-                            "DragMode Enabled Font HotTrack MultiLine ParentBiDiMode ParentDoubleBuffered "
+                            "DragMode Enabled Font HotTrack Images MultiLine ParentBiDiMode ParentDoubleBuffered "
                             "ParentFont ParentShowHint PopupMenu RaggedRight ScrollOpposite ShowHint Style "
                             "TabHeight TabOrder TabPosition Tabs TabIndex TabStop TabWidth Visible OnChange "
                             "OnChanging OnContextPopup OnDockDrop OnDockOver OnDragDrop OnDragOver OnEndDock "

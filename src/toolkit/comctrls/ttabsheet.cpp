@@ -34,6 +34,12 @@ TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {
 
 TPageControl* TTabSheet::PageControl() const { return As<TPageControl>(Parent()); }
 
+void TTabSheet::SetImageIndex(int v) {
+  if (imageIndex_ == v) return;
+  imageIndex_ = v;
+  if (TPageControl* pc = PageControl()) pc->UpdateTabImages();
+}
+
 void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
 
 int TTabSheet::PageIndex() const {

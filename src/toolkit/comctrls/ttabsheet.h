@@ -23,7 +23,7 @@ class TTabSheet : public TWinControl {
   bool Highlighted() const { return highlighted_; }
   void SetHighlighted(bool v) { highlighted_ = v; }
   int ImageIndex() const { return imageIndex_; }
-  void SetImageIndex(int v) { imageIndex_ = v; }
+  void SetImageIndex(int v);
 
   QV_EVENT_ACCESSORS(OnShow)
   QV_EVENT_ACCESSORS(OnHide)

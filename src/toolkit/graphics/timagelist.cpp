@@ -26,11 +26,8 @@ QV_DEFINE_CLASS(TImageList, TCustomImageList, {})
 
 TCustomImageList::TCustomImageList(TComponent* owner) : TComponent(owner) {}
 
-TCustomImageList::~TCustomImageList() {
-  auto observers = observers_;
-  observers_.clear();
-  for (auto* o : observers) o->ImageListChanged(nullptr);
-}
+// Bound controls hear of the end through their free notification.
+TCustomImageList::~TCustomImageList() { observers_.clear(); }
 
 void TCustomImageList::Assign(TPersistent* source) {
   if (auto* l = As<TCustomImageList>(source)) {

@@ -1,6 +1,6 @@
 // A list of images of one size, each with its transparency, shared by the controls bound to
 // it (menus, tabs, and the tree, list, header and tool bar controls). Bound controls observe
-// it and hear of every change and of its end.
+// its changes and ask for a free notification to hear of its end.
 #pragma once
 #include <memory>
 #include <vector>

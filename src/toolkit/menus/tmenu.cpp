@@ -12,6 +12,7 @@ QV_DEFINE_CLASS(TMenu, TComponent,
                  Prop<&TMenu::BiDiMode, &TMenu::SetBiDiMode>("BiDiMode", tiBiDiMode()),
                  NotStored(Prop<&TMenu::Items>("Items", ClassType<TMenuItem>("TMenuItem"))),
                  Prop<&TMenu::OwnerDraw, &TMenu::SetOwnerDraw>("OwnerDraw", tiBoolean(), 0),
+                 Prop<&TMenu::Images, &TMenu::SetImages>("Images", ClassType<TCustomImageList>("TCustomImageList")),
                  Prop<&TMenu::ParentBiDiMode, &TMenu::SetParentBiDiMode>("ParentBiDiMode", tiBoolean(), 1)})
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner) {
@@ -51,6 +52,30 @@ bool TMenu::IsShortCut(int sc) {
   if (!item) return false;
   item->Click();
   return true;
+}
+
+void TMenu::SetImages(TCustomImageList* v) {
+  if (v == images_) return;
+  if (images_) {
+    images_->RemoveObserver(this);
+    images_->RemoveFreeNotification(this);
+  }
+  images_ = v;
+  if (v) {
+    v->AddObserver(this);
+    v->FreeNotification(this);
+  }
+  items_->UpdateImages();
+}
+
+void TMenu::ImageListChanged(TCustomImageList*) { items_->UpdateImages(); }
+
+void TMenu::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == images_) {
+    images_ = nullptr;
+    items_->UpdateImages();
+  }
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 // A menu component: the root of an item tree.
 #pragma once
+#include "toolkit/graphics/timagelist.h"
 #include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/toolkittypes.h"
 
@@ -7,7 +8,7 @@ namespace qv {
 
 class TMenuItem;
 
-class TMenu : public TComponent {
+class TMenu : public TComponent, private TImageListObserver {
   QV_CLASS(TMenu)
  public:
   explicit TMenu(TComponent* owner);
@@ -34,12 +35,21 @@ class TMenu : public TComponent {
 
   virtual void RootAboutToShow() {}
 
+  // The images items show by their ImageIndex.
+  TCustomImageList* Images() const { return images_; }
+  void SetImages(TCustomImageList* v);
+
   // Streaming: the menu's top items owned by root; a child item moves to its stream position.
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void SetChildOrder(TComponent* child, int order) override;
 
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
+  void ImageListChanged(TCustomImageList* list) override;
   TMenuItem* items_;
+  TCustomImageList* images_ = nullptr;
   int autoHotkeys_ = 0, autoLineReduction_ = 0;  // maAutomatic
   TBiDiMode biDiMode_ = bdLeftToRight;
   bool parentBiDiMode_ = true, ownerDraw_ = false;

@@ -163,6 +163,26 @@ void TMenuItem::PushState() {
   peer_->SetVisible(visible_);
   peer_->SetDefault(default_);
   peer_->SetHint(hint_);
+  UpdateImages();
+}
+
+void TMenuItem::SetImageIndex(int v) {
+  if (imageIndex_ == v) return;
+  imageIndex_ = v;
+  UpdateImages();
+}
+
+void TMenuItem::UpdateImages() {
+  if (peer_ && peer_->Kind() == TMenuPeerKind::Item) {
+    TMenu* menu = GetParentMenu();
+    const TImagePeer* image = nullptr;
+    if (menu && menu->Images() && imageIndex_ >= 0)
+      image = menu->Images()->Image(imageIndex_);
+    else if (bitmap_ && !bitmap_->Empty())
+      image = bitmap_->DrawImage();
+    peer_->SetImage(image);
+  }
+  for (TMenuItem* i : items_) i->UpdateImages();
 }
 
 void TMenuItem::SetCaption(const std::string& v) {

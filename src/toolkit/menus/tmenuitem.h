@@ -64,7 +64,10 @@ class TMenuItem : public TComponent, public TMenuPeerEvents {
   bool AutoCheck() const { return autoCheck_; }
   void SetAutoCheck(bool v);
   int ImageIndex() const { return imageIndex_; }
-  void SetImageIndex(int v) { imageIndex_ = v; }
+  void SetImageIndex(int v);
+  // Gives this item and its sub-items their images: the menu's image list entry at
+  // ImageIndex, else the item's own bitmap.
+  void UpdateImages();
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int v) { helpContext_ = v; }
   int Break() const { return break_; }

@@ -1,10 +1,13 @@
 #include "toolkit/qt/qtmenupeer.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <algorithm>
 #include "toolkit/qt/qtconvert.h"
+#include "toolkit/qt/qtimagepeer.h"
 
 namespace qv {
 
@@ -140,5 +143,11 @@ void QtMenuPeer::Popup(int x, int y) {
 }
 
 int QtMenuPeer::BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+
+void QtMenuPeer::SetImage(const TImagePeer* image) {
+  if (!action_) return;
+  action_->setIcon(image && !image->Empty() ? QIcon(QPixmap::fromImage(QtImagePeer::Of(*image))) : QIcon());
+  action_->setIconVisibleInMenu(image != nullptr);
+}
 
 }  // namespace qv

@@ -22,6 +22,7 @@ class QtMenuPeer : public TMenuItemPeer {
   void SetVisible(bool visible) override;
   void SetDefault(bool isDefault) override;
   void SetHint(const std::string& hint) override;
+  void SetImage(const TImagePeer* image) override;
   void InsertChild(int index, TMenuItemPeer* child) override;
   void RemoveChild(TMenuItemPeer* child) override;
   void Popup(int x, int y) override;

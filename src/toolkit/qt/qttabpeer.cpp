@@ -1,5 +1,9 @@
 #include "toolkit/qt/qttabpeer.h"
 
+#include <QIcon>
+#include <QPixmap>
+#include "toolkit/qt/qtimagepeer.h"
+
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -126,6 +130,12 @@ int QtTabPeer::ItemAt(TPoint p) const {
   QPoint local(p.X, p.Y);
   if (!bar_->geometry().contains(local)) return -1;
   return bar_->tabAt(local - bar_->pos());
+}
+
+void QtTabPeer::SetItemImage(int index, const TImagePeer* image) {
+  if (index < 0 || index >= bar_->count()) return;
+  bar_->setTabIcon(index, image && !image->Empty() ? QIcon(QPixmap::fromImage(QtImagePeer::Of(*image))) : QIcon());
+  if (image && !image->Empty()) bar_->setIconSize(QSize(image->Width(), image->Height()));
 }
 
 }  // namespace qv

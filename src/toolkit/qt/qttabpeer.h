@@ -22,6 +22,7 @@ class QtTabPeer : public QtWidgetPeer, public TTabPeer {
   void ItemSet(int index, const std::string& text) override;
   void ItemsClear() override;
   int ItemAt(TPoint p) const override;
+  void SetItemImage(int index, const TImagePeer* image) override;
 
  protected:
   // The tab bar takes the focus: arrow keys then move between tabs.

@@ -10,8 +10,8 @@ namespace qv {
 
 namespace {
 const TTypeInfo* tiShapeType() {
-  static const TTypeInfo t =
-      TTypeInfo::Enum("TShapeType", {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"});
+  static const TTypeInfo t = TTypeInfo::Enum(
+      "TShapeType", {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"});
   return &t;
 }
 }  // namespace
