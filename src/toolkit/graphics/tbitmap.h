@@ -27,6 +27,9 @@ class TBitmap : public TGraphic {
   // With Transparent set, the pixels of the transparent colour are left out when drawn.
   const TImagePeer* DrawImage() const override;
 
+  void ReadData(const std::string& bytes) override { LoadFromBytes(WithoutSizePrefix(bytes)); }
+  std::string WriteData() const override { return SizePrefixed(SaveToBytes()); }
+
  protected:
   void ImageReplaced() override;
 

@@ -5,6 +5,7 @@
 #include "toolkit/backend/graphicsbackend.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
+#include "toolkit/kernel/tfiler.h"
 #include "toolkit/kernel/tstream.h"
 
 namespace qv {
@@ -84,6 +85,25 @@ void TGraphic::LoadFromStream(TStream* stream) {
 void TGraphic::SaveToStream(TStream* stream) {
   std::string bytes = SaveToBytes();
   stream->WriteBuffer(bytes.data(), int64_t(bytes.size()));
+}
+
+void TGraphic::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      "Data", [this](const std::string& bytes) { ReadData(bytes); }, [this] { return WriteData(); }, !Empty());
+}
+
+std::string SizePrefixed(const std::string& bytes) {
+  uint32_t n = uint32_t(bytes.size());
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[size_t(i)] = char((n >> (8 * i)) & 0xFF);
+  return out + bytes;
+}
+
+std::string WithoutSizePrefix(const std::string& bytes) {
+  if (bytes.size() < 4) return bytes;
+  uint32_t n = 0;
+  for (int i = 3; i >= 0; --i) n = (n << 8) | uint8_t(bytes[size_t(i)]);
+  return n == bytes.size() - 4 ? bytes.substr(4) : bytes;
 }
 
 void TGraphic::Changed() {

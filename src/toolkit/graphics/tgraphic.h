@@ -37,6 +37,11 @@ class TGraphic : public TPersistent {
   void SaveToStream(TStream* stream);
   virtual void LoadFromBytes(const std::string& bytes);
   virtual std::string SaveToBytes() const;
+  // The graphic as a form streams it ("Data", and inside a picture's data): its file image,
+  // which bitmaps and JPEG images prefix with its 32-bit size.
+  virtual void ReadData(const std::string& bytes) { LoadFromBytes(bytes); }
+  virtual std::string WriteData() const { return SaveToBytes(); }
+  void DefineProperties(TFiler& filer) override;
 
   // The pixels; null only when no window system part made images.
   TImagePeer* Image() const { return image_.get(); }
@@ -61,5 +66,10 @@ class TGraphic : public TPersistent {
   bool transparent_ = false;
   bool modified_ = false;
 };
+
+// Data with its 32-bit little-endian size in front, and back (data without a size that
+// matches is taken whole).
+std::string SizePrefixed(const std::string& bytes);
+std::string WithoutSizePrefix(const std::string& bytes);
 
 }  // namespace qv

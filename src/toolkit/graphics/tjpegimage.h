@@ -19,6 +19,9 @@ class TJPEGImage : public TGraphic {
   void SetPixelFormat(TJPEGPixelFormat v);
   bool Grayscale() const { return pixelFormat_ == jf8Bit; }
 
+  void ReadData(const std::string& bytes) override { LoadFromBytes(WithoutSizePrefix(bytes)); }
+  std::string WriteData() const override { return SizePrefixed(SaveToBytes()); }
+
  protected:
   const char* FormatName() const override { return "JPEG"; }
   const char* LoadHint() const override { return "JPEG"; }

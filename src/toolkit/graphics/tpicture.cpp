@@ -111,7 +111,7 @@ std::string TPicture::Data() const {
   const std::string& name = graphic_->ClassInfo()->Name();
   std::string out(1, char(name.size()));
   out += name;
-  out += graphic_->SaveToBytes();
+  out += graphic_->WriteData();
   return out;
 }
 
@@ -126,7 +126,7 @@ void TPicture::SetData(const std::string& data) {
   if (!cls) throw EToolkitError("EReadError", FormatMessage("Class %s not found", name));
   auto* g = static_cast<TGraphic*>(cls->CreateObject());
   try {
-    if (data.size() > 1 + n) g->LoadFromBytes(data.substr(1 + n));
+    if (data.size() > 1 + n) g->ReadData(data.substr(1 + n));
   } catch (...) {
     delete g;
     throw;
