@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     decode = std::min(decode, nsSince(t, 1) / 1e6);
   }
 
-  std::string cmd = "QUORVALE_UNATTENDED=1 QT_QPA_PLATFORM=offscreen " + build + "/quorvale -run " + script + " " +
-                    path + " 2>&1";
+  std::string cmd =
+      "QUORVALE_UNATTENDED=1 QT_QPA_PLATFORM=offscreen " + build + "/quorvale -run " + script + " " + path + " 2>&1";
   std::map<std::string, double> figures;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char line[512], name[64];
