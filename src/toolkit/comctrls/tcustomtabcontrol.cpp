@@ -36,6 +36,7 @@ TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner), ta
 
 TCustomTabControl::~TCustomTabControl() {
   MarkDestroying();
+  if (images_) images_->RemoveObserver(this);
   if (Peer()) DestroyPeer();
   delete tabs_;
 }

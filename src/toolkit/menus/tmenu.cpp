@@ -22,6 +22,7 @@ TMenu::TMenu(TComponent* owner) : TComponent(owner) {
 
 TMenu::~TMenu() {
   MarkDestroying();
+  if (images_) images_->RemoveObserver(this);
   delete items_;
 }
 
