@@ -63,13 +63,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < n; ++i) p.drawLine((i * 37) % 400, (i * 91) % 400, ((i + 1) * 37) % 400, ((i + 1) * 91) % 400);
   }
   double onePainter = nsSince(t, n);
+  // The best of five decodes, taken before and again after the script's run, so both sides
+  // see the same load of the machine.
   double decode = 1e300;
-  for (int k = 0; k < 5; ++k) {
-    t = Clock::now();
-    QImage img;
-    img.loadFromData(jpeg);
-    decode = std::min(decode, nsSince(t, 1) / 1e6);
-  }
+  auto decodeQt = [&] {
+    for (int k = 0; k < 5; ++k) {
+      auto start = Clock::now();
+      QImage img;
+      img.loadFromData(jpeg);
+      decode = std::min(decode, nsSince(start, 1) / 1e6);
+    }
+  };
+  decodeQt();
 
   std::string cmd =
       "QUORVALE_UNATTENDED=1 QT_QPA_PLATFORM=offscreen " + build + "/quorvale -run " + script + " " + path + " 2>&1";
@@ -82,6 +87,7 @@ int main(int argc, char** argv) {
     pclose(p);
   }
   std::remove(path.c_str());
+  decodeQt();
   double call = figures["SCRIPT_CALL_NS"], lineto = figures["SCRIPT_LINETO_NS"], load = figures["SCRIPT_DECODE_MS"];
   std::printf("native call from a script (canvas_pen)  %8.1f ns\n", call);
   std::printf("canvas_lineto on a bitmap from a script %8.1f ns\n", lineto);
