@@ -5,16 +5,19 @@
 /**
  * A script thread whose body is a closure, run in an engine context of its own on a worker.
  *
- *   $t = new TThread(function (TThread $self) {
+ *   $t = new TThread(static function (int $handle) {
+ *       $self = TThread::current();
  *       for ($i = 1; $i <= 10 && !$self->terminated(); $i++) $self->notify('progress', $i * 10);
  *   });
- *   $t->on('progress', fn (TThread $t, int $percent) => $bar->position = $percent);
+ *   $t->on('progress', fn (TThread $t, int $percent) => $bar->caption = "$percent %");
  *   $t->on('done', fn (TThread $t) => ...);
  *   $t->start();
  *
- * The body sees the main script's functions, classes and constants, not its variables:
- * give it values through use (they are copied), through data(), and answer the main script
- * with notify(), whose handlers run on the main thread while the body waits.
+ * The body is copied into the worker: it sees the main script's functions, classes and
+ * constants and the plain values it binds with use, not objects or other closures. It gets
+ * the thread's handle; TThread::current() is its object there. Give it data through data()
+ * and answer the main script with notify(), whose handlers run on the main thread while the
+ * body waits. 'done' is notified on the main thread when the body has returned.
  */
 class TThread extends TScriptThread
 {
@@ -24,10 +27,28 @@ class TThread extends TScriptThread
         if ($body !== null) $this->body($body);
     }
 
-    /** Called by the host in the worker's engine context before the body runs. */
+    /**
+     * Called by the host in the worker's engine context before the body runs: when the body
+     * returns and the context ends, the thread is marked finished and 'done' is notified.
+     */
     public static function __init(): void
     {
-        $GLOBALS['__quorvale_worker'] = true;
+        $h = (int)($GLOBALS['THREAD_SELF'] ?? 0);
+        $GLOBALS['__quorvale_worker'] = $h;
+        if (!$h) return;
+        register_shutdown_function(static function () use ($h) {
+            gui_threadData($h, '__finished', '1');
+            if (gui_threadData($h, '__on_done') === '1') {
+                gui_threadSync($h, '__quorvale_thread_message', serialize(['done', []]));
+            }
+        });
+    }
+
+    /** Inside a body: the running thread's object; null on the main thread. */
+    public static function current(): ?TThread
+    {
+        $h = (int)($GLOBALS['__quorvale_worker'] ?? 0);
+        return $h ? QuorvaleObject::wrap($h, static::class) : null;
     }
 
     /** True inside a thread's body (in the worker's engine context). */
@@ -36,19 +57,11 @@ class TThread extends TScriptThread
         return !empty($GLOBALS['__quorvale_worker']);
     }
 
-    /** Sets the body; the thread notifies 'done' on the main thread when it returns. */
+    /** Sets the body: a static closure, a function name or a static method, given the handle. */
     public function body(callable $body): static
     {
-        $this->onExecute = static function (TThread $self) use ($body) {
-            try {
-                $body($self);
-            } catch (Throwable $e) {
-                $self->notify('error', get_class($e) . ': ' . $e->getMessage());
-            } finally {
-                gui_threadData($self->handle(), '__finished', '1');
-                $self->notify('done');
-            }
-        };
+        $h = $this->handle();
+        if (event_set($h, 'OnExecute', $body) !== true) throw new QuorvaleError('the thread body cannot be bound');
         return $this;
     }
 

@@ -60,9 +60,12 @@ abstract class QuorvaleObject
     {
         $h = (int)$h;
         if ($h === 0) return null;
-        if (isset(self::$live[$h])) return self::$live[$h];
         $native = gui_class($h);
-        if ($native === '') return null;
+        if ($native === '') {
+            self::forget($h);
+            return null;
+        }
+        if (isset(self::$live[$h])) return self::$live[$h];
         $class ??= self::classFor($native, $h);
         $obj = (self::$reflection[$class] ??= new ReflectionClass($class))->newInstanceWithoutConstructor();
         $obj->h = $h;
@@ -156,7 +159,7 @@ abstract class QuorvaleObject
             case 'o':
                 $v = gui_propGet($this->h, $p[0]);
                 if ($v === null) break;
-                return $v ? (self::$live[$v] ?? self::wrap($v)) : null;
+                return $v ? self::wrap($v) : null;
             case 'm':
                 if ($this->h === 0) break;
                 return self::$events[$this->h][strtolower($name)] ?? null;
@@ -198,7 +201,7 @@ abstract class QuorvaleObject
                 if (is_array($value)) $value = implode(',', $value);
                 break;
             case 'b':
-                if (!is_string($value)) $value = (bool)$value;
+                $value ??= false;
                 break;
             case 's':
                 $value ??= '';
@@ -281,7 +284,8 @@ abstract class QuorvaleObject
         $h = $this->handle();
         $from = $source->handle();
         foreach (static::PROPS as $p) {
-            if (strpbrk($p[1], 'omx') !== false || strcasecmp($p[0], 'Name') === 0) continue;
+            if (strpbrk($p[1], 'omx') !== false) continue;
+            if ($this instanceof TComponent && strcasecmp($p[0], 'Name') === 0) continue;
             $v = gui_propGet($from, $p[0]);
             if ($v !== null) gui_propSet($h, $p[0], $v);
         }
