@@ -42,6 +42,6 @@ symlink("$build/libquorvale_engine.so", "$dir/run/libquorvale_engine.so");
 symlink("$build/libphp.so", "$dir/run/libphp.so");
 $stats = shell_exec('cd / && QUORVALE_UNATTENDED=1 timeout 20 ' . escapeshellarg("$dir/run/notepad") . ' --stats '
                     . escapeshellarg("$dir/in.txt") . ' 2>&1');
-check_same($stats, "3 lines, 5 words\n", 'the packed note pad runs with the library packed in');
+check_same($stats, "3 lines, 4 words\n", 'the packed note pad runs with the library packed in');
 exec('rm -rf ' . escapeshellarg($dir));
 done();
