@@ -143,10 +143,17 @@ abstract class QuorvaleObject
 
     // ---- properties ----------------------------------------------------------------------
 
-    public function __get(string $name): mixed
+    public function __get($name)
     {
-        $p = static::PROPS[strtolower($name)] ?? null;
+        $p = static::PROPS[$name] ?? static::PROPS[strtolower($name)] ?? null;
         if ($p === null) return $this->otherProperty($name);
+        // Strings and numbers travel as they are.
+        if ($p[1] === 's' || $p[1] === 'i') {
+            $v = gui_propGet($this->h, $p[0]);
+            if ($v !== null) return $v;
+            $this->handle();
+            return null;
+        }
         switch ($p[1]) {
             case 'b':
                 $v = gui_propGet($this->h, $p[0]);
@@ -177,7 +184,7 @@ abstract class QuorvaleObject
 
     public function __set(string $name, mixed $value): void
     {
-        $p = static::PROPS[strtolower($name)] ?? null;
+        $p = static::PROPS[$name] ?? static::PROPS[strtolower($name)] ?? null;
         if ($p === null) {
             if (strcasecmp($name, 'parent') === 0) {
                 $this->setParent($value);

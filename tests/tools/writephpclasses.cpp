@@ -10,8 +10,8 @@
 // METHODS.php holds the hand-written behaviour as traits named <Class>Methods; a trait line
 // may end with "// implements: A, B" to give the class those interfaces.
 #include <algorithm>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -68,7 +68,8 @@ std::map<std::string, TraitDoc> readTraits(const std::string& path) {
     } else if (!current.empty() && std::regex_search(line, m, methodLine)) {
       std::string name = m[2];
       if (name.rfind("__", 0) != 0 && name.rfind("offset", 0) != 0 && name != "getIterator")
-        traits[current].methods.push_back({m[1].matched, name, m[3], m[4].matched ? std::string(m[4]) : "mixed", lastDoc});
+        traits[current].methods.push_back(
+            {m[1].matched, name, m[3], m[4].matched ? std::string(m[4]) : "mixed", lastDoc});
       lastDoc.clear();
     } else if (trim(line).rfind("/**", 0) != 0) {
       lastDoc.clear();
@@ -219,16 +220,20 @@ int main(int argc, char** argv) {
     auto trait = traits.find(name);
     php << "/**\n * " << name << (registered.count(name) ? " (creatable by name)" : "") << ".\n *\n";
     md << "## " << name << "\n\n"
-       << (parent ? "Extends [" + parent->Name() + "](#" + qv::LowerAscii(parent->Name()) + ")" : std::string("Root class"))
+       << (parent ? "Extends [" + parent->Name() + "](#" + qv::LowerAscii(parent->Name()) + ")"
+                  : std::string("Root class"))
        << (registered.count(name) ? "; registered: scripts create it by name." : ".") << "\n\n";
     std::string table;
     bool anyOwn = false;
     for (const TPropInfo* p : c->Props()) {
       // Every property appears in the table; the doc lines list those this class adds.
-      table += "        " + quoted(qv::LowerAscii(p->Name)) + " => [" + quoted(p->Name) + ", '" + kindLetter(*p) + "'";
-      if (kindLetter(*p) == 'o' && p->PropType->ClassType())
-        table += ", " + quoted(p->PropType->ClassType()->Name());
-      table += "],\n";
+      // Keyed in lower case, and as documented (onClick) so that spelling needs no folding.
+      std::string entry = "[" + quoted(p->Name) + ", '" + kindLetter(*p) + "'";
+      if (kindLetter(*p) == 'o' && p->PropType->ClassType()) entry += ", " + quoted(p->PropType->ClassType()->Name());
+      entry += "],\n";
+      table += "        " + quoted(qv::LowerAscii(p->Name)) + " => " + entry;
+      if (lowerFirst(p->Name) != qv::LowerAscii(p->Name))
+        table += "        " + quoted(lowerFirst(p->Name)) + " => " + entry;
       const TClassInfo* decl = p->DeclaringClass ? mostDerivedNamed(p->DeclaringClass->Name()) : c;
       bool own = !parent || decl == c || !parent->FindProp(p->Name);
       if (!own) continue;

@@ -15,7 +15,7 @@ foreach (get_declared_classes() as $class) {
     if (!$h) continue;
     check_same(gui_class($h), $class, "$class creates its own class");
     $names = array_values(array_filter(explode("\r\n", gui_propList($h, 0)), 'strlen'));
-    $listed = array_column($class::PROPS, 0);
+    $listed = array_values(array_unique(array_column($class::PROPS, 0)));
     sort($names);
     sort($listed);
     check_same($listed, $names, "$class lists every published property");
@@ -32,7 +32,7 @@ check($compared >= 40, "component classes compared with the engine ($compared)")
 $form = new TForm();
 $font = $form->font;
 $names = $font->propertyNames();
-$listed = array_column(TFont::PROPS, 0);
+$listed = array_values(array_unique(array_column(TFont::PROPS, 0)));
 sort($names);
 sort($listed);
 check_same($listed, $names, 'TFont lists every published property');
