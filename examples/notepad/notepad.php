@@ -66,10 +66,12 @@ class NotePad
         $this->findEdit = new TEdit($this->form);
         $this->findEdit->parent = $this->findBar;
         $this->findEdit->name = 'FindText';
+        $this->findEdit->text = '';
         $this->findEdit->setBounds(4, 4, 160, 24);
         $this->replaceEdit = new TEdit($this->form);
         $this->replaceEdit->parent = $this->findBar;
         $this->replaceEdit->name = 'ReplaceText';
+        $this->replaceEdit->text = '';
         $this->replaceEdit->setBounds(250, 4, 160, 24);
         foreach ([['FindNext', 'Find', 168, fn () => $this->findNext($this->findEdit->text)],
                   ['ReplaceAll', 'Replace all', 414, fn () => $this->replaceAll($this->findEdit->text, $this->replaceEdit->text)],
