@@ -10,14 +10,17 @@ function worker_count_primes(int $handle): void
     $limit = (int)$self->data('limit');
     $sum = 0;
     $found = 0;
-    $step = max(1, intdiv($limit, 20));
+    // Look up every few numbers: cancel at once, report each new percent.
+    $step = min(1000, max(1, intdiv($limit, 100)));
+    $reported = -1;
     for ($n = 2; $n < $limit; $n++) {
         if ($n % $step === 0) {
             if ($self->terminated()) {
                 $self->notify('cancelled', $n);
                 return;
             }
-            $self->notify('progress', intdiv($n * 100, $limit));
+            $percent = intdiv($n * 100, $limit);
+            if ($percent !== $reported) $self->notify('progress', $reported = $percent);
         }
         for ($d = 2; $d * $d <= $n; $d++) {
             if ($n % $d === 0) continue 2;
