@@ -262,6 +262,11 @@ abstract class QuorvaleObject
             return;
         }
         $target = self::wrap(gui_propGet($h, $p[0]));
+        // A property that refers to a component (not one holding a font, margins …) is set
+        // by the family functions of its class, not by value.
+        if ($target instanceof TComponent || $value instanceof TComponent) {
+            throw new QuorvaleError(static::NATIVE . '.' . $p[0] . ' refers to a component and cannot be set by property');
+        }
         if ($value === null || $target === null || !$value->is($target->className())) {
             throw new QuorvaleError('Cannot set ' . static::NATIVE . '.' . $p[0] . ': give an object of its class');
         }

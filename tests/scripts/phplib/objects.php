@@ -52,13 +52,24 @@ foreach ([['align', 'alSideways'], ['visible', 2], ['width', 'wide'], ['width', 
     check(stripos($message, $prop) !== false, "setting $prop to " . var_export($value, true) . " throws naming it: $message");
 }
 
+// A property that refers to a component is not copied into: it refuses by property.
+$drop = new TDropFilesTarget($form);
+$before = $drop->targetControl;
+$refused = false;
+try {
+    $drop->targetControl = $button;
+} catch (QuorvaleError $e) {
+    $refused = true;
+}
+check($refused && $drop->targetControl === $before, 'a component reference refuses a new object and stays');
+
 // Ownership, lookup by name, children.
 $edit = new TEdit($form);
 $edit->name = 'NameEdit';
 check_same($form->nameEdit, $edit, 'an owned component is a property by its name');
 check_same($form->find('nameedit'), $edit, 'find ignores case');
 check_same($form->find('missing'), null, 'find gives null for no such component');
-check_same(count($form->components()), 3, 'components lists what the form owns');
+check_same(count($form->components()), 4, 'components lists what the form owns');
 check(in_array($edit, $form->controls(), true), 'controls lists the children');
 $panel = new TPanel($form);
 $edit->parent = $panel;
