@@ -34,7 +34,7 @@ class TPersistent extends TObject
  * @property int $tag Integer
  * @method int index() The position in the owner's component list; -1 without owner.
  * @method string toText() Writes the component, its properties and what it owns in the toolkit's text form.
- * @method static loadText(string $text) Reads properties and owned components from the toolkit's text form.
+ * @method $this loadText(string $text) Reads properties and owned components from the toolkit's text form.
  */
 class TComponent extends TPersistent
 {
@@ -62,9 +62,9 @@ class TComponent extends TPersistent
  * @property string $helpKeyword string
  * @property int $helpContext THelpContext
  * @property TMargins|null $margins TMargins
- * @method static setBounds(int $left, int $top, int $width, int $height) Moves and sizes the control in one call.
- * @method static show() Shows the control.
- * @method static hide() Hides the control.
+ * @method $this setBounds(int $left, int $top, int $width, int $height) Moves and sizes the control in one call.
+ * @method $this show() Shows the control.
+ * @method $this hide() Hides the control.
  * @method void repaint() Repaints the control at once.
  * @method void invalidate() Marks the control for repainting.
  * @method void toFront() Brings the control in front of its siblings.
@@ -167,7 +167,7 @@ class TScrollingWinControl extends TWinControl
  *
  * @method void close() Closes the form.
  * @method int showModal() Shows the form modally and returns its modal result.
- * @method static setMain() Makes the form the application's main form.
+ * @method $this setMain() Makes the form the application's main form.
  * @method void scrollBy(int $dx, int $dy) Scrolls the form's contents by dx, dy.
  * @method ?int modalResult(?int $value = null) The modal result (reads with null, sets otherwise).
  * @method static static fromText(string $text, ?QuorvaleObject $owner = null)
@@ -1113,7 +1113,7 @@ class TScreen extends TComponent
  * @property callable|null $onSelectionChange event TNotifyEvent
  * @property callable|null $onTypeChange event TNotifyEvent
  * @property callable|null $onIncludeItem event TIncludeItemEvent
- * @method array files() @return string[] the chosen files
+ * @method string[] files() The chosen files.
  */
 class TOpenDialog extends TCommonDialog
 {
@@ -4515,7 +4515,7 @@ class TTabControl extends TCustomTabControl
  * @property callable|null $onStartDrag event TStartDragEvent
  * @property callable|null $onUnDock event TUnDockEvent
  * @method ?TTabSheet activePage(?TTabSheet $page = null) The shown page (reads with no argument, sets with a page).
- * @method array pages() @return TTabSheet[] the pages, in order
+ * @method TTabSheet[] pages() The pages, in order.
  */
 class TPageControl extends TCustomTabControl
 {
@@ -5196,13 +5196,13 @@ class TFileStream extends TStream
 /**
  * TStrings.
  *
- * @method array toArray() @return string[] the lines
- * @method static setLines(array $lines) Replaces every line.
+ * @method string[] toArray() The lines.
+ * @method $this setLines(array $lines) Replaces every line.
  * @method string text() The lines joined by line breaks.
- * @method static setText(string $text) Replaces the lines with those of a text.
- * @method static add(string $line) Appends a line.
+ * @method $this setText(string $text) Replaces the lines with those of a text.
+ * @method $this add(string $line) Appends a line.
  * @method void clear() Removes every line.
- * @method static loadFromFile(string $path) Reads the lines from a file.
+ * @method $this loadFromFile(string $path) Reads the lines from a file.
  * @method int indexOf(string $line) Position of the first line equal to the text, or -1.
  * @method int count()
  */

@@ -67,9 +67,18 @@ std::map<std::string, TraitDoc> readTraits(const std::string& path) {
       lastDoc = m[1];
     } else if (!current.empty() && std::regex_search(line, m, methodLine)) {
       std::string name = m[2];
-      if (name.rfind("__", 0) != 0 && name.rfind("offset", 0) != 0 && name != "getIterator")
-        traits[current].methods.push_back(
-            {m[1].matched, name, m[3], m[4].matched ? std::string(m[4]) : "mixed", lastDoc});
+      if (name.rfind("__", 0) != 0 && name.rfind("offset", 0) != 0 && name != "getIterator") {
+        MethodDoc d{m[1].matched, name, m[3], m[4].matched ? std::string(m[4]) : "mixed", lastDoc};
+        // "@return string[] the lines" gives the precise type and the summary.
+        std::smatch r;
+        if (std::regex_match(d.summary, r, std::regex(R"(@return (\S+) (.*))"))) {
+          d.result = r[1];
+          d.summary = r[2];
+          d.summary[0] = char(std::toupper(static_cast<unsigned char>(d.summary[0])));
+          d.summary += ".";
+        }
+        traits[current].methods.push_back(d);
+      }
       lastDoc.clear();
     } else if (trim(line).rfind("/**", 0) != 0) {
       lastDoc.clear();
@@ -249,7 +258,10 @@ int main(int argc, char** argv) {
     if (anyOwn) md << "\n";
     if (trait != traits.end()) {
       for (const MethodDoc& m : trait->second.methods) {
-        php << " * @method " << (m.isStatic ? "static " : "") << m.result << " " << m.name << "(" << m.params << ")"
+        // An instance method returning the object itself reads as $this, so that "static"
+        // only ever means a static method.
+        std::string result = !m.isStatic && m.result == "static" ? "$this" : m.result;
+        php << " * @method " << (m.isStatic ? "static " : "") << result << " " << m.name << "(" << m.params << ")"
             << (m.summary.empty() ? "" : " " + m.summary) << "\n";
         md << "- `" << (m.isStatic ? "static " : "") << m.name << "(" << m.params << "): " << m.result << "`"
            << (m.summary.empty() ? "" : " — " + m.summary) << "\n";
