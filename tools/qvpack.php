@@ -267,10 +267,34 @@ final class __QvPackedFiles
 PHP;
     $code .= "__QvPackedFiles::\$files = [\n" . $table . "];\n";
     $code .= "stream_wrapper_register('qvpack', '__QvPackedFiles');\n";
-    $code .= "set_include_path('qvpack://app' . PATH_SEPARATOR . get_include_path());\n";
+    $code .= "set_include_path('qvpack://app' . PATH_SEPARATOR . 'qvpack://app/" . QVPACK_LIBRARY_KEY . "' . PATH_SEPARATOR . get_include_path());\n";
     $code .= 'require ' . var_export('qvpack://app/' . $mainKey, true) . ";\n";
     if (strpos($code, '<?') !== false) throw new QvPackError('a file name holds "<?"');
     return $code;
+}
+
+// The object library (require 'quorvale.php') goes into the payload with the application
+// that requires it, under .quorvale/ on the packed program's include path.
+const QVPACK_LIBRARY_KEY = '.quorvale';
+
+function qvpack_object_library(array $files)
+{
+    $uses = false;
+    foreach ($files as $key => $bytes) {
+        if (preg_match('/\b(?:require|include)(?:_once)?[\s(]*[\'"]quorvale\.php[\'"]/', $bytes)) $uses = true;
+    }
+    if (!$uses) return [];
+    $entry = stream_resolve_include_path('quorvale.php');
+    if ($entry === false) throw new QvPackError('the application requires quorvale.php, but the object library was not found beside the host (phplib/)');
+    $dir = dirname(realpath($entry));
+    $out = [];
+    foreach (qvpack_collect($dir) as $path) {
+        if (substr($path, -4) !== '.php') continue;
+        $bytes = file_get_contents($path);
+        if ($bytes === false) throw new QvPackError("cannot read $path");
+        $out[QVPACK_LIBRARY_KEY . '/' . substr($path, strlen($dir) + 1)] = $bytes;
+    }
+    return $out;
 }
 
 function qvpack_scramble($bytes, $key)
@@ -306,6 +330,8 @@ function qvpack_run()
         $files[substr($p, strlen($root))] = $bytes;
     }
     $mainKey = substr($main, strlen($root));
+    $library = qvpack_object_library($files);
+    foreach ($library as $key => $bytes) $files[$key] = $bytes;
 
     $ini = '';
     if ($opts['ini'] !== null) {

@@ -237,6 +237,16 @@ const TClassInfo* findClass(std::string_view name) {
   return nullptr;
 }
 
+std::vector<const TClassInfo*> registeredClasses() {
+  std::lock_guard<std::recursive_mutex> g(reg().lock);
+  return reg().classes;
+}
+
+std::vector<std::pair<std::string, const TClassInfo*>> registeredAliases() {
+  std::lock_guard<std::recursive_mutex> g(reg().lock);
+  return reg().aliases;
+}
+
 void registerHostClasses() {
   std::lock_guard<std::recursive_mutex> g(reg().lock);
   if (reg().filled) return;

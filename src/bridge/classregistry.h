@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qv {
 class TClassInfo;
@@ -24,6 +26,10 @@ void unregisterClass(const TClassInfo* cls);
 void registerAlias(const std::string& alias, const TClassInfo* cls);
 // Lookup ignoring case; null when the name is not registered.
 const TClassInfo* findClass(std::string_view name);
+
+// The registered classes in registration order, and the aliases with their classes.
+std::vector<const TClassInfo*> registeredClasses();
+std::vector<std::pair<std::string, const TClassInfo*>> registeredAliases();
 
 // Fills the register once, in the host's order, with every class that exists; later calls
 // do nothing.

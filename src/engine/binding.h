@@ -28,6 +28,7 @@ class BindingHost {
 
 struct EngineStartup {
   std::string iniPath;                        // file or folder; empty: none
+  std::string includePath;                    // default include_path; empty: the engine's own
   std::vector<const TPHPFunction*> declared;  // the declared-function index, in table order
   std::vector<DirectFunction> direct;
   std::vector<std::pair<std::string, int32_t>> constants;

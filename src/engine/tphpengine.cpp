@@ -82,6 +82,7 @@ void TPHPEngine::StartupEngine() {
   if (!load()) throw EngineError("PHP engine is not loaded");
   startup_ = EngineStartup();
   startup_.iniPath = IniPath;
+  startup_.includePath = IncludePath;
   startup_.declared = buildDeclaredIndex(TPHPLibrary::all());
   startup_.direct = direct_;
   startup_.constants = constants_;

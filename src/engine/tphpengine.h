@@ -30,6 +30,7 @@ class TPHPEngine : public BindingHost {
 
   std::string DLLFolder;     // where the engine library is loaded from
   std::string IniPath;       // configuration file or folder
+  std::string IncludePath;   // default include_path (a configuration file may replace it)
   bool HandleErrors = true;  // engine errors reach OnScriptError
   bool RegisterGlobals = false;
   bool ReportDLLError = false;

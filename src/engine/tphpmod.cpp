@@ -96,6 +96,8 @@ bool TphpMOD::configure(const std::string& folder) {
   if (dir.back() != '/') dir += '/';
   PHPEngine.DLLFolder = dir;
   PHPEngine.IniPath = findIniPath(dir);
+  // The object library travels beside the executable, in phplib/.
+  PHPEngine.IncludePath = ".:" + dir + "phplib";
   // A packed application only runs on the engine library it was packed for: the payload
   // records the library's size in bytes.
   if (paths.packed && paths.integrity != PHPEngine.engineLibrarySize()) {

@@ -96,6 +96,8 @@ void iniDefaults(HashTable* h) {
   set("short_open_tag", "1");
   set("max_execution_time", "0");
   set("output_buffering", "0");
+  // The object library shipped with the host is one require away: require 'quorvale.php'.
+  if (gStartup && !gStartup->includePath.empty()) set("include_path", gStartup->includePath.c_str());
 }
 
 int sapiStartup(sapi_module_struct* sm);

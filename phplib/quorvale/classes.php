@@ -1,0 +1,5669 @@
+<?php
+// Generated from the host's class registry and type information by writephpclasses;
+// do not edit. Regenerate with: cmake --build build --target phpclasses
+// Behaviour lives in methods.php, as traits named <Class>Methods.
+
+/**
+ * TObject.
+ *
+ */
+class TObject extends QuorvaleObject
+{
+    const NATIVE = 'TObject';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TPersistent (creatable by name).
+ *
+ */
+class TPersistent extends TObject
+{
+    const NATIVE = 'TPersistent';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TComponent (creatable by name).
+ *
+ * @property string $name TComponentName
+ * @property int $tag Integer
+ * @method int index() The position in the owner's component list; -1 without owner.
+ * @method string toText() Writes the component, its properties and what it owns in the toolkit's text form.
+ * @method $this loadText(string $text) Reads properties and owned components from the toolkit's text form.
+ */
+class TComponent extends TPersistent
+{
+    use TComponentMethods;
+
+    const NATIVE = 'TComponent';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+    ];
+}
+
+/**
+ * TControl (creatable by name).
+ *
+ * @property bool $alignWithMargins Boolean
+ * @property int $left Integer
+ * @property int $top Integer
+ * @property int $width Integer
+ * @property int $height Integer
+ * @property int $cursor TCursor
+ * @property string $hint string
+ * @property string $helpType one of htKeyword, htContext
+ * @property string $helpKeyword string
+ * @property int $helpContext THelpContext
+ * @property TMargins|null $margins TMargins
+ * @method $this setBounds(int $left, int $top, int $width, int $height) Moves and sizes the control in one call.
+ * @method $this show() Shows the control.
+ * @method $this hide() Hides the control.
+ * @method void repaint() Repaints the control at once.
+ * @method void invalidate() Marks the control for repainting.
+ * @method void toFront() Brings the control in front of its siblings.
+ * @method void toBack() Sends the control behind its siblings.
+ * @method int screenX() The control's left edge in screen coordinates.
+ * @method int screenY() The control's top edge in screen coordinates.
+ */
+class TControl extends TComponent
+{
+    use TControlMethods;
+
+    const NATIVE = 'TControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TWinControl (creatable by name).
+ *
+ * @method void setFocus() Gives the control the keyboard focus.
+ * @method bool focused() True when the control has the keyboard focus.
+ * @method int windowHandle() The window-system handle (the window is created when it has none).
+ */
+class TWinControl extends TControl
+{
+    use TWinControlMethods;
+
+    const NATIVE = 'TWinControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TScrollingWinControl (creatable by name).
+ *
+ */
+class TScrollingWinControl extends TWinControl
+{
+    const NATIVE = 'TScrollingWinControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TCustomForm (creatable by name).
+ *
+ * @method void close() Closes the form.
+ * @method int showModal() Shows the form modally and returns its modal result.
+ * @method $this setMain() Makes the form the application's main form.
+ * @method void scrollBy(int $dx, int $dy) Scrolls the form's contents by dx, dy.
+ * @method ?int modalResult(?int $value = null) The modal result (reads with null, sets otherwise).
+ * @method static static fromText(string $text, ?QuorvaleObject $owner = null)
+ * @method static static fromFile(string $path, ?QuorvaleObject $owner = null) As fromText, reading the text form from a file.
+ */
+class TCustomForm extends TScrollingWinControl
+{
+    use TCustomFormMethods;
+
+    const NATIVE = 'TCustomForm';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TForm (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property TWinControl|null $activeControl TWinControl
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property bool $alphaBlend Boolean
+ * @property int $alphaBlendValue Byte
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoScroll Boolean
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string[] $borderIcons set of biSystemMenu, biMinimize, biMaximize, biHelp
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $borderWidth TBorderWidth
+ * @property string $caption TCaption
+ * @property int $clientHeight Integer
+ * @property int $clientWidth Integer
+ * @property int $color TColor
+ * @property bool $transparentColor Boolean
+ * @property int $transparentColorValue TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $useDockManager Boolean
+ * @property string $defaultMonitor one of dmDesktop, dmPrimary, dmMainForm, dmActiveForm
+ * @property bool $dockSite Boolean
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $parentFont Boolean
+ * @property TFont|null $font TFont
+ * @property string $formStyle one of fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop
+ * @property string $helpFile string
+ * @property TControlScrollBar|null $horzScrollBar TControlScrollBar
+ * @property TIcon|null $icon TIcon
+ * @property bool $keyPreview Boolean
+ * @property TPadding|null $padding TPadding
+ * @property TMainMenu|null $menu TMainMenu
+ * @property bool $oldCreateOrder Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property int $pixelsPerInch Integer
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property string $popupMode one of pmNone, pmAuto, pmExplicit
+ * @property string $position one of poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter
+ * @property string $printScale one of poNone, poProportional, poPrintToFit
+ * @property bool $scaled Boolean
+ * @property bool $screenSnap Boolean
+ * @property bool $showHint Boolean
+ * @property int $snapBuffer Integer
+ * @property TControlScrollBar|null $vertScrollBar TControlScrollBar
+ * @property bool $visible Boolean
+ * @property string $windowState one of wsNormal, wsMinimized, wsMaximized
+ * @property callable|null $onActivate event TNotifyEvent
+ * @property callable|null $onCanResize event TCanResizeEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onClose event TCloseEvent
+ * @property callable|null $onCloseQuery event TCloseQueryEvent
+ * @property callable|null $onConstrainedResize event TConstrainedResizeEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onCreate event TNotifyEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDestroy event TNotifyEvent
+ * @property callable|null $onDeactivate event TNotifyEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onHide event TNotifyEvent
+ * @property callable|null $onHelp event THelpEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseWheel event TMouseWheelEvent
+ * @property callable|null $onMouseWheelDown event TMouseWheelUpDownEvent
+ * @property callable|null $onMouseWheelUp event TMouseWheelUpDownEvent
+ * @property callable|null $onPaint event TNotifyEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onShortCut event TShortCutEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TForm extends TCustomForm
+{
+    const NATIVE = 'TForm';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'activecontrol' => ['ActiveControl', 'o', 'TWinControl'],
+        'activeControl' => ['ActiveControl', 'o', 'TWinControl'],
+        'align' => ['Align', 'e'],
+        'alphablend' => ['AlphaBlend', 'b'],
+        'alphaBlend' => ['AlphaBlend', 'b'],
+        'alphablendvalue' => ['AlphaBlendValue', 'i'],
+        'alphaBlendValue' => ['AlphaBlendValue', 'i'],
+        'anchors' => ['Anchors', 'S'],
+        'autoscroll' => ['AutoScroll', 'b'],
+        'autoScroll' => ['AutoScroll', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'bordericons' => ['BorderIcons', 'S'],
+        'borderIcons' => ['BorderIcons', 'S'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'caption' => ['Caption', 's'],
+        'clientheight' => ['ClientHeight', 'i'],
+        'clientHeight' => ['ClientHeight', 'i'],
+        'clientwidth' => ['ClientWidth', 'i'],
+        'clientWidth' => ['ClientWidth', 'i'],
+        'color' => ['Color', 'i'],
+        'transparentcolor' => ['TransparentColor', 'b'],
+        'transparentColor' => ['TransparentColor', 'b'],
+        'transparentcolorvalue' => ['TransparentColorValue', 'i'],
+        'transparentColorValue' => ['TransparentColorValue', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'usedockmanager' => ['UseDockManager', 'b'],
+        'useDockManager' => ['UseDockManager', 'b'],
+        'defaultmonitor' => ['DefaultMonitor', 'e'],
+        'defaultMonitor' => ['DefaultMonitor', 'e'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'formstyle' => ['FormStyle', 'e'],
+        'formStyle' => ['FormStyle', 'e'],
+        'helpfile' => ['HelpFile', 's'],
+        'helpFile' => ['HelpFile', 's'],
+        'horzscrollbar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'horzScrollBar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'icon' => ['Icon', 'o', 'TIcon'],
+        'keypreview' => ['KeyPreview', 'b'],
+        'keyPreview' => ['KeyPreview', 'b'],
+        'padding' => ['Padding', 'o', 'TPadding'],
+        'menu' => ['Menu', 'o', 'TMainMenu'],
+        'oldcreateorder' => ['OldCreateOrder', 'b'],
+        'oldCreateOrder' => ['OldCreateOrder', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'pixelsperinch' => ['PixelsPerInch', 'i'],
+        'pixelsPerInch' => ['PixelsPerInch', 'i'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupmode' => ['PopupMode', 'e'],
+        'popupMode' => ['PopupMode', 'e'],
+        'position' => ['Position', 'e'],
+        'printscale' => ['PrintScale', 'e'],
+        'printScale' => ['PrintScale', 'e'],
+        'scaled' => ['Scaled', 'b'],
+        'screensnap' => ['ScreenSnap', 'b'],
+        'screenSnap' => ['ScreenSnap', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'snapbuffer' => ['SnapBuffer', 'i'],
+        'snapBuffer' => ['SnapBuffer', 'i'],
+        'vertscrollbar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'vertScrollBar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'visible' => ['Visible', 'b'],
+        'windowstate' => ['WindowState', 'e'],
+        'windowState' => ['WindowState', 'e'],
+        'onactivate' => ['OnActivate', 'm'],
+        'onActivate' => ['OnActivate', 'm'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onclosequery' => ['OnCloseQuery', 'm'],
+        'onCloseQuery' => ['OnCloseQuery', 'm'],
+        'onconstrainedresize' => ['OnConstrainedResize', 'm'],
+        'onConstrainedResize' => ['OnConstrainedResize', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'oncreate' => ['OnCreate', 'm'],
+        'onCreate' => ['OnCreate', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondestroy' => ['OnDestroy', 'm'],
+        'onDestroy' => ['OnDestroy', 'm'],
+        'ondeactivate' => ['OnDeactivate', 'm'],
+        'onDeactivate' => ['OnDeactivate', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onhide' => ['OnHide', 'm'],
+        'onHide' => ['OnHide', 'm'],
+        'onhelp' => ['OnHelp', 'm'],
+        'onHelp' => ['OnHelp', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onmousewheeldown' => ['OnMouseWheelDown', 'm'],
+        'onMouseWheelDown' => ['OnMouseWheelDown', 'm'],
+        'onmousewheelup' => ['OnMouseWheelUp', 'm'],
+        'onMouseWheelUp' => ['OnMouseWheelUp', 'm'],
+        'onpaint' => ['OnPaint', 'm'],
+        'onPaint' => ['OnPaint', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onshortcut' => ['OnShortCut', 'm'],
+        'onShortCut' => ['OnShortCut', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TCustomFrame (creatable by name).
+ *
+ */
+class TCustomFrame extends TScrollingWinControl
+{
+    const NATIVE = 'TCustomFrame';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TFrame (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoScroll Boolean
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $dockSite Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $color TColor
+ * @property bool $ctl3D Boolean
+ * @property TFont|null $font TFont
+ * @property TControlScrollBar|null $horzScrollBar TControlScrollBar
+ * @property TPadding|null $padding TPadding
+ * @property bool $parentBackground Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property TControlScrollBar|null $vertScrollBar TControlScrollBar
+ * @property bool $visible Boolean
+ * @property callable|null $onCanResize event TCanResizeEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onConstrainedResize event TConstrainedResizeEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseWheel event TMouseWheelEvent
+ * @property callable|null $onMouseWheelDown event TMouseWheelUpDownEvent
+ * @property callable|null $onMouseWheelUp event TMouseWheelUpDownEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TFrame extends TCustomFrame
+{
+    const NATIVE = 'TFrame';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoscroll' => ['AutoScroll', 'b'],
+        'autoScroll' => ['AutoScroll', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'color' => ['Color', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'horzscrollbar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'horzScrollBar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'padding' => ['Padding', 'o', 'TPadding'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'vertscrollbar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'vertScrollBar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'visible' => ['Visible', 'b'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'onconstrainedresize' => ['OnConstrainedResize', 'm'],
+        'onConstrainedResize' => ['OnConstrainedResize', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onmousewheeldown' => ['OnMouseWheelDown', 'm'],
+        'onMouseWheelDown' => ['OnMouseWheelDown', 'm'],
+        'onmousewheelup' => ['OnMouseWheelUp', 'm'],
+        'onMouseWheelUp' => ['OnMouseWheelUp', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TCommonDialog (creatable by name).
+ *
+ * @property bool $ctl3D Boolean
+ * @property int $helpContext THelpContext
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @method bool execute() Shows the dialog; true when the user confirmed it.
+ * @method void closeDialog() Closes a find or replace dialog.
+ */
+class TCommonDialog extends TComponent
+{
+    use TCommonDialogMethods;
+
+    const NATIVE = 'TCommonDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+    ];
+}
+
+/**
+ * TColorDialog (creatable by name).
+ *
+ * @property bool $ctl3D Boolean
+ * @property int $helpContext THelpContext
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property int $color TColor
+ * @property TStrings|null $customColors TStrings
+ * @property string[] $options set of cdFullOpen, cdPreventFullOpen, cdShowHelp, cdSolidColor, cdAnyColor
+ */
+class TColorDialog extends TCommonDialog
+{
+    const NATIVE = 'TColorDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'color' => ['Color', 'i'],
+        'customcolors' => ['CustomColors', 'o', 'TStrings'],
+        'customColors' => ['CustomColors', 'o', 'TStrings'],
+        'options' => ['Options', 'S'],
+    ];
+}
+
+/**
+ * TDataModule (creatable by name).
+ *
+ * @property bool $oldCreateOrder Boolean
+ * @property callable|null $onCreate event TNotifyEvent
+ * @property callable|null $onDestroy event TNotifyEvent
+ */
+class TDataModule extends TComponent
+{
+    const NATIVE = 'TDataModule';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'oldcreateorder' => ['OldCreateOrder', 'b'],
+        'oldCreateOrder' => ['OldCreateOrder', 'b'],
+        'oncreate' => ['OnCreate', 'm'],
+        'onCreate' => ['OnCreate', 'm'],
+        'ondestroy' => ['OnDestroy', 'm'],
+        'onDestroy' => ['OnDestroy', 'm'],
+    ];
+}
+
+/**
+ * TFontDialog (creatable by name).
+ *
+ * @property bool $ctl3D Boolean
+ * @property int $helpContext THelpContext
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property TFont|null $font TFont
+ * @property string $device one of fdScreen, fdPrinter, fdBoth
+ * @property int $minFontSize Integer
+ * @property int $maxFontSize Integer
+ * @property string[] $options set of fdAnsiOnly, fdTrueTypeOnly, fdEffects, fdFixedPitchOnly, fdForceFontExist, fdNoFaceSel, fdNoOEMFonts, fdNoSimulations, fdNoSizeSel, fdNoStyleSel, fdNoVectorFonts, fdShowHelp, fdWysiwyg, fdLimitSize, fdScalableOnly, fdApplyButton
+ * @property callable|null $onApply event TFDApplyEvent
+ */
+class TFontDialog extends TCommonDialog
+{
+    const NATIVE = 'TFontDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'font' => ['Font', 'o', 'TFont'],
+        'device' => ['Device', 'e'],
+        'minfontsize' => ['MinFontSize', 'i'],
+        'minFontSize' => ['MinFontSize', 'i'],
+        'maxfontsize' => ['MaxFontSize', 'i'],
+        'maxFontSize' => ['MaxFontSize', 'i'],
+        'options' => ['Options', 'S'],
+        'onapply' => ['OnApply', 'm'],
+        'onApply' => ['OnApply', 'm'],
+    ];
+}
+
+/**
+ * TControlScrollBar (creatable by name).
+ *
+ * @property int $buttonSize Integer
+ * @property int $color TColor
+ * @property int $increment TScrollBarInc
+ * @property int $margin Word
+ * @property bool $parentColor Boolean
+ * @property int $position Integer
+ * @property int $range Integer
+ * @property bool $smooth Boolean
+ * @property int $size Integer
+ * @property string $style one of ssRegular, ssFlat, ssHotTrack
+ * @property int $thumbSize Integer
+ * @property bool $tracking Boolean
+ * @property bool $visible Boolean
+ */
+class TControlScrollBar extends TPersistent
+{
+    const NATIVE = 'TControlScrollBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'buttonsize' => ['ButtonSize', 'i'],
+        'buttonSize' => ['ButtonSize', 'i'],
+        'color' => ['Color', 'i'],
+        'increment' => ['Increment', 'i'],
+        'margin' => ['Margin', 'i'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'position' => ['Position', 'i'],
+        'range' => ['Range', 'i'],
+        'smooth' => ['Smooth', 'b'],
+        'size' => ['Size', 'i'],
+        'style' => ['Style', 'e'],
+        'thumbsize' => ['ThumbSize', 'i'],
+        'thumbSize' => ['ThumbSize', 'i'],
+        'tracking' => ['Tracking', 'b'],
+        'visible' => ['Visible', 'b'],
+    ];
+}
+
+/**
+ * TScrollBox (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoScroll Boolean
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $dockSite Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $color TColor
+ * @property bool $ctl3D Boolean
+ * @property TFont|null $font TFont
+ * @property TPadding|null $padding TPadding
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentBackground Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property TControlScrollBar|null $horzScrollBar TControlScrollBar
+ * @property TControlScrollBar|null $vertScrollBar TControlScrollBar
+ * @property callable|null $onCanResize event TCanResizeEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onConstrainedResize event TConstrainedResizeEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseWheel event TMouseWheelEvent
+ * @property callable|null $onMouseWheelDown event TMouseWheelUpDownEvent
+ * @property callable|null $onMouseWheelUp event TMouseWheelUpDownEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TScrollBox extends TScrollingWinControl
+{
+    const NATIVE = 'TScrollBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoscroll' => ['AutoScroll', 'b'],
+        'autoScroll' => ['AutoScroll', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'color' => ['Color', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'padding' => ['Padding', 'o', 'TPadding'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'horzscrollbar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'horzScrollBar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'vertscrollbar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'vertScrollBar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'onconstrainedresize' => ['OnConstrainedResize', 'm'],
+        'onConstrainedResize' => ['OnConstrainedResize', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onmousewheeldown' => ['OnMouseWheelDown', 'm'],
+        'onMouseWheelDown' => ['OnMouseWheelDown', 'm'],
+        'onmousewheelup' => ['OnMouseWheelUp', 'm'],
+        'onMouseWheelUp' => ['OnMouseWheelUp', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TCustomActiveForm (creatable by name).
+ *
+ */
+class TCustomActiveForm extends TCustomForm
+{
+    const NATIVE = 'TCustomActiveForm';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TScreen (creatable by name).
+ *
+ */
+class TScreen extends TComponent
+{
+    const NATIVE = 'TScreen';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+    ];
+}
+
+/**
+ * TOpenDialog (creatable by name).
+ *
+ * @property string $defaultExt string
+ * @property string $fileName TFileName
+ * @property string $filter string
+ * @property int $filterIndex Integer
+ * @property string $initialDir string
+ * @property string[] $options set of ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate, ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt, ofShareAware, ofNoReadOnlyReturn, ofNoTestFileCreate, ofNoNetworkButton, ofNoLongNames, ofOldStyleDialog, ofNoDereferenceLinks, ofEnableIncludeNotify, ofEnableSizing, ofDontAddToRecent, ofForceShowHidden
+ * @property string[] $optionsEx set of ofExNoPlacesBar
+ * @property string $title string
+ * @property callable|null $onCanClose event TCloseQueryEvent
+ * @property callable|null $onFolderChange event TNotifyEvent
+ * @property callable|null $onSelectionChange event TNotifyEvent
+ * @property callable|null $onTypeChange event TNotifyEvent
+ * @property callable|null $onIncludeItem event TIncludeItemEvent
+ * @method string[] files() The chosen files.
+ */
+class TOpenDialog extends TCommonDialog
+{
+    use TOpenDialogMethods;
+
+    const NATIVE = 'TOpenDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'defaultext' => ['DefaultExt', 's'],
+        'defaultExt' => ['DefaultExt', 's'],
+        'filename' => ['FileName', 's'],
+        'fileName' => ['FileName', 's'],
+        'filter' => ['Filter', 's'],
+        'filterindex' => ['FilterIndex', 'i'],
+        'filterIndex' => ['FilterIndex', 'i'],
+        'initialdir' => ['InitialDir', 's'],
+        'initialDir' => ['InitialDir', 's'],
+        'options' => ['Options', 'S'],
+        'optionsex' => ['OptionsEx', 'S'],
+        'optionsEx' => ['OptionsEx', 'S'],
+        'title' => ['Title', 's'],
+        'oncanclose' => ['OnCanClose', 'm'],
+        'onCanClose' => ['OnCanClose', 'm'],
+        'onfolderchange' => ['OnFolderChange', 'm'],
+        'onFolderChange' => ['OnFolderChange', 'm'],
+        'onselectionchange' => ['OnSelectionChange', 'm'],
+        'onSelectionChange' => ['OnSelectionChange', 'm'],
+        'ontypechange' => ['OnTypeChange', 'm'],
+        'onTypeChange' => ['OnTypeChange', 'm'],
+        'onincludeitem' => ['OnIncludeItem', 'm'],
+        'onIncludeItem' => ['OnIncludeItem', 'm'],
+    ];
+}
+
+/**
+ * TSaveDialog (creatable by name).
+ *
+ */
+class TSaveDialog extends TOpenDialog
+{
+    const NATIVE = 'TSaveDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'defaultext' => ['DefaultExt', 's'],
+        'defaultExt' => ['DefaultExt', 's'],
+        'filename' => ['FileName', 's'],
+        'fileName' => ['FileName', 's'],
+        'filter' => ['Filter', 's'],
+        'filterindex' => ['FilterIndex', 'i'],
+        'filterIndex' => ['FilterIndex', 'i'],
+        'initialdir' => ['InitialDir', 's'],
+        'initialDir' => ['InitialDir', 's'],
+        'options' => ['Options', 'S'],
+        'optionsex' => ['OptionsEx', 'S'],
+        'optionsEx' => ['OptionsEx', 'S'],
+        'title' => ['Title', 's'],
+        'oncanclose' => ['OnCanClose', 'm'],
+        'onCanClose' => ['OnCanClose', 'm'],
+        'onfolderchange' => ['OnFolderChange', 'm'],
+        'onFolderChange' => ['OnFolderChange', 'm'],
+        'onselectionchange' => ['OnSelectionChange', 'm'],
+        'onSelectionChange' => ['OnSelectionChange', 'm'],
+        'ontypechange' => ['OnTypeChange', 'm'],
+        'onTypeChange' => ['OnTypeChange', 'm'],
+        'onincludeitem' => ['OnIncludeItem', 'm'],
+        'onIncludeItem' => ['OnIncludeItem', 'm'],
+    ];
+}
+
+/**
+ * TPrinterSetupDialog (creatable by name).
+ *
+ * @property bool $ctl3D Boolean
+ * @property int $helpContext THelpContext
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ */
+class TPrinterSetupDialog extends TCommonDialog
+{
+    const NATIVE = 'TPrinterSetupDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+    ];
+}
+
+/**
+ * TPrintDialog (creatable by name).
+ *
+ * @property bool $ctl3D Boolean
+ * @property int $helpContext THelpContext
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property bool $collate Boolean
+ * @property int $copies Integer
+ * @property int $fromPage Integer
+ * @property int $minPage Integer
+ * @property int $maxPage Integer
+ * @property string[] $options set of poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile
+ * @property bool $printToFile Boolean
+ * @property string $printRange one of prAllPages, prSelection, prPageNums
+ * @property int $toPage Integer
+ */
+class TPrintDialog extends TCommonDialog
+{
+    const NATIVE = 'TPrintDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'collate' => ['Collate', 'b'],
+        'copies' => ['Copies', 'i'],
+        'frompage' => ['FromPage', 'i'],
+        'fromPage' => ['FromPage', 'i'],
+        'minpage' => ['MinPage', 'i'],
+        'minPage' => ['MinPage', 'i'],
+        'maxpage' => ['MaxPage', 'i'],
+        'maxPage' => ['MaxPage', 'i'],
+        'options' => ['Options', 'S'],
+        'printtofile' => ['PrintToFile', 'b'],
+        'printToFile' => ['PrintToFile', 'b'],
+        'printrange' => ['PrintRange', 'e'],
+        'printRange' => ['PrintRange', 'e'],
+        'topage' => ['ToPage', 'i'],
+        'toPage' => ['ToPage', 'i'],
+    ];
+}
+
+/**
+ * TPageSetupDialog (creatable by name).
+ *
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property int $minMarginLeft Integer
+ * @property int $minMarginTop Integer
+ * @property int $minMarginRight Integer
+ * @property int $minMarginBottom Integer
+ * @property int $marginLeft Integer
+ * @property int $marginTop Integer
+ * @property int $marginRight Integer
+ * @property int $marginBottom Integer
+ * @property string[] $options set of psoDefaultMinMargins, psoDisableMargins, psoDisableOrientation, psoDisablePagePainting, psoDisablePaper, psoDisablePrinter, psoMargins, psoMinMargins, psoShowHelp, psoWarning, psoNoNetworkButton
+ * @property int $pageWidth Integer
+ * @property int $pageHeight Integer
+ * @property string $units one of pmDefault, pmMillimeters, pmInches
+ */
+class TPageSetupDialog extends TCommonDialog
+{
+    const NATIVE = 'TPageSetupDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'minmarginleft' => ['MinMarginLeft', 'i'],
+        'minMarginLeft' => ['MinMarginLeft', 'i'],
+        'minmargintop' => ['MinMarginTop', 'i'],
+        'minMarginTop' => ['MinMarginTop', 'i'],
+        'minmarginright' => ['MinMarginRight', 'i'],
+        'minMarginRight' => ['MinMarginRight', 'i'],
+        'minmarginbottom' => ['MinMarginBottom', 'i'],
+        'minMarginBottom' => ['MinMarginBottom', 'i'],
+        'marginleft' => ['MarginLeft', 'i'],
+        'marginLeft' => ['MarginLeft', 'i'],
+        'margintop' => ['MarginTop', 'i'],
+        'marginTop' => ['MarginTop', 'i'],
+        'marginright' => ['MarginRight', 'i'],
+        'marginRight' => ['MarginRight', 'i'],
+        'marginbottom' => ['MarginBottom', 'i'],
+        'marginBottom' => ['MarginBottom', 'i'],
+        'options' => ['Options', 'S'],
+        'pagewidth' => ['PageWidth', 'i'],
+        'pageWidth' => ['PageWidth', 'i'],
+        'pageheight' => ['PageHeight', 'i'],
+        'pageHeight' => ['PageHeight', 'i'],
+        'units' => ['Units', 'e'],
+    ];
+}
+
+/**
+ * TFindDialog (creatable by name).
+ *
+ * @property bool $ctl3D Boolean
+ * @property int $helpContext THelpContext
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property string $findText string
+ * @property string[] $options set of frDown, frFindNext, frHideMatchCase, frHideWholeWord, frHideUpDown, frMatchCase, frDisableMatchCase, frDisableUpDown, frDisableWholeWord, frReplace, frReplaceAll, frWholeWord, frShowHelp
+ * @property callable|null $onFind event TNotifyEvent
+ */
+class TFindDialog extends TCommonDialog
+{
+    const NATIVE = 'TFindDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'findtext' => ['FindText', 's'],
+        'findText' => ['FindText', 's'],
+        'options' => ['Options', 'S'],
+        'onfind' => ['OnFind', 'm'],
+        'onFind' => ['OnFind', 'm'],
+    ];
+}
+
+/**
+ * TReplaceDialog (creatable by name).
+ *
+ * @property bool $ctl3D Boolean
+ * @property int $helpContext THelpContext
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property string $findText string
+ * @property string[] $options set of frDown, frFindNext, frHideMatchCase, frHideWholeWord, frHideUpDown, frMatchCase, frDisableMatchCase, frDisableUpDown, frDisableWholeWord, frReplace, frReplaceAll, frWholeWord, frShowHelp
+ * @property callable|null $onFind event TNotifyEvent
+ * @property string $replaceText string
+ * @property callable|null $onReplace event TNotifyEvent
+ */
+class TReplaceDialog extends TFindDialog
+{
+    const NATIVE = 'TReplaceDialog';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'findtext' => ['FindText', 's'],
+        'findText' => ['FindText', 's'],
+        'options' => ['Options', 'S'],
+        'onfind' => ['OnFind', 'm'],
+        'onFind' => ['OnFind', 'm'],
+        'replacetext' => ['ReplaceText', 's'],
+        'replaceText' => ['ReplaceText', 's'],
+        'onreplace' => ['OnReplace', 'm'],
+        'onReplace' => ['OnReplace', 'm'],
+    ];
+}
+
+/**
+ * TGraphicControl (creatable by name).
+ *
+ */
+class TGraphicControl extends TControl
+{
+    const NATIVE = 'TGraphicControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TSpeedButton (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property bool $allowAllUp Boolean
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $groupIndex Integer
+ * @property bool $down Boolean
+ * @property string $caption TCaption
+ * @property bool $enabled Boolean
+ * @property bool $flat Boolean
+ * @property TFont|null $font TFont
+ * @property TBitmap|null $glyph TBitmap
+ * @property string $layout one of blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom
+ * @property int $margin Integer
+ * @property int $numGlyphs TNumGlyphs
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $spacing Integer
+ * @property bool $transparent Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ */
+class TSpeedButton extends TGraphicControl
+{
+    const NATIVE = 'TSpeedButton';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'align' => ['Align', 'e'],
+        'allowallup' => ['AllowAllUp', 'b'],
+        'allowAllUp' => ['AllowAllUp', 'b'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'groupindex' => ['GroupIndex', 'i'],
+        'groupIndex' => ['GroupIndex', 'i'],
+        'down' => ['Down', 'b'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'flat' => ['Flat', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'glyph' => ['Glyph', 'o', 'TBitmap'],
+        'layout' => ['Layout', 'e'],
+        'margin' => ['Margin', 'i'],
+        'numglyphs' => ['NumGlyphs', 'i'],
+        'numGlyphs' => ['NumGlyphs', 'i'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'spacing' => ['Spacing', 'i'],
+        'transparent' => ['Transparent', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+    ];
+}
+
+/**
+ * TButtonControl (creatable by name).
+ *
+ */
+class TButtonControl extends TWinControl
+{
+    const NATIVE = 'TButtonControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TButton (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property bool $cancel Boolean
+ * @property string $caption TCaption
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $default Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property int $modalResult TModalResult
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TButton extends TButtonControl
+{
+    const NATIVE = 'TButton';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'cancel' => ['Cancel', 'b'],
+        'caption' => ['Caption', 's'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'default' => ['Default', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'modalresult' => ['ModalResult', 'i'],
+        'modalResult' => ['ModalResult', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TBitBtn (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $caption TCaption
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $doubleBuffered Boolean
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property TBitmap|null $glyph TBitmap
+ * @property string $kind one of bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll
+ * @property string $layout one of blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom
+ * @property int $margin Integer
+ * @property int $numGlyphs TNumGlyphs
+ * @property int $spacing Integer
+ * @property string $style one of bsAutoDetect, bsWin31, bsNew
+ * @property callable|null $onFocus event TNotifyEvent
+ * @property callable|null $onBlur event TNotifyEvent
+ */
+class TBitBtn extends TButton
+{
+    const NATIVE = 'TBitBtn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'cancel' => ['Cancel', 'b'],
+        'caption' => ['Caption', 's'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'default' => ['Default', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'modalresult' => ['ModalResult', 'i'],
+        'modalResult' => ['ModalResult', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'glyph' => ['Glyph', 'o', 'TBitmap'],
+        'kind' => ['Kind', 'e'],
+        'layout' => ['Layout', 'e'],
+        'margin' => ['Margin', 'i'],
+        'numglyphs' => ['NumGlyphs', 'i'],
+        'numGlyphs' => ['NumGlyphs', 'i'],
+        'spacing' => ['Spacing', 'i'],
+        'style' => ['Style', 'e'],
+        'onfocus' => ['OnFocus', 'm'],
+        'onFocus' => ['OnFocus', 'm'],
+        'onblur' => ['OnBlur', 'm'],
+        'onBlur' => ['OnBlur', 'm'],
+    ];
+}
+
+/**
+ * TMenu (creatable by name).
+ *
+ * @property string $autoHotkeys one of maAutomatic, maManual, maParent
+ * @property string $autoLineReduction one of maAutomatic, maManual, maParent
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property-read TMenuItem|null $items TMenuItem
+ * @property bool $ownerDraw Boolean
+ * @property bool $parentBiDiMode Boolean
+ */
+class TMenu extends TComponent
+{
+    const NATIVE = 'TMenu';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'autohotkeys' => ['AutoHotkeys', 'e'],
+        'autoHotkeys' => ['AutoHotkeys', 'e'],
+        'autolinereduction' => ['AutoLineReduction', 'e'],
+        'autoLineReduction' => ['AutoLineReduction', 'e'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'items' => ['Items', 'o', 'TMenuItem'],
+        'ownerdraw' => ['OwnerDraw', 'b'],
+        'ownerDraw' => ['OwnerDraw', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+    ];
+}
+
+/**
+ * TMainMenu (creatable by name).
+ *
+ * @property bool $autoMerge Boolean
+ * @property callable|null $onChange event TMenuChangeEvent
+ */
+class TMainMenu extends TMenu
+{
+    const NATIVE = 'TMainMenu';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'autohotkeys' => ['AutoHotkeys', 'e'],
+        'autoHotkeys' => ['AutoHotkeys', 'e'],
+        'autolinereduction' => ['AutoLineReduction', 'e'],
+        'autoLineReduction' => ['AutoLineReduction', 'e'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'items' => ['Items', 'o', 'TMenuItem'],
+        'ownerdraw' => ['OwnerDraw', 'b'],
+        'ownerDraw' => ['OwnerDraw', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'automerge' => ['AutoMerge', 'b'],
+        'autoMerge' => ['AutoMerge', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+    ];
+}
+
+/**
+ * TMenuItem (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property bool $autoCheck Boolean
+ * @property string $autoHotkeys one of maAutomatic, maManual, maParent
+ * @property string $autoLineReduction one of maAutomatic, maManual, maParent
+ * @property TBitmap|null $bitmap TBitmap
+ * @property string $break one of mbNone, mbBreak, mbBarBreak
+ * @property string $caption TCaption
+ * @property bool $checked Boolean
+ * @property bool $default Boolean
+ * @property bool $enabled Boolean
+ * @property int $groupIndex Byte
+ * @property int $helpContext THelpContext
+ * @property string $hint string
+ * @property int $imageIndex TImageIndex
+ * @property bool $radioItem Boolean
+ * @property int $shortCut TShortCut
+ * @property bool $visible Boolean
+ * @property callable|null $onAdvancedDrawItem event TAdvancedMenuDrawItemEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onDrawItem event TMenuDrawItemEvent
+ * @property callable|null $onMeasureItem event TMenuMeasureItemEvent
+ */
+class TMenuItem extends TComponent
+{
+    const NATIVE = 'TMenuItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'autocheck' => ['AutoCheck', 'b'],
+        'autoCheck' => ['AutoCheck', 'b'],
+        'autohotkeys' => ['AutoHotkeys', 'e'],
+        'autoHotkeys' => ['AutoHotkeys', 'e'],
+        'autolinereduction' => ['AutoLineReduction', 'e'],
+        'autoLineReduction' => ['AutoLineReduction', 'e'],
+        'bitmap' => ['Bitmap', 'o', 'TBitmap'],
+        'break' => ['Break', 'e'],
+        'caption' => ['Caption', 's'],
+        'checked' => ['Checked', 'b'],
+        'default' => ['Default', 'b'],
+        'enabled' => ['Enabled', 'b'],
+        'groupindex' => ['GroupIndex', 'i'],
+        'groupIndex' => ['GroupIndex', 'i'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'hint' => ['Hint', 's'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'radioitem' => ['RadioItem', 'b'],
+        'radioItem' => ['RadioItem', 'b'],
+        'shortcut' => ['ShortCut', 'i'],
+        'shortCut' => ['ShortCut', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onadvanceddrawitem' => ['OnAdvancedDrawItem', 'm'],
+        'onAdvancedDrawItem' => ['OnAdvancedDrawItem', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'ondrawitem' => ['OnDrawItem', 'm'],
+        'onDrawItem' => ['OnDrawItem', 'm'],
+        'onmeasureitem' => ['OnMeasureItem', 'm'],
+        'onMeasureItem' => ['OnMeasureItem', 'm'],
+    ];
+}
+
+/**
+ * TPopupMenu (creatable by name).
+ *
+ * @property string $alignment one of paLeft, paRight, paCenter
+ * @property bool $autoPopup Boolean
+ * @property int $helpContext THelpContext
+ * @property string $trackButton one of tbRightButton, tbLeftButton
+ * @property callable|null $onPopup event TNotifyEvent
+ */
+class TPopupMenu extends TMenu
+{
+    const NATIVE = 'TPopupMenu';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'autohotkeys' => ['AutoHotkeys', 'e'],
+        'autoHotkeys' => ['AutoHotkeys', 'e'],
+        'autolinereduction' => ['AutoLineReduction', 'e'],
+        'autoLineReduction' => ['AutoLineReduction', 'e'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'items' => ['Items', 'o', 'TMenuItem'],
+        'ownerdraw' => ['OwnerDraw', 'b'],
+        'ownerDraw' => ['OwnerDraw', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'alignment' => ['Alignment', 'e'],
+        'autopopup' => ['AutoPopup', 'b'],
+        'autoPopup' => ['AutoPopup', 'b'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'trackbutton' => ['TrackButton', 'e'],
+        'trackButton' => ['TrackButton', 'e'],
+        'onpopup' => ['OnPopup', 'm'],
+        'onPopup' => ['OnPopup', 'm'],
+    ];
+}
+
+/**
+ * TRadioButton (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $caption TCaption
+ * @property bool $checked Boolean
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $parentBackground Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TRadioButton extends TButtonControl
+{
+    const NATIVE = 'TRadioButton';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'alignment' => ['Alignment', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'caption' => ['Caption', 's'],
+        'checked' => ['Checked', 'b'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TCustomLabel (creatable by name).
+ *
+ */
+class TCustomLabel extends TGraphicControl
+{
+    const NATIVE = 'TCustomLabel';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TLabel (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TWinControl|null $focusControl TWinControl
+ * @property TFont|null $font TFont
+ * @property string $layout one of tlTop, tlCenter, tlBottom
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showAccelChar Boolean
+ * @property bool $showHint Boolean
+ * @property bool $transparent Boolean
+ * @property bool $visible Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TLabel extends TCustomLabel
+{
+    const NATIVE = 'TLabel';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'alignment' => ['Alignment', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'focuscontrol' => ['FocusControl', 'o', 'TWinControl'],
+        'focusControl' => ['FocusControl', 'o', 'TWinControl'],
+        'font' => ['Font', 'o', 'TFont'],
+        'layout' => ['Layout', 'e'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showaccelchar' => ['ShowAccelChar', 'b'],
+        'showAccelChar' => ['ShowAccelChar', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'transparent' => ['Transparent', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TCustomControl (creatable by name).
+ *
+ */
+class TCustomControl extends TWinControl
+{
+    const NATIVE = 'TCustomControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TCustomGroupBox (creatable by name).
+ *
+ */
+class TCustomGroupBox extends TCustomControl
+{
+    const NATIVE = 'TCustomGroupBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TGroupBox (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $dockSite Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property TPadding|null $padding TPadding
+ * @property bool $parentBackground Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TGroupBox extends TCustomGroupBox
+{
+    const NATIVE = 'TGroupBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'padding' => ['Padding', 'o', 'TPadding'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TMargins (creatable by name).
+ *
+ * @property int $left TMarginSize
+ * @property int $top TMarginSize
+ * @property int $right TMarginSize
+ * @property int $bottom TMarginSize
+ */
+class TMargins extends TPersistent
+{
+    const NATIVE = 'TMargins';
+    const REGISTERED = true;
+    const PROPS = [
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'right' => ['Right', 'i'],
+        'bottom' => ['Bottom', 'i'],
+    ];
+}
+
+/**
+ * TPadding (creatable by name).
+ *
+ * @property int $left TMarginSize
+ * @property int $top TMarginSize
+ * @property int $right TMarginSize
+ * @property int $bottom TMarginSize
+ */
+class TPadding extends TMargins
+{
+    const NATIVE = 'TPadding';
+    const REGISTERED = true;
+    const PROPS = [
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'right' => ['Right', 'i'],
+        'bottom' => ['Bottom', 'i'],
+    ];
+}
+
+/**
+ * TScrollBar (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property string $kind one of sbHorizontal, sbVertical
+ * @property int $largeChange TScrollBarInc
+ * @property int $max Integer
+ * @property int $min Integer
+ * @property int $pageSize Integer
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $position Integer
+ * @property bool $showHint Boolean
+ * @property int $smallChange TScrollBarInc
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onScroll event TScrollEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TScrollBar extends TWinControl
+{
+    const NATIVE = 'TScrollBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'kind' => ['Kind', 'e'],
+        'largechange' => ['LargeChange', 'i'],
+        'largeChange' => ['LargeChange', 'i'],
+        'max' => ['Max', 'i'],
+        'min' => ['Min', 'i'],
+        'pagesize' => ['PageSize', 'i'],
+        'pageSize' => ['PageSize', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'position' => ['Position', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'smallchange' => ['SmallChange', 'i'],
+        'smallChange' => ['SmallChange', 'i'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onscroll' => ['OnScroll', 'm'],
+        'onScroll' => ['OnScroll', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TGraphic (creatable by name).
+ *
+ */
+class TGraphic extends TPersistent
+{
+    const NATIVE = 'TGraphic';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TPNGObject (creatable by name).
+ *
+ */
+class TPNGObject extends TGraphic
+{
+    const NATIVE = 'TPNGObject';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TCustomEdit (creatable by name).
+ *
+ */
+class TCustomEdit extends TWinControl
+{
+    const NATIVE = 'TCustomEdit';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TEdit (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSelect Boolean
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property string $charCase one of ecNormal, ecUpperCase, ecLowerCase
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $hideSelection Boolean
+ * @property int $maxLength Integer
+ * @property bool $oemConvert Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property int $passwordChar Char
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property string $text TCaption
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property string $textHint string
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property int $colorOnEnter TColor
+ * @property int $fontColorOnEnter TColor
+ * @property bool $tabOnEnter Boolean
+ * @property int $marginLeft Integer
+ * @property int $marginRight Integer
+ * @property callable|null $onFocus event TNotifyEvent
+ * @property callable|null $onBlur event TNotifyEvent
+ */
+class TEdit extends TCustomEdit
+{
+    const NATIVE = 'TEdit';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoselect' => ['AutoSelect', 'b'],
+        'autoSelect' => ['AutoSelect', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'charcase' => ['CharCase', 'e'],
+        'charCase' => ['CharCase', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hideselection' => ['HideSelection', 'b'],
+        'hideSelection' => ['HideSelection', 'b'],
+        'maxlength' => ['MaxLength', 'i'],
+        'maxLength' => ['MaxLength', 'i'],
+        'oemconvert' => ['OEMConvert', 'b'],
+        'oemConvert' => ['OEMConvert', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'passwordchar' => ['PasswordChar', 'i'],
+        'passwordChar' => ['PasswordChar', 'i'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'text' => ['Text', 's'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'texthint' => ['TextHint', 's'],
+        'textHint' => ['TextHint', 's'],
+        'alignment' => ['Alignment', 'e'],
+        'coloronenter' => ['ColorOnEnter', 'i'],
+        'colorOnEnter' => ['ColorOnEnter', 'i'],
+        'fontcoloronenter' => ['FontColorOnEnter', 'i'],
+        'fontColorOnEnter' => ['FontColorOnEnter', 'i'],
+        'tabonenter' => ['TabOnEnter', 'b'],
+        'tabOnEnter' => ['TabOnEnter', 'b'],
+        'marginleft' => ['MarginLeft', 'i'],
+        'marginLeft' => ['MarginLeft', 'i'],
+        'marginright' => ['MarginRight', 'i'],
+        'marginRight' => ['MarginRight', 'i'],
+        'onfocus' => ['OnFocus', 'm'],
+        'onFocus' => ['OnFocus', 'm'],
+        'onblur' => ['OnBlur', 'm'],
+        'onBlur' => ['OnBlur', 'm'],
+    ];
+}
+
+/**
+ * TCustomMemo (creatable by name).
+ *
+ */
+class TCustomMemo extends TCustomEdit
+{
+    const NATIVE = 'TCustomMemo';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TMemo (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property string $charCase one of ecNormal, ecUpperCase, ecLowerCase
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $hideSelection Boolean
+ * @property TStrings|null $lines TStrings
+ * @property int $maxLength Integer
+ * @property bool $oemConvert Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property string $scrollBars one of ssNone, ssHorizontal, ssVertical, ssBoth
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property bool $wantReturns Boolean
+ * @property bool $wantTabs Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property bool $tabOnEnter Boolean
+ * @property callable|null $onFocus event TNotifyEvent
+ * @property callable|null $onBlur event TNotifyEvent
+ */
+class TMemo extends TCustomMemo
+{
+    const NATIVE = 'TMemo';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'alignment' => ['Alignment', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'charcase' => ['CharCase', 'e'],
+        'charCase' => ['CharCase', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hideselection' => ['HideSelection', 'b'],
+        'hideSelection' => ['HideSelection', 'b'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'maxlength' => ['MaxLength', 'i'],
+        'maxLength' => ['MaxLength', 'i'],
+        'oemconvert' => ['OEMConvert', 'b'],
+        'oemConvert' => ['OEMConvert', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'scrollbars' => ['ScrollBars', 'e'],
+        'scrollBars' => ['ScrollBars', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wantreturns' => ['WantReturns', 'b'],
+        'wantReturns' => ['WantReturns', 'b'],
+        'wanttabs' => ['WantTabs', 'b'],
+        'wantTabs' => ['WantTabs', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'tabonenter' => ['TabOnEnter', 'b'],
+        'tabOnEnter' => ['TabOnEnter', 'b'],
+        'onfocus' => ['OnFocus', 'm'],
+        'onFocus' => ['OnFocus', 'm'],
+        'onblur' => ['OnBlur', 'm'],
+        'onBlur' => ['OnBlur', 'm'],
+    ];
+}
+
+/**
+ * TCustomListBox (creatable by name).
+ *
+ * @method int selected(?int $index = null) The selected line's index (-1 for none); sets it when given.
+ */
+class TCustomListBox extends TWinControl
+{
+    use TCustomListBoxMethods;
+
+    const NATIVE = 'TCustomListBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TListBox (creatable by name).
+ *
+ * @property string $style one of lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw
+ * @property bool $autoComplete Boolean
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property int $columns Integer
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $extendedSelect Boolean
+ * @property TFont|null $font TFont
+ * @property bool $integralHeight Boolean
+ * @property int $itemHeight Integer
+ * @property int $itemIndex Integer
+ * @property TStrings|null $items TStrings
+ * @property bool $multiSelect Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $scrollWidth Integer
+ * @property bool $showHint Boolean
+ * @property bool $sorted Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property int $tabWidth Integer
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onData event TLBGetDataEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawItem event TDrawItemEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMeasureItem event TMeasureItemEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property bool $borderSelected Boolean
+ * @property int $twoColor TColor
+ * @property int $twoFontColor TColor
+ * @property int $marginLeft Integer
+ * @property bool $readOnly Boolean
+ * @property callable|null $onFocus event TNotifyEvent
+ * @property callable|null $onBlur event TNotifyEvent
+ */
+class TListBox extends TCustomListBox
+{
+    const NATIVE = 'TListBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'style' => ['Style', 'e'],
+        'autocomplete' => ['AutoComplete', 'b'],
+        'autoComplete' => ['AutoComplete', 'b'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'columns' => ['Columns', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'extendedselect' => ['ExtendedSelect', 'b'],
+        'extendedSelect' => ['ExtendedSelect', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'integralheight' => ['IntegralHeight', 'b'],
+        'integralHeight' => ['IntegralHeight', 'b'],
+        'itemheight' => ['ItemHeight', 'i'],
+        'itemHeight' => ['ItemHeight', 'i'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+        'items' => ['Items', 'o', 'TStrings'],
+        'multiselect' => ['MultiSelect', 'b'],
+        'multiSelect' => ['MultiSelect', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'scrollwidth' => ['ScrollWidth', 'i'],
+        'scrollWidth' => ['ScrollWidth', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'sorted' => ['Sorted', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'tabwidth' => ['TabWidth', 'i'],
+        'tabWidth' => ['TabWidth', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondata' => ['OnData', 'm'],
+        'onData' => ['OnData', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawitem' => ['OnDrawItem', 'm'],
+        'onDrawItem' => ['OnDrawItem', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmeasureitem' => ['OnMeasureItem', 'm'],
+        'onMeasureItem' => ['OnMeasureItem', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'alignment' => ['Alignment', 'e'],
+        'borderselected' => ['BorderSelected', 'b'],
+        'borderSelected' => ['BorderSelected', 'b'],
+        'twocolor' => ['TwoColor', 'i'],
+        'twoColor' => ['TwoColor', 'i'],
+        'twofontcolor' => ['TwoFontColor', 'i'],
+        'twoFontColor' => ['TwoFontColor', 'i'],
+        'marginleft' => ['MarginLeft', 'i'],
+        'marginLeft' => ['MarginLeft', 'i'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'onfocus' => ['OnFocus', 'm'],
+        'onFocus' => ['OnFocus', 'm'],
+        'onblur' => ['OnBlur', 'm'],
+        'onBlur' => ['OnBlur', 'm'],
+    ];
+}
+
+/**
+ * TCustomCheckBox (creatable by name).
+ *
+ */
+class TCustomCheckBox extends TButtonControl
+{
+    const NATIVE = 'TCustomCheckBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TCheckBox (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property bool $allowGrayed Boolean
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $caption TCaption
+ * @property bool $checked Boolean
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $parentBackground Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property string $state one of cbUnchecked, cbChecked, cbGrayed
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onFocus event TNotifyEvent
+ * @property callable|null $onBlur event TNotifyEvent
+ */
+class TCheckBox extends TCustomCheckBox
+{
+    const NATIVE = 'TCheckBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'alignment' => ['Alignment', 'e'],
+        'allowgrayed' => ['AllowGrayed', 'b'],
+        'allowGrayed' => ['AllowGrayed', 'b'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'caption' => ['Caption', 's'],
+        'checked' => ['Checked', 'b'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'state' => ['State', 'e'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onfocus' => ['OnFocus', 'm'],
+        'onFocus' => ['OnFocus', 'm'],
+        'onblur' => ['OnBlur', 'm'],
+        'onBlur' => ['OnBlur', 'm'],
+    ];
+}
+
+/**
+ * TCustomComboBox (creatable by name).
+ *
+ * @method int selected(?int $index = null) The selected line's index (-1 for none); sets it when given.
+ */
+class TCustomComboBox extends TWinControl
+{
+    use TCustomComboBoxMethods;
+
+    const NATIVE = 'TCustomComboBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TComboBox (creatable by name).
+ *
+ * @property bool $autoComplete Boolean
+ * @property bool $autoDropDown Boolean
+ * @property bool $autoCloseUp Boolean
+ * @property string $style one of csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $charCase one of ecNormal, ecUpperCase, ecLowerCase
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property int $dropDownCount Integer
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property int $itemHeight Integer
+ * @property int $itemIndex Integer
+ * @property int $maxLength Integer
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $sorted Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property string $text TCaption
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onCloseUp event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawItem event TDrawItemEvent
+ * @property callable|null $onDropDown event TNotifyEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMeasureItem event TMeasureItemEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onSelect event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property TStrings|null $items TStrings
+ * @property callable|null $onFocus event TNotifyEvent
+ * @property callable|null $onBlur event TNotifyEvent
+ */
+class TComboBox extends TCustomComboBox
+{
+    const NATIVE = 'TComboBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'autocomplete' => ['AutoComplete', 'b'],
+        'autoComplete' => ['AutoComplete', 'b'],
+        'autodropdown' => ['AutoDropDown', 'b'],
+        'autoDropDown' => ['AutoDropDown', 'b'],
+        'autocloseup' => ['AutoCloseUp', 'b'],
+        'autoCloseUp' => ['AutoCloseUp', 'b'],
+        'style' => ['Style', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'charcase' => ['CharCase', 'e'],
+        'charCase' => ['CharCase', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'dropdowncount' => ['DropDownCount', 'i'],
+        'dropDownCount' => ['DropDownCount', 'i'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'itemheight' => ['ItemHeight', 'i'],
+        'itemHeight' => ['ItemHeight', 'i'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+        'maxlength' => ['MaxLength', 'i'],
+        'maxLength' => ['MaxLength', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'sorted' => ['Sorted', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'text' => ['Text', 's'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncloseup' => ['OnCloseUp', 'm'],
+        'onCloseUp' => ['OnCloseUp', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawitem' => ['OnDrawItem', 'm'],
+        'onDrawItem' => ['OnDrawItem', 'm'],
+        'ondropdown' => ['OnDropDown', 'm'],
+        'onDropDown' => ['OnDropDown', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmeasureitem' => ['OnMeasureItem', 'm'],
+        'onMeasureItem' => ['OnMeasureItem', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onselect' => ['OnSelect', 'm'],
+        'onSelect' => ['OnSelect', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'items' => ['Items', 'o', 'TStrings'],
+        'onfocus' => ['OnFocus', 'm'],
+        'onFocus' => ['OnFocus', 'm'],
+        'onblur' => ['OnBlur', 'm'],
+        'onBlur' => ['OnBlur', 'm'],
+    ];
+}
+
+/**
+ * TCustomPanel (creatable by name).
+ *
+ */
+class TCustomPanel extends TCustomControl
+{
+    const NATIVE = 'TCustomPanel';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TPanel (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property string $bevelInner one of bvNone, bvLowered, bvRaised, bvSpace
+ * @property string $bevelOuter one of bvNone, bvLowered, bvRaised, bvSpace
+ * @property int $bevelWidth TBevelWidth
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $borderWidth TBorderWidth
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $useDockManager Boolean
+ * @property bool $dockSite Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $fullRepaint Boolean
+ * @property TFont|null $font TFont
+ * @property bool $locked Boolean
+ * @property TPadding|null $padding TPadding
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentBackground Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onCanResize event TCanResizeEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onConstrainedResize event TConstrainedResizeEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TPanel extends TCustomPanel
+{
+    const NATIVE = 'TPanel';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'alignment' => ['Alignment', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bevelinner' => ['BevelInner', 'e'],
+        'bevelInner' => ['BevelInner', 'e'],
+        'bevelouter' => ['BevelOuter', 'e'],
+        'bevelOuter' => ['BevelOuter', 'e'],
+        'bevelwidth' => ['BevelWidth', 'i'],
+        'bevelWidth' => ['BevelWidth', 'i'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'usedockmanager' => ['UseDockManager', 'b'],
+        'useDockManager' => ['UseDockManager', 'b'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'fullrepaint' => ['FullRepaint', 'b'],
+        'fullRepaint' => ['FullRepaint', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'locked' => ['Locked', 'b'],
+        'padding' => ['Padding', 'o', 'TPadding'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'onconstrainedresize' => ['OnConstrainedResize', 'm'],
+        'onConstrainedResize' => ['OnConstrainedResize', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * __TNoVisual (creatable by name).
+ *
+ * @property int $cursor TCursor
+ * @property string $__iconName string
+ * @property int $realWidth Integer
+ * @property int $realHeight Integer
+ * @property string $caption string
+ * @property TFont|null $font TFont
+ * @property bool $visible Boolean
+ * @property callable|null $onDblClick event TNotifyEvent
+ */
+class __TNoVisual extends TCustomControl
+{
+    const NATIVE = '__TNoVisual';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        '__iconname' => ['__iconName', 's'],
+        '__iconName' => ['__iconName', 's'],
+        'realwidth' => ['realWidth', 'i'],
+        'realWidth' => ['realWidth', 'i'],
+        'realheight' => ['realHeight', 'i'],
+        'realHeight' => ['realHeight', 'i'],
+        'caption' => ['Caption', 's'],
+        'font' => ['Font', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+    ];
+}
+
+/**
+ * TDropFilesTarget (creatable by name).
+ *
+ * @property bool $enabled Boolean
+ * @property TWinControl|null $targetControl TWinControl
+ * @property callable|null $onDropFiles event TDropFilesEvent
+ */
+class TDropFilesTarget extends TComponent
+{
+    const NATIVE = 'TDropFilesTarget';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'enabled' => ['Enabled', 'b'],
+        'targetcontrol' => ['TargetControl', 'o', 'TWinControl'],
+        'targetControl' => ['TargetControl', 'o', 'TWinControl'],
+        'ondropfiles' => ['OnDropFiles', 'm'],
+        'onDropFiles' => ['OnDropFiles', 'm'],
+    ];
+}
+
+/**
+ * TCustomTabControl (creatable by name).
+ *
+ */
+class TCustomTabControl extends TWinControl
+{
+    const NATIVE = 'TCustomTabControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TTabControl (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $dockSite Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $hotTrack Boolean
+ * @property bool $multiLine Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $raggedRight Boolean
+ * @property bool $scrollOpposite Boolean
+ * @property bool $showHint Boolean
+ * @property string $style one of tsTabs, tsButtons, tsFlatButtons
+ * @property int $tabHeight Smallint
+ * @property int $tabOrder TTabOrder
+ * @property string $tabPosition one of tpTop, tpBottom, tpLeft, tpRight
+ * @property TStrings|null $tabs TStrings
+ * @property int $tabIndex Integer
+ * @property bool $tabStop Boolean
+ * @property int $tabWidth Smallint
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onChanging event TTabChangingEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TTabControl extends TCustomTabControl
+{
+    const NATIVE = 'TTabControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hottrack' => ['HotTrack', 'b'],
+        'hotTrack' => ['HotTrack', 'b'],
+        'multiline' => ['MultiLine', 'b'],
+        'multiLine' => ['MultiLine', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'raggedright' => ['RaggedRight', 'b'],
+        'raggedRight' => ['RaggedRight', 'b'],
+        'scrollopposite' => ['ScrollOpposite', 'b'],
+        'scrollOpposite' => ['ScrollOpposite', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'style' => ['Style', 'e'],
+        'tabheight' => ['TabHeight', 'i'],
+        'tabHeight' => ['TabHeight', 'i'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabposition' => ['TabPosition', 'e'],
+        'tabPosition' => ['TabPosition', 'e'],
+        'tabs' => ['Tabs', 'o', 'TStrings'],
+        'tabindex' => ['TabIndex', 'i'],
+        'tabIndex' => ['TabIndex', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'tabwidth' => ['TabWidth', 'i'],
+        'tabWidth' => ['TabWidth', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onchanging' => ['OnChanging', 'm'],
+        'onChanging' => ['OnChanging', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TPageControl (creatable by name).
+ *
+ * @property TTabSheet|null $activePage TTabSheet
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $dockSite Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $hotTrack Boolean
+ * @property bool $multiLine Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $raggedRight Boolean
+ * @property bool $scrollOpposite Boolean
+ * @property bool $showHint Boolean
+ * @property string $style one of tsTabs, tsButtons, tsFlatButtons
+ * @property int $tabHeight Smallint
+ * @property int $tabOrder TTabOrder
+ * @property string $tabPosition one of tpTop, tpBottom, tpLeft, tpRight
+ * @property bool $tabStop Boolean
+ * @property int $tabWidth Smallint
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onChanging event TTabChangingEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ * @method ?TTabSheet activePage(?TTabSheet $page = null) The shown page (reads with no argument, sets with a page).
+ * @method TTabSheet[] pages() The pages, in order.
+ */
+class TPageControl extends TCustomTabControl
+{
+    use TPageControlMethods;
+
+    const NATIVE = 'TPageControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'activepage' => ['ActivePage', 'o', 'TTabSheet'],
+        'activePage' => ['ActivePage', 'o', 'TTabSheet'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hottrack' => ['HotTrack', 'b'],
+        'hotTrack' => ['HotTrack', 'b'],
+        'multiline' => ['MultiLine', 'b'],
+        'multiLine' => ['MultiLine', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'raggedright' => ['RaggedRight', 'b'],
+        'raggedRight' => ['RaggedRight', 'b'],
+        'scrollopposite' => ['ScrollOpposite', 'b'],
+        'scrollOpposite' => ['ScrollOpposite', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'style' => ['Style', 'e'],
+        'tabheight' => ['TabHeight', 'i'],
+        'tabHeight' => ['TabHeight', 'i'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabposition' => ['TabPosition', 'e'],
+        'tabPosition' => ['TabPosition', 'e'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'tabwidth' => ['TabWidth', 'i'],
+        'tabWidth' => ['TabWidth', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onchanging' => ['OnChanging', 'm'],
+        'onChanging' => ['OnChanging', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TTabSheet (creatable by name).
+ *
+ * @property int $left Integer
+ * @property int $top Integer
+ * @property int $width Integer
+ * @property int $height Integer
+ * @property int $borderWidth TBorderWidth
+ * @property string $caption TCaption
+ * @property bool $doubleBuffered Boolean
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $highlighted Boolean
+ * @property int $imageIndex TImageIndex
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $pageIndex Integer
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $tabVisible Boolean
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onHide event TNotifyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onShow event TNotifyEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TTabSheet extends TWinControl
+{
+    const NATIVE = 'TTabSheet';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'caption' => ['Caption', 's'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'highlighted' => ['Highlighted', 'b'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'pageindex' => ['PageIndex', 'i'],
+        'pageIndex' => ['PageIndex', 'i'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'tabvisible' => ['TabVisible', 'b'],
+        'tabVisible' => ['TabVisible', 'b'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onhide' => ['OnHide', 'm'],
+        'onHide' => ['OnHide', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TTimer (creatable by name).
+ *
+ * @property bool $enabled Boolean
+ * @property int $interval Cardinal
+ * @property callable|null $onTimer event TNotifyEvent
+ */
+class TTimer extends TComponent
+{
+    const NATIVE = 'TTimer';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'enabled' => ['Enabled', 'b'],
+        'interval' => ['Interval', 'i'],
+        'ontimer' => ['OnTimer', 'm'],
+        'onTimer' => ['OnTimer', 'm'],
+    ];
+}
+
+/**
+ * TPaintBox (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onPaint event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TPaintBox extends TGraphicControl
+{
+    const NATIVE = 'TPaintBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onpaint' => ['OnPaint', 'm'],
+        'onPaint' => ['OnPaint', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TSizeConstraints (creatable by name).
+ *
+ * @property int $maxHeight TConstraintSize
+ * @property int $maxWidth TConstraintSize
+ * @property int $minHeight TConstraintSize
+ * @property int $minWidth TConstraintSize
+ */
+class TSizeConstraints extends TPersistent
+{
+    const NATIVE = 'TSizeConstraints';
+    const REGISTERED = true;
+    const PROPS = [
+        'maxheight' => ['MaxHeight', 'i'],
+        'maxHeight' => ['MaxHeight', 'i'],
+        'maxwidth' => ['MaxWidth', 'i'],
+        'maxWidth' => ['MaxWidth', 'i'],
+        'minheight' => ['MinHeight', 'i'],
+        'minHeight' => ['MinHeight', 'i'],
+        'minwidth' => ['MinWidth', 'i'],
+        'minWidth' => ['MinWidth', 'i'],
+    ];
+}
+
+/**
+ * THintWindow (creatable by name).
+ *
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property TFont|null $font TFont
+ */
+class THintWindow extends TCustomControl
+{
+    const NATIVE = 'THintWindow';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'font' => ['Font', 'o', 'TFont'],
+    ];
+}
+
+/**
+ * TGraphicsObject (creatable by name).
+ *
+ */
+class TGraphicsObject extends TPersistent
+{
+    const NATIVE = 'TGraphicsObject';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TFont (creatable by name).
+ *
+ * @property int $charset TFontCharset
+ * @property int $color TColor
+ * @property int $height Integer
+ * @property string $name TFontName
+ * @property string $pitch one of fpDefault, fpVariable, fpFixed
+ * @property int $size Integer
+ * @property string[] $style set of fsBold, fsItalic, fsUnderline, fsStrikeOut
+ */
+class TFont extends TGraphicsObject
+{
+    const NATIVE = 'TFont';
+    const REGISTERED = true;
+    const PROPS = [
+        'charset' => ['Charset', 'i'],
+        'color' => ['Color', 'i'],
+        'height' => ['Height', 'i'],
+        'name' => ['Name', 's'],
+        'pitch' => ['Pitch', 'e'],
+        'size' => ['Size', 'i'],
+        'style' => ['Style', 'S'],
+    ];
+}
+
+/**
+ * TPen (creatable by name).
+ *
+ * @property int $color TColor
+ * @property string $mode one of pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot, pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+ * @property string $style one of psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psUserStyle, psAlternate
+ * @property int $width Integer
+ */
+class TPen extends TGraphicsObject
+{
+    const NATIVE = 'TPen';
+    const REGISTERED = true;
+    const PROPS = [
+        'color' => ['Color', 'i'],
+        'mode' => ['Mode', 'e'],
+        'style' => ['Style', 'e'],
+        'width' => ['Width', 'i'],
+    ];
+}
+
+/**
+ * TBrush (creatable by name).
+ *
+ * @property int $color TColor
+ * @property string $style one of bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+ */
+class TBrush extends TGraphicsObject
+{
+    const NATIVE = 'TBrush';
+    const REGISTERED = true;
+    const PROPS = [
+        'color' => ['Color', 'i'],
+        'style' => ['Style', 'e'],
+    ];
+}
+
+/**
+ * TPicture (creatable by name).
+ *
+ */
+class TPicture extends TPersistent
+{
+    const NATIVE = 'TPicture';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TBitmap (creatable by name).
+ *
+ */
+class TBitmap extends TGraphic
+{
+    const NATIVE = 'TBitmap';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TIcon (creatable by name).
+ *
+ */
+class TIcon extends TGraphic
+{
+    const NATIVE = 'TIcon';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TApplication.
+ *
+ * @method static static instance() The application object.
+ * @method static void onTerminate(callable $handler) Adds a handler that runs when the program ends (in the order added).
+ * @method static void doTerminate()
+ * @method static void terminate() Ends the message loop; the program then ends.
+ * @method static void processMessages() Handles the pending window messages.
+ * @method static string title(?string $title = null) The application's title (reads with null, sets otherwise).
+ * @method static int messageBox(string $text, string $caption = '', int $flags = 0) A message box; returns the button pressed.
+ */
+class TApplication extends TComponent
+{
+    use TApplicationMethods;
+
+    const NATIVE = 'TApplication';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+    ];
+}
+
+/**
+ * TBasicAction.
+ *
+ * @property callable|null $onExecute event TNotifyEvent
+ */
+class TBasicAction extends TComponent
+{
+    const NATIVE = 'TBasicAction';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'onexecute' => ['OnExecute', 'm'],
+        'onExecute' => ['OnExecute', 'm'],
+    ];
+}
+
+/**
+ * TCanvas.
+ *
+ */
+class TCanvas extends TPersistent
+{
+    const NATIVE = 'TCanvas';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TComponentLabel.
+ *
+ * @property string $caption string
+ */
+class TComponentLabel extends TCustomControl
+{
+    const NATIVE = 'TComponentLabel';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'caption' => ['Caption', 's'],
+    ];
+}
+
+/**
+ * TCriticalSection.
+ *
+ */
+class TCriticalSection extends TObject
+{
+    const NATIVE = 'TCriticalSection';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TStream.
+ *
+ * @method string read(int $count) Reads up to $count bytes.
+ * @method int write(string $bytes) Writes bytes; returns how many were written.
+ * @method int seek(int $offset, int $origin = 0) Moves the position: origin 0 from the start, 1 from here, 2 from the end.
+ * @method int position() The position.
+ * @method int size() The size in bytes.
+ * @method string contents() Everything from the start, leaving the position at the end.
+ * @method static TMemoryStream memory() A new stream in memory.
+ */
+class TStream extends TObject
+{
+    use TStreamMethods;
+
+    const NATIVE = 'TStream';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TFileStream.
+ *
+ */
+class TFileStream extends TStream
+{
+    const NATIVE = 'TFileStream';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TStrings.
+ *
+ * @method string[] toArray() The lines.
+ * @method $this setLines(array $lines) Replaces every line.
+ * @method string text() The lines joined by line breaks.
+ * @method $this setText(string $text) Replaces the lines with those of a text.
+ * @method $this add(string $line) Appends a line.
+ * @method void clear() Removes every line.
+ * @method $this loadFromFile(string $path) Reads the lines from a file.
+ * @method int indexOf(string $line) Position of the first line equal to the text, or -1.
+ * @method int count()
+ */
+class TStrings extends TPersistent implements ArrayAccess, Countable, IteratorAggregate
+{
+    use TStringsMethods;
+
+    const NATIVE = 'TStrings';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TItemStrings.
+ *
+ */
+class TItemStrings extends TStrings
+{
+    const NATIVE = 'TItemStrings';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TMemoStrings.
+ *
+ */
+class TMemoStrings extends TStrings
+{
+    const NATIVE = 'TMemoStrings';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TMemoryStream.
+ *
+ */
+class TMemoryStream extends TStream
+{
+    const NATIVE = 'TMemoryStream';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TScriptThread.
+ *
+ * @property callable|null $onExecute event TNotifyEvent
+ * @property bool $importFunctions Boolean
+ * @property bool $importConstants Boolean
+ * @property bool $importClasses Boolean
+ * @property bool $importGlobals Boolean
+ */
+class TScriptThread extends TComponent
+{
+    const NATIVE = 'TScriptThread';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'onexecute' => ['OnExecute', 'm'],
+        'onExecute' => ['OnExecute', 'm'],
+        'importfunctions' => ['ImportFunctions', 'b'],
+        'importFunctions' => ['ImportFunctions', 'b'],
+        'importconstants' => ['ImportConstants', 'b'],
+        'importConstants' => ['ImportConstants', 'b'],
+        'importclasses' => ['ImportClasses', 'b'],
+        'importClasses' => ['ImportClasses', 'b'],
+        'importglobals' => ['ImportGlobals', 'b'],
+        'importGlobals' => ['ImportGlobals', 'b'],
+    ];
+}
+
+/**
+ * TStringList.
+ *
+ */
+class TStringList extends TStrings
+{
+    const NATIVE = 'TStringList';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * T__fMain.
+ *
+ */
+class T__fMain extends TForm
+{
+    const NATIVE = 'T__fMain';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'activecontrol' => ['ActiveControl', 'o', 'TWinControl'],
+        'activeControl' => ['ActiveControl', 'o', 'TWinControl'],
+        'align' => ['Align', 'e'],
+        'alphablend' => ['AlphaBlend', 'b'],
+        'alphaBlend' => ['AlphaBlend', 'b'],
+        'alphablendvalue' => ['AlphaBlendValue', 'i'],
+        'alphaBlendValue' => ['AlphaBlendValue', 'i'],
+        'anchors' => ['Anchors', 'S'],
+        'autoscroll' => ['AutoScroll', 'b'],
+        'autoScroll' => ['AutoScroll', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'bordericons' => ['BorderIcons', 'S'],
+        'borderIcons' => ['BorderIcons', 'S'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'caption' => ['Caption', 's'],
+        'clientheight' => ['ClientHeight', 'i'],
+        'clientHeight' => ['ClientHeight', 'i'],
+        'clientwidth' => ['ClientWidth', 'i'],
+        'clientWidth' => ['ClientWidth', 'i'],
+        'color' => ['Color', 'i'],
+        'transparentcolor' => ['TransparentColor', 'b'],
+        'transparentColor' => ['TransparentColor', 'b'],
+        'transparentcolorvalue' => ['TransparentColorValue', 'i'],
+        'transparentColorValue' => ['TransparentColorValue', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'usedockmanager' => ['UseDockManager', 'b'],
+        'useDockManager' => ['UseDockManager', 'b'],
+        'defaultmonitor' => ['DefaultMonitor', 'e'],
+        'defaultMonitor' => ['DefaultMonitor', 'e'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'formstyle' => ['FormStyle', 'e'],
+        'formStyle' => ['FormStyle', 'e'],
+        'helpfile' => ['HelpFile', 's'],
+        'helpFile' => ['HelpFile', 's'],
+        'horzscrollbar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'horzScrollBar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'icon' => ['Icon', 'o', 'TIcon'],
+        'keypreview' => ['KeyPreview', 'b'],
+        'keyPreview' => ['KeyPreview', 'b'],
+        'padding' => ['Padding', 'o', 'TPadding'],
+        'menu' => ['Menu', 'o', 'TMainMenu'],
+        'oldcreateorder' => ['OldCreateOrder', 'b'],
+        'oldCreateOrder' => ['OldCreateOrder', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'pixelsperinch' => ['PixelsPerInch', 'i'],
+        'pixelsPerInch' => ['PixelsPerInch', 'i'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupmode' => ['PopupMode', 'e'],
+        'popupMode' => ['PopupMode', 'e'],
+        'position' => ['Position', 'e'],
+        'printscale' => ['PrintScale', 'e'],
+        'printScale' => ['PrintScale', 'e'],
+        'scaled' => ['Scaled', 'b'],
+        'screensnap' => ['ScreenSnap', 'b'],
+        'screenSnap' => ['ScreenSnap', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'snapbuffer' => ['SnapBuffer', 'i'],
+        'snapBuffer' => ['SnapBuffer', 'i'],
+        'vertscrollbar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'vertScrollBar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'visible' => ['Visible', 'b'],
+        'windowstate' => ['WindowState', 'e'],
+        'windowState' => ['WindowState', 'e'],
+        'onactivate' => ['OnActivate', 'm'],
+        'onActivate' => ['OnActivate', 'm'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onclosequery' => ['OnCloseQuery', 'm'],
+        'onCloseQuery' => ['OnCloseQuery', 'm'],
+        'onconstrainedresize' => ['OnConstrainedResize', 'm'],
+        'onConstrainedResize' => ['OnConstrainedResize', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'oncreate' => ['OnCreate', 'm'],
+        'onCreate' => ['OnCreate', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondestroy' => ['OnDestroy', 'm'],
+        'onDestroy' => ['OnDestroy', 'm'],
+        'ondeactivate' => ['OnDeactivate', 'm'],
+        'onDeactivate' => ['OnDeactivate', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onhide' => ['OnHide', 'm'],
+        'onHide' => ['OnHide', 'm'],
+        'onhelp' => ['OnHelp', 'm'],
+        'onHelp' => ['OnHelp', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onmousewheeldown' => ['OnMouseWheelDown', 'm'],
+        'onMouseWheelDown' => ['OnMouseWheelDown', 'm'],
+        'onmousewheelup' => ['OnMouseWheelUp', 'm'],
+        'onMouseWheelUp' => ['OnMouseWheelUp', 'm'],
+        'onpaint' => ['OnPaint', 'm'],
+        'onPaint' => ['OnPaint', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onshortcut' => ['OnShortCut', 'm'],
+        'onShortCut' => ['OnShortCut', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * T__mainForm.
+ *
+ */
+class T__mainForm extends TForm
+{
+    const NATIVE = 'T__mainForm';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'activecontrol' => ['ActiveControl', 'o', 'TWinControl'],
+        'activeControl' => ['ActiveControl', 'o', 'TWinControl'],
+        'align' => ['Align', 'e'],
+        'alphablend' => ['AlphaBlend', 'b'],
+        'alphaBlend' => ['AlphaBlend', 'b'],
+        'alphablendvalue' => ['AlphaBlendValue', 'i'],
+        'alphaBlendValue' => ['AlphaBlendValue', 'i'],
+        'anchors' => ['Anchors', 'S'],
+        'autoscroll' => ['AutoScroll', 'b'],
+        'autoScroll' => ['AutoScroll', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'bordericons' => ['BorderIcons', 'S'],
+        'borderIcons' => ['BorderIcons', 'S'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'caption' => ['Caption', 's'],
+        'clientheight' => ['ClientHeight', 'i'],
+        'clientHeight' => ['ClientHeight', 'i'],
+        'clientwidth' => ['ClientWidth', 'i'],
+        'clientWidth' => ['ClientWidth', 'i'],
+        'color' => ['Color', 'i'],
+        'transparentcolor' => ['TransparentColor', 'b'],
+        'transparentColor' => ['TransparentColor', 'b'],
+        'transparentcolorvalue' => ['TransparentColorValue', 'i'],
+        'transparentColorValue' => ['TransparentColorValue', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'usedockmanager' => ['UseDockManager', 'b'],
+        'useDockManager' => ['UseDockManager', 'b'],
+        'defaultmonitor' => ['DefaultMonitor', 'e'],
+        'defaultMonitor' => ['DefaultMonitor', 'e'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'formstyle' => ['FormStyle', 'e'],
+        'formStyle' => ['FormStyle', 'e'],
+        'helpfile' => ['HelpFile', 's'],
+        'helpFile' => ['HelpFile', 's'],
+        'horzscrollbar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'horzScrollBar' => ['HorzScrollBar', 'o', 'TControlScrollBar'],
+        'icon' => ['Icon', 'o', 'TIcon'],
+        'keypreview' => ['KeyPreview', 'b'],
+        'keyPreview' => ['KeyPreview', 'b'],
+        'padding' => ['Padding', 'o', 'TPadding'],
+        'menu' => ['Menu', 'o', 'TMainMenu'],
+        'oldcreateorder' => ['OldCreateOrder', 'b'],
+        'oldCreateOrder' => ['OldCreateOrder', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'pixelsperinch' => ['PixelsPerInch', 'i'],
+        'pixelsPerInch' => ['PixelsPerInch', 'i'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupmode' => ['PopupMode', 'e'],
+        'popupMode' => ['PopupMode', 'e'],
+        'position' => ['Position', 'e'],
+        'printscale' => ['PrintScale', 'e'],
+        'printScale' => ['PrintScale', 'e'],
+        'scaled' => ['Scaled', 'b'],
+        'screensnap' => ['ScreenSnap', 'b'],
+        'screenSnap' => ['ScreenSnap', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'snapbuffer' => ['SnapBuffer', 'i'],
+        'snapBuffer' => ['SnapBuffer', 'i'],
+        'vertscrollbar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'vertScrollBar' => ['VertScrollBar', 'o', 'TControlScrollBar'],
+        'visible' => ['Visible', 'b'],
+        'windowstate' => ['WindowState', 'e'],
+        'windowState' => ['WindowState', 'e'],
+        'onactivate' => ['OnActivate', 'm'],
+        'onActivate' => ['OnActivate', 'm'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'onclosequery' => ['OnCloseQuery', 'm'],
+        'onCloseQuery' => ['OnCloseQuery', 'm'],
+        'onconstrainedresize' => ['OnConstrainedResize', 'm'],
+        'onConstrainedResize' => ['OnConstrainedResize', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'oncreate' => ['OnCreate', 'm'],
+        'onCreate' => ['OnCreate', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondestroy' => ['OnDestroy', 'm'],
+        'onDestroy' => ['OnDestroy', 'm'],
+        'ondeactivate' => ['OnDeactivate', 'm'],
+        'onDeactivate' => ['OnDeactivate', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onhide' => ['OnHide', 'm'],
+        'onHide' => ['OnHide', 'm'],
+        'onhelp' => ['OnHelp', 'm'],
+        'onHelp' => ['OnHelp', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onmousewheeldown' => ['OnMouseWheelDown', 'm'],
+        'onMouseWheelDown' => ['OnMouseWheelDown', 'm'],
+        'onmousewheelup' => ['OnMouseWheelUp', 'm'],
+        'onMouseWheelUp' => ['OnMouseWheelUp', 'm'],
+        'onpaint' => ['OnPaint', 'm'],
+        'onPaint' => ['OnPaint', 'm'],
+        'onresize' => ['OnResize', 'm'],
+        'onResize' => ['OnResize', 'm'],
+        'onshortcut' => ['OnShortCut', 'm'],
+        'onShortCut' => ['OnShortCut', 'm'],
+        'onshow' => ['OnShow', 'm'],
+        'onShow' => ['OnShow', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+

@@ -1,0 +1,442 @@
+<?php
+// Behaviour of the toolkit classes: the function families as methods of the classes they act
+// on. Each trait <Class>Methods is used by the generated class of that name (classes.php);
+// "// implements: ..." after a trait's name gives the class those interfaces. A one-line
+// /** ... */ above a method becomes its @method line and its entry in docs/classes.md.
+
+trait TComponentMethods
+{
+    /** The position in the owner's component list; -1 without owner. */
+    public function index(): int
+    {
+        return (int)component_index($this->handle());
+    }
+
+    /** Writes the component, its properties and what it owns in the toolkit's text form. */
+    public function toText(): string
+    {
+        return gui_writeStr($this->handle());
+    }
+
+    /** Reads properties and owned components from the toolkit's text form. */
+    public function loadText(string $text): static
+    {
+        gui_readStr($this->handle(), $text);
+        return $this;
+    }
+}
+
+trait TControlMethods
+{
+    /** Moves and sizes the control in one call. */
+    public function setBounds(int $left, int $top, int $width, int $height): static
+    {
+        $h = $this->handle();
+        control_x($h, $left);
+        control_y($h, $top);
+        control_w($h, $width);
+        control_h($h, $height);
+        return $this;
+    }
+
+    /** Shows the control. */
+    public function show(): static
+    {
+        control_visible($this->handle(), true);
+        return $this;
+    }
+
+    /** Hides the control. */
+    public function hide(): static
+    {
+        control_visible($this->handle(), false);
+        return $this;
+    }
+
+    /** Repaints the control at once. */
+    public function repaint(): void
+    {
+        control_repaint($this->handle());
+    }
+
+    /** Marks the control for repainting. */
+    public function invalidate(): void
+    {
+        control_invalidate($this->handle());
+    }
+
+    /** Brings the control in front of its siblings. */
+    public function toFront(): void
+    {
+        control_to_front($this->handle());
+    }
+
+    /** Sends the control behind its siblings. */
+    public function toBack(): void
+    {
+        control_to_back($this->handle());
+    }
+
+    /** The control's left edge in screen coordinates. */
+    public function screenX(): int
+    {
+        return (int)getabsolutex($this->handle(), null);
+    }
+
+    /** The control's top edge in screen coordinates. */
+    public function screenY(): int
+    {
+        return (int)getabsolutey($this->handle(), null);
+    }
+}
+
+trait TWinControlMethods
+{
+    /** Gives the control the keyboard focus. */
+    public function setFocus(): void
+    {
+        gui_setFocus($this->handle());
+    }
+
+    /** True when the control has the keyboard focus. */
+    public function focused(): bool
+    {
+        return (bool)gui_isFocused($this->handle());
+    }
+
+    /** The window-system handle (the window is created when it has none). */
+    public function windowHandle(): int
+    {
+        return (int)gui_getHandle($this->handle());
+    }
+}
+
+trait TCustomFormMethods
+{
+    /** Closes the form. */
+    public function close(): void
+    {
+        form_close($this->handle());
+    }
+
+    /** Shows the form modally and returns its modal result. */
+    public function showModal(): int
+    {
+        return (int)form_show_modal($this->handle());
+    }
+
+    /** Makes the form the application's main form. */
+    public function setMain(): static
+    {
+        set_main_form($this->handle());
+        return $this;
+    }
+
+    /** Scrolls the form's contents by dx, dy. */
+    public function scrollBy(int $dx, int $dy): void
+    {
+        form_scrollby($this->handle(), $dx, $dy);
+    }
+
+    /** The modal result (reads with null, sets otherwise). */
+    public function modalResult(?int $value = null): ?int
+    {
+        return form_modalresult($this->handle(), $value);
+    }
+
+    /**
+     * Creates a form of this class from a designer text form ("object Main: TForm ... end"),
+     * with the components it declares; each is reachable as a property by its name.
+     */
+    public static function fromText(string $text, ?QuorvaleObject $owner = null): static
+    {
+        $form = new static($owner);
+        gui_readStr($form->handle(), $text);
+        return $form;
+    }
+
+    /** As fromText, reading the text form from a file. */
+    public static function fromFile(string $path, ?QuorvaleObject $owner = null): static
+    {
+        $text = file_get_contents($path);
+        if ($text === false) throw new QuorvaleError("cannot read the form file $path");
+        return static::fromText($text, $owner);
+    }
+}
+
+trait TCommonDialogMethods
+{
+    /** Shows the dialog; true when the user confirmed it. */
+    public function execute(): bool
+    {
+        return (bool)dialog_execute($this->handle());
+    }
+
+    /** Closes a find or replace dialog. */
+    public function closeDialog(): void
+    {
+        dialog_close($this->handle());
+    }
+}
+
+trait TOpenDialogMethods
+{
+    /** @return string[] the chosen files */
+    public function files(): array
+    {
+        return array_values(array_filter(explode("\r\n", (string)dialog_items($this->handle())), 'strlen'));
+    }
+}
+
+trait TPageControlMethods
+{
+    /** The shown page (reads with no argument, sets with a page). */
+    public function activePage(?TTabSheet $page = null): ?TTabSheet
+    {
+        $h = $this->handle();
+        if ($page !== null) {
+            pagecontrol_activepage($h, $page->handle());
+            return $page;
+        }
+        return QuorvaleObject::wrap(pagecontrol_activepage($h, null));
+    }
+
+    /** @return TTabSheet[] the pages, in order */
+    public function pages(): array
+    {
+        $h = $this->handle();
+        $out = [];
+        $n = (int)pagecontrol_pagecount($h);
+        for ($i = 0; $i < $n; $i++) $out[] = QuorvaleObject::wrap(pagecontrol_pages($h, $i));
+        return $out;
+    }
+}
+
+trait TStringsMethods // implements: ArrayAccess, Countable, IteratorAggregate
+{
+    /** @return string[] the lines */
+    public function toArray(): array
+    {
+        $text = (string)tstrings_get_text($this->handle());
+        if ($text === '') return [];
+        return explode("\r\n", substr($text, 0, -2));
+    }
+
+    /** Replaces every line. */
+    public function setLines(array $lines): static
+    {
+        tstrings_set_text($this->handle(), implode("\r\n", $lines));
+        return $this;
+    }
+
+    /** The lines joined by line breaks. */
+    public function text(): string
+    {
+        return implode("\n", $this->toArray());
+    }
+
+    /** Replaces the lines with those of a text. */
+    public function setText(string $text): static
+    {
+        tstrings_set_text($this->handle(), $text);
+        return $this;
+    }
+
+    /** Appends a line. */
+    public function add(string $line): static
+    {
+        $lines = $this->toArray();
+        $lines[] = $line;
+        return $this->setLines($lines);
+    }
+
+    /** Removes every line. */
+    public function clear(): void
+    {
+        tstrings_clear($this->handle());
+    }
+
+    /** Reads the lines from a file. */
+    public function loadFromFile(string $path): static
+    {
+        tstrings_loadfile($this->handle(), $path);
+        return $this;
+    }
+
+    /** Position of the first line equal to the text, or -1. */
+    public function indexOf(string $line): int
+    {
+        $i = array_search($line, $this->toArray(), true);
+        return $i === false ? -1 : $i;
+    }
+
+    public function count(): int
+    {
+        return count($this->toArray());
+    }
+
+    public function getIterator(): Iterator
+    {
+        return new ArrayIterator($this->toArray());
+    }
+
+    public function offsetExists(mixed $offset): bool
+    {
+        return is_int($offset) && $offset >= 0 && $offset < $this->count();
+    }
+
+    public function offsetGet(mixed $offset): mixed
+    {
+        $lines = $this->toArray();
+        if (!is_int($offset) || !array_key_exists($offset, $lines)) {
+            throw new OutOfRangeException(static::NATIVE . ": no line $offset");
+        }
+        return $lines[$offset];
+    }
+
+    public function offsetSet(mixed $offset, mixed $value): void
+    {
+        if ($offset === null) {
+            $this->add((string)$value);
+            return;
+        }
+        if (!$this->offsetExists($offset)) throw new OutOfRangeException(static::NATIVE . ": no line $offset");
+        tstrings_setline($this->handle(), $offset, (string)$value);
+    }
+
+    public function offsetUnset(mixed $offset): void
+    {
+        $lines = $this->toArray();
+        if (!is_int($offset) || !array_key_exists($offset, $lines)) return;
+        array_splice($lines, $offset, 1);
+        $this->setLines($lines);
+    }
+}
+
+trait TCustomListBoxMethods
+{
+    /** The selected line's index (-1 for none); sets it when given. */
+    public function selected(?int $index = null): int
+    {
+        $h = $this->handle();
+        if ($index !== null) tstrings_item_index($h, $index);
+        return (int)tstrings_item_index($h, null);
+    }
+}
+
+trait TCustomComboBoxMethods
+{
+    /** The selected line's index (-1 for none); sets it when given. */
+    public function selected(?int $index = null): int
+    {
+        $h = $this->handle();
+        if ($index !== null) tstrings_item_index($h, $index);
+        return (int)tstrings_item_index($h, null);
+    }
+}
+
+trait TStreamMethods
+{
+    /** Reads up to $count bytes. */
+    public function read(int $count): string
+    {
+        return (string)tstream_read($this->handle(), $count);
+    }
+
+    /** Writes bytes; returns how many were written. */
+    public function write(string $bytes): int
+    {
+        return (int)tstream_write($this->handle(), $bytes, strlen($bytes));
+    }
+
+    /** Moves the position: origin 0 from the start, 1 from here, 2 from the end. */
+    public function seek(int $offset, int $origin = 0): int
+    {
+        return (int)tstream_seek($this->handle(), $offset, $origin);
+    }
+
+    /** The position. */
+    public function position(): int
+    {
+        return (int)tstream_get_position($this->handle());
+    }
+
+    /** The size in bytes. */
+    public function size(): int
+    {
+        return (int)tstream_get_size($this->handle());
+    }
+
+    /** Everything from the start, leaving the position at the end. */
+    public function contents(): string
+    {
+        $this->seek(0);
+        return $this->read($this->size());
+    }
+
+    /** A new stream in memory. */
+    public static function memory(): TMemoryStream
+    {
+        return QuorvaleObject::wrap(tmstream_create(), TMemoryStream::class);
+    }
+}
+
+trait TApplicationMethods
+{
+    /** @var callable[] */
+    private static array $terminateHandlers = [];
+
+    /** The application object. */
+    public static function instance(): static
+    {
+        return QuorvaleObject::wrap(get_application());
+    }
+
+    /** Adds a handler that runs when the program ends (in the order added). */
+    public static function onTerminate(callable $handler): void
+    {
+        self::$terminateHandlers[] = $handler;
+    }
+
+    /**
+     * Called by the host when the message loop has ended: runs the application's own
+     * terminate handlers; one that throws does not stop the others.
+     */
+    public static function doTerminate(): void
+    {
+        $handlers = self::$terminateHandlers;
+        self::$terminateHandlers = [];
+        foreach ($handlers as $handler) {
+            try {
+                $handler();
+            } catch (Throwable $e) {
+                fwrite(STDERR, 'terminate handler: ' . $e->getMessage() . "\n");
+            }
+        }
+    }
+
+    /** Ends the message loop; the program then ends. */
+    public static function terminate(): void
+    {
+        application_terminate();
+    }
+
+    /** Handles the pending window messages. */
+    public static function processMessages(): void
+    {
+        application_processmessages();
+    }
+
+    /** The application's title (reads with null, sets otherwise). */
+    public static function title(?string $title = null): string
+    {
+        if ($title !== null) application_set_title($title);
+        return (string)application_get_title();
+    }
+
+    /** A message box; returns the button pressed. */
+    public static function messageBox(string $text, string $caption = '', int $flags = 0): int
+    {
+        return (int)application_messagebox($text, $caption, $flags);
+    }
+}
