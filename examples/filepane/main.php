@@ -2,8 +2,7 @@
 // File manager pane: `quorvale -run examples/filepane/main.php [folder]`.
 require __DIR__ . '/filepane.php';
 
-$args = isset($argv) ? array_slice($argv, 1)
-                     : array_slice(explode("\0", rtrim((string)@file_get_contents('/proc/self/cmdline'), "\0")), 1);
+$args = array_slice($argv, 1);
 $pane = new FilePane($args[0] ?? getcwd());
 $pane->form->onClose = fn () => application_terminate();
 $pane->form->visible = true;

@@ -4,8 +4,7 @@
 require __DIR__ . '/notepad.php';
 
 // The arguments after the script (or after the packed program's name).
-$args = isset($argv) ? array_slice($argv, 1)
-                     : array_slice(explode("\0", rtrim((string)@file_get_contents('/proc/self/cmdline'), "\0")), 1);
+$args = array_slice($argv, 1);
 $pad = new NotePad();
 $pad->form->onClose = fn () => application_terminate();
 if (($args[0] ?? '') === '--stats') {

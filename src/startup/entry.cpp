@@ -50,11 +50,16 @@ std::vector<std::string> scriptArguments(const std::vector<std::string>& command
 // Carries out the launch decision on the main executor.
 void launch(TphpMOD& mod, const LaunchAction& action, const std::vector<std::string>& commandLine) {
   switch (action.kind) {
-    case LaunchAction::Kind::RunLauncher:
+    case LaunchAction::Kind::RunLauncher: {
+      // A packed program's $argv: the program's own path, then every argument given to it.
+      std::vector<std::string> args{executablePath()};
+      args.insert(args.end(), commandLine.begin(), commandLine.end());
+      mod.psvPHP.SetArguments(std::move(args));
       if (mod.stripConsole) mod.stripConsole();
       mod.psvPHP.UseDelimiters = true;
       mod.runScript(action.code);
       break;
+    }
     case LaunchAction::Kind::RunProject: mod.runCode(action.code); break;
     case LaunchAction::Kind::ProjectUnreadable:
       os::messageBox(action.error, mod.messageCaption, os::MB_ICONHAND);

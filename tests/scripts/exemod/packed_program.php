@@ -11,22 +11,26 @@ $d = sys_get_temp_dir() . '/qv_packed_' . getmypid();
 @mkdir("$d/run");
 $d = realpath($d);
 file_put_contents("$d/app/main.php", "<?php\necho \"packed stdout\\n\";\nfwrite(STDERR, \"APP RAN\\n\");\n"
-    . "print \"packed print\\n\";\napplication_terminate();\n");
+    . "print \"packed print\\n\";\nif (\$argc > 1) echo json_encode(\$argv), \"\\n\";\n"
+    . "application_terminate();\n");
 exec('QUORVALE=' . escapeshellarg("$build/quorvale") . ' ' . escapeshellarg($packer) . ' '
      . escapeshellarg("$d/app/main.php") . ' ' . escapeshellarg("$d/run/app") . ' 2>&1', $out, $rc);
 check_same($rc, 0, 'packer succeeds: ' . implode("\n", $out));
 symlink("$build/libquorvale_engine.so", "$d/run/libquorvale_engine.so");
 
 // Runs the packed program; returns [exit status, stdout, stderr].
-function run_packed($d)
+function run_packed($d, $args = '')
 {
-    exec('cd / && timeout 20 ' . escapeshellarg("$d/run/app") . " >$d/out 2>$d/err", $ignored, $rc);
+    exec('cd / && timeout 20 ' . escapeshellarg("$d/run/app") . " $args >$d/out 2>$d/err", $ignored, $rc);
     return [$rc, file_get_contents("$d/out"), file_get_contents("$d/err")];
 }
 
 symlink("$build/libphp.so", "$d/run/libphp.so");
 [$rc, $stdout, $stderr] = run_packed($d);
 check_same([$rc, $stdout], [0, "packed stdout\npacked print\n"], "packed program prints to stdout ($stderr)");
+[$rc, $stdout, $stderr] = run_packed($d, "a 'b c' ''");
+check_same([$rc, $stdout], [0, "packed stdout\npacked print\n" . json_encode(["$d/run/app", 'a', 'b c', '']) . "\n"],
+           "packed program gets its path and arguments in \$argv ($stderr)");
 
 $library = "$d/run/libphp.so";
 foreach ([['missing', null, "The engine library $library is missing."],
