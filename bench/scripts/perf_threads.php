@@ -32,6 +32,25 @@ for ($r = 0; $r < 3; $r++) {
 }
 fwrite($err, sprintf("THREADS1 %.3f\nTHREADS2 %.3f\n", $best1, $best2));
 
+// Thread start after one closure-making string ran many times (each run compiles it again).
+function tiny($t) { gui_threadData($t, 'at', hrtime(true)); }
+function start_ms($body) {
+    $best = INF;
+    for ($r = 0; $r < 5; $r++) {
+        $t = gui_threadCreate();
+        event_set($t, 'OnExecute', $body);
+        $base = gui_threadGetCount();
+        $t0 = hrtime(true);
+        gui_threadResume($t);
+        while (gui_threadGetCount() >= $base) usleep(200);
+        $best = min($best, ((int)gui_threadData($t, 'at') - $t0) / 1e6);
+    }
+    return $best;
+}
+$before = start_ms('tiny');
+for ($i = 0; $i < 2000; $i++) eval('$f = function ($x) { return [$x, "' . str_repeat('x', 200) . '"]; };');
+fwrite($err, sprintf("THREADSTART_SMALL %.3f\nTHREADSTART_EVALS %.3f\n", $before, start_ms('tiny')));
+
 // About 1 MB of declarations, as a large application has.
 $dir = sys_get_temp_dir() . '/qv_bench_' . getmypid();
 @mkdir($dir);
@@ -44,16 +63,5 @@ file_put_contents("$dir/app.php", $code);
 require "$dir/app.php";
 unlink("$dir/app.php");
 rmdir($dir);
-function first($t) { gui_threadData($t, 'at', hrtime(true)); }
-$best = INF;
-for ($r = 0; $r < 5; $r++) {
-    $t = gui_threadCreate();
-    event_set($t, 'OnExecute', 'first');
-    $base = gui_threadGetCount();
-    $t0 = hrtime(true);
-    gui_threadResume($t);
-    while (gui_threadGetCount() >= $base) usleep(200);
-    $best = min($best, ((int)gui_threadData($t, 'at') - $t0) / 1e6);
-}
-fwrite($err, sprintf("THREADSTART %.3f %d\n", $best, strlen($code)));
+fwrite($err, sprintf("THREADSTART %.3f %d\n", start_ms('tiny'), strlen($code)));
 application_terminate();
