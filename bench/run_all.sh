@@ -82,13 +82,15 @@ qs=$(for r in $(seq 5); do painted "$qt" start; done | min)
 row "start to first painted form, one button (ms)" "$hs" "$qs" "$(awk -v a="$hs" -v b="$qs" 'BEGIN {printf "+%.1f", a - b}')"
 
 # ---- resident memory at start -------------------------------------------------------------
-hr=$("$exe" -run "$scripts/perf_rss.php" 2>&1 | awk '$1 == "RSS_KB" {print $2}')
+"$exe" -run "$scripts/perf_rss.php" >"$work/rss" 2>&1
+hr=$(field RSS_KB "$work/rss")
 qr=$("$qt" rss 2>&1 | awk '$1 == "RSS_KB" {print $2}')
 pr=$("$php" 2>&1 | awk '$1 == "RSS_KB" {print $2}')
 mib() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 row "resident memory, empty form shown (MiB)" "$(mib "$hr")" "$(mib "$qr")" ""
 row "  engine alone, same extensions (MiB)" "" "$(mib "$pr")" ""
 row "  host against Qt + engine alone" "$(mib "$hr")" "$(mib $((qr + pr)))" "$(awk -v a="$hr" -v b=$((qr + pr)) 'BEGIN {printf "%.2f", a / b}')"
+awk '$1 == "RSS_PART" {n = $3; for (i = 4; i <= NF; i++) n = n " " $i; printf "    %-48s %14.1f\n", n, $2 / 1024}' "$work/rss"
 
 # ---- script threads ---------------------------------------------------------------------
 "$exe" -run "$scripts/perf_threads.php" >"$work/threads" 2>&1
