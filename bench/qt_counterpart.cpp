@@ -1,6 +1,7 @@
 // The same work as bench/scripts/perf_*.php done in C++ straight on Qt, for the figures of
 // bench/run_all.sh. Modes:
-//   buttons N   create N buttons (caption, bounds, enabled, tool tip) on a shown window
+//   buttons N   create N buttons (caption, bounds, enabled, tool tip) on a shown window; with
+//               a third argument "count" the loop is bracketed by bench_phase() and not painted
 //   click N     N clicks of a button to a C++ slot; phases split by bench_phase() for callgrind
 //   start       a window with one button: prints the wall-clock time of its first paint
 //   rss         an empty window shown: prints the resident memory
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     window.resize(800, 800);
     window.show();
     app.processEvents();
+    const bool count = argc > 3 && !std::strcmp(argv[3], "count");
+    if (count) bench_phase();
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < n; ++i) {
       auto* b = new QPushButton(&window);
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
       b->show();
     }
     auto t1 = std::chrono::steady_clock::now();
+    if (count) {
+      bench_phase();
+      return 0;
+    }
     app.processEvents();
     auto t2 = std::chrono::steady_clock::now();
     std::fprintf(stderr, "BUTTONS %d %.3f %.3f\n", n, std::chrono::duration<double, std::milli>(t1 - t0).count(),

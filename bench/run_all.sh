@@ -35,6 +35,25 @@ done
 per() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b / 10000) / (a / 1000)}'; }
 row "cost per button, 10,000 / 1,000" "$(per "${host_ms[1000]}" "${host_ms[10000]}")" \
   "$(per "${qt_ms[1000]}" "${qt_ms[10000]}")" ""
+# The same by instructions (the creation loop only, no painting): load does not change these.
+if command -v valgrind >/dev/null && [ "${QV_BENCH_NO_CREATE_COUNT:-}" = "" ]; then
+  loop() {  # loop MARKER OUT COMMAND...: instructions of the second phase
+    valgrind --tool=callgrind --dump-before="$1" --callgrind-out-file="$work/$2.%p" "${@:3}" >/dev/null 2>&1
+    local f
+    f=$(ls "$work/$2".*.2 2>/dev/null | head -n 1)
+    [ -n "$f" ] && awk '/^(summary|totals):/ {print $2; exit}' "$f"
+  }
+  declare -A host_ins qt_ins
+  for n in 1000 10000; do
+    host_ins[$n]=$(loop zif_usleep hb$n "$exe" -run "$scripts/perf_buttons.php" "$n" count)
+    qt_ins[$n]=$(loop bench_phase qb$n "$qt" buttons "$n" count)
+    row "create $n buttons (instructions per button)" "$(awk -v a="${host_ins[$n]}" -v n=$n 'BEGIN {printf "%.0f", a / n}')" \
+      "$(awk -v a="${qt_ins[$n]}" -v n=$n 'BEGIN {printf "%.0f", a / n}')" \
+      "$(awk -v a="${host_ins[$n]}" -v b="${qt_ins[$n]}" 'BEGIN {if (b > 0) printf "%.2f", a / b}')"
+  done
+  row "instructions per button, 10,000 / 1,000" "$(per "${host_ins[1000]}" "${host_ins[10000]}")" \
+    "$(per "${qt_ins[1000]}" "${qt_ins[10000]}")" ""
+fi
 
 # ---- instructions per call (callgrind) ---------------------------------------------------
 # Each phase of N calls ends at a marker call (usleep in the script, bench_phase in C++);
