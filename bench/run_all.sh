@@ -100,6 +100,19 @@ hs=$(for r in $(seq 5); do painted "$exe" -run "$scripts/perf_start.php"; done |
 qs=$(for r in $(seq 5); do painted "$qt" start; done | min)
 row "start to first painted form, one button (ms)" "$hs" "$qs" "$(awk -v a="$hs" -v b="$qs" 'BEGIN {printf "+%.1f", a - b}')"
 
+# The same in instructions (process start to the first paint and the exit right after it).
+if command -v valgrind >/dev/null; then
+  total() {  # total OUT COMMAND...: instructions of the whole process
+    valgrind --tool=callgrind --callgrind-out-file="$work/$1.%p" "${@:2}" >/dev/null 2>&1
+    local f
+    f=$(ls -S "$work/$1".* 2>/dev/null | head -n 1)
+    [ -n "$f" ] && awk '/^(summary|totals):/ {print $2; exit}' "$f"
+  }
+  hi=$(total hs "$exe" -run "$scripts/perf_start.php") qi=$(total qs "$qt" start)
+  row "  start to first paint (million instructions)" "$(awk -v a="$hi" 'BEGIN {printf "%.1f", a / 1e6}')" \
+    "$(awk -v a="$qi" 'BEGIN {printf "%.1f", a / 1e6}')" "$(awk -v a="$hi" -v b="$qi" 'BEGIN {if (b > 0) printf "%.2f", a / b}')"
+fi
+
 # ---- resident memory at start -------------------------------------------------------------
 "$exe" -run "$scripts/perf_rss.php" >"$work/rss" 2>&1
 hr=$(field RSS_KB "$work/rss")
