@@ -68,6 +68,15 @@ if [ ! -f "$prefix/.complete" ]; then
   touch "$prefix/.complete"
 fi
 
+# The engine library ships without its debug information, kept in libphp.so.debug beside it
+# (a cache built before this step gets it here once).
+lib=$(find "$prefix/lib" -name libphp.so | head -n1)
+if [ -n "$lib" ] && readelf -S "$lib" | grep -q '\.debug_info'; then
+  objcopy --only-keep-debug "$lib" "$lib.debug"
+  (cd "$(dirname "$lib")" && objcopy --strip-debug --add-gnu-debuglink=libphp.so.debug libphp.so libphp.so.tmp)
+  mv -f "$lib.tmp" "$lib"
+fi
+
 # --- the host -------------------------------------------------------------------
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DQUORVALE_PHP_PREFIX="$prefix" >/dev/null
 cmake --build "$here/build" -j"$jobs"

@@ -65,7 +65,11 @@ long long TPHPEngine::engineLibrarySize() const {
 // loaded for the life of the process; the engine cannot be unloaded safely.
 bool TPHPEngine::load() {
   if (binding_) return true;
-  if (!dlopen(engineLibraryPath().c_str(), RTLD_NOW | RTLD_GLOBAL)) return false;
+  // The engine's own calls bind on first use: binding all of its few thousand at once means as
+  // many symbol searches through every library of the toolkit, a large part of start-up. The
+  // binding module still binds at once, so an engine library that lacks what it needs is
+  // refused here.
+  if (!dlopen(engineLibraryPath().c_str(), RTLD_LAZY | RTLD_GLOBAL)) return false;
   std::string module = bindingPath_.empty() ? executableFolder() + "libquorvale_engine.so" : bindingPath_;
   void* h = dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!h) return false;

@@ -182,12 +182,14 @@ void TphpMOD::scriptError(TpsvPHP* executor, const std::string& message, int typ
   if (fatalType(type) && executor && executor->depth() > 0) {
     std::lock_guard<std::recursive_mutex> lock(reportsLock_);
     deferred_.push_back(std::move(r));
+    anyDeferred_.store(true, std::memory_order_release);
     return;
   }
   report(r);
 }
 
 void TphpMOD::flushReports(TpsvPHP* executor) {
+  if (!anyDeferred_.load(std::memory_order_acquire)) return;
   std::vector<Report> mine;
   {
     std::lock_guard<std::recursive_mutex> lock(reportsLock_);
@@ -195,6 +197,7 @@ void TphpMOD::flushReports(TpsvPHP* executor) {
                                     [executor](const Report& r) { return r.executor != executor; });
     mine.assign(std::make_move_iterator(it), std::make_move_iterator(deferred_.end()));
     deferred_.erase(it, deferred_.end());
+    anyDeferred_.store(!deferred_.empty(), std::memory_order_release);
   }
   for (const Report& r : mine) report(r);
 }

@@ -2,6 +2,7 @@
 // globals on the main executor, reports engine errors, and shuts the process down.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -84,7 +85,8 @@ class TphpMOD {
 
   std::recursive_mutex reportsLock_;
   std::vector<Report> deferred_;
-  std::mutex stateLock_;  // inHandler_, lastError and fatalHandler_ across threads
+  std::atomic<bool> anyDeferred_{false};  // lets the flush after every call skip the lock
+  std::mutex stateLock_;                  // inHandler_, lastError and fatalHandler_ across threads
   std::string fatalHandler_;
   std::vector<TpsvPHP*> inHandler_;
 };

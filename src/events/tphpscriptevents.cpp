@@ -12,9 +12,12 @@
 namespace qv::events {
 namespace {
 
+// Event names are ASCII identifiers: folded without the locale's tables.
+char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
+
 std::string lower(const std::string& s) {
   std::string out = s;
-  for (char& c : out) c = char(tolower(static_cast<unsigned char>(c)));
+  for (char& c : out) c = fold(c);
   return out;
 }
 
@@ -60,10 +63,14 @@ TPHPScriptEventHandler* TPHPScriptEvents::HandlerFor(const std::string& name) {
   return Handlers.back().second.get();
 }
 
+// Record names are stored lower-cased; a lookup compares without building a lowered copy.
 TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const {
-  std::string lc = lower(name);
-  for (const auto& [n, h] : Handlers)
-    if (n == lc) return h.get();
+  for (const auto& [n, h] : Handlers) {
+    if (n.size() != name.size()) continue;
+    size_t i = 0;
+    while (i < n.size() && n[i] == fold(name[i])) ++i;
+    if (i == n.size()) return h.get();
+  }
   return nullptr;
 }
 

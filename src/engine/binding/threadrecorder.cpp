@@ -4,6 +4,9 @@
 // context's tables; they replay these in their own context (threadreplay.cpp).
 #include "engine/binding/zendbinding.h"
 
+#include <string_view>
+#include <unordered_map>
+
 extern "C" {
 #include "zend_observer.h"
 }
@@ -17,6 +20,10 @@ namespace {
 std::mutex gLock;
 std::vector<std::shared_ptr<const ThreadUnit>> gUnits;
 std::vector<ThreadDecl> gDecls;
+// The kept units by the hash of their source. The same code compiled again (a string with a
+// closure run in a loop, say) is kept once: one copy gives a thread all it declares, and
+// what every thread start compiles stays bounded by the distinct code the program has.
+std::unordered_multimap<size_t, const ThreadUnit*> gUnitIndex;
 
 zend_op_array* (*gPrevCompileFile)(zend_file_handle*, int) = nullptr;
 zend_op_array* (*gPrevCompileString)(zend_string*, const char*, zend_compile_position) = nullptr;
@@ -36,12 +43,21 @@ bool declares(const TableSizes& before, const zend_op_array* op) {
 }
 
 void keep(const zend_op_array* op, const char* data, size_t len, zend_compile_position pos, bool file) {
+  std::string_view source(data, len), filename;
+  if (op->filename) filename = std::string_view(ZSTR_VAL(op->filename), ZSTR_LEN(op->filename));
+  size_t hash = std::hash<std::string_view>()(source);
+  std::lock_guard<std::mutex> g(gLock);
+  auto [first, last] = gUnitIndex.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    const ThreadUnit* k = it->second;
+    if (k->source == source && k->filename == filename && k->position == pos && k->file == file) return;
+  }
   auto u = std::make_shared<ThreadUnit>();
-  u->filename = op->filename ? std::string(ZSTR_VAL(op->filename), ZSTR_LEN(op->filename)) : std::string();
-  u->source.assign(data, len);
+  u->filename = std::string(filename);
+  u->source = std::string(source);
   u->position = pos;
   u->file = file;
-  std::lock_guard<std::mutex> g(gLock);
+  gUnitIndex.emplace(hash, u.get());
   gUnits.push_back(std::move(u));
 }
 
@@ -112,6 +128,7 @@ void stopRecording() {
 void clearRecording() {
   std::lock_guard<std::mutex> g(gLock);
   gUnits.clear();
+  gUnitIndex.clear();
   gDecls.clear();
 }
 

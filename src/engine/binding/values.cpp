@@ -311,9 +311,20 @@ void writeResult(zval* z, const Variant& v) {
   }
 }
 
+namespace {
+// A stored value and its share count in one allocation.
+struct OwnedValue : ScriptValue {
+  OwnedValue() { generation = gGeneration.load(); }
+  ~OwnedValue() {
+    // A value of an earlier engine start lives in memory that is gone already.
+    if (generation == gGeneration.load()) zval_ptr_dtor(&z);
+  }
+};
+}  // namespace
+
 StoredValue store(const zval* z, bool keepObjects) {
-  auto* v = new ScriptValue;
-  v->generation = gGeneration.load();
+  auto owned = std::make_shared<OwnedValue>();
+  ScriptValue* v = owned.get();
   ZVAL_DEREF(z);
   switch (Z_TYPE_P(z)) {
     case IS_LONG:
@@ -330,11 +341,7 @@ StoredValue store(const zval* z, bool keepObjects) {
       [[fallthrough]];
     default: ZVAL_NULL(&v->z); break;
   }
-  return StoredValue(std::shared_ptr<ScriptValue>(v, [](ScriptValue* p) {
-    // A value of an earlier engine start lives in memory that is gone already.
-    if (p->generation == gGeneration.load()) zval_ptr_dtor(&p->z);
-    delete p;
-  }));
+  return StoredValue(std::shared_ptr<ScriptValue>(std::move(owned), v));
 }
 
 const ValueOps kValueOps = {

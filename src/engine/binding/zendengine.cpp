@@ -437,6 +437,25 @@ class ZendBinding final : public Binding {
 
   void detachThread() override { ts_free_thread(); }
 
+  // Whether z is still the value the stored one holds (same scalar, or the same string, array
+  // or object): then it needs no new stored copy.
+  static bool sameValue(const zval* z, const StoredValue& stored) {
+    const ScriptValue* s = stored.get();
+    if (!s || s->generation != gGeneration.load()) return false;
+    if (Z_TYPE_P(z) != Z_TYPE(s->z)) return false;
+    switch (Z_TYPE_P(z)) {
+      case IS_NULL:
+      case IS_TRUE:
+      case IS_FALSE: return true;
+      case IS_LONG: return Z_LVAL_P(z) == Z_LVAL(s->z);
+      case IS_DOUBLE: return memcmp(&Z_DVAL_P(z), &Z_DVAL(s->z), sizeof(double)) == 0;
+      case IS_STRING:
+      case IS_ARRAY:
+      case IS_OBJECT: return Z_COUNTED_P(z) == Z_COUNTED(s->z);
+      default: return false;
+    }
+  }
+
   bool call(BindingExecutor* e, const StoredValue& callable, std::vector<StoredValue>& args,
             StoredValue* result) override {
     if (!gActive || !e || !callable.get() || callable.get()->generation != gGeneration.load()) return false;
@@ -446,7 +465,13 @@ class ZendBinding final : public Binding {
       tCurrent = prevCurrent;
       return false;
     }
-    std::vector<zval> params(args.size());
+    zval inlineParams[8];
+    std::vector<zval> moreParams;
+    zval* params = inlineParams;
+    if (args.size() > std::size(inlineParams)) {
+      moreParams.resize(args.size());
+      params = moreParams.data();
+    }
     for (size_t i = 0; i < args.size(); ++i) {
       zval inner;
       ZVAL_NULL(&inner);
@@ -464,8 +489,8 @@ class ZendBinding final : public Binding {
     zend_try {
       zend_execute_data frame;
       pushHostFrame(frame);
-      ok = call_user_function(nullptr, nullptr, const_cast<zval*>(&callable.get()->z), &rv, uint32_t(params.size()),
-                              params.data()) == SUCCESS;
+      ok = call_user_function(nullptr, nullptr, const_cast<zval*>(&callable.get()->z), &rv, uint32_t(args.size()),
+                              params) == SUCCESS;
       popHostFrame(frame);
       if (!settleException()) ok = false;
     }
@@ -476,7 +501,9 @@ class ZendBinding final : public Binding {
     zend_end_try();
     --e->depth;
     for (size_t i = 0; i < args.size(); ++i) {
-      args[i] = store(Z_REFVAL(params[i]), true);
+      // What the callback wrote through its by-reference parameter comes back; a value it
+      // left as it was keeps its stored copy.
+      if (!sameValue(Z_REFVAL(params[i]), args[i])) args[i] = store(Z_REFVAL(params[i]), true);
       zval_ptr_dtor(&params[i]);
     }
     if (result) *result = ok && Z_TYPE(rv) != IS_UNDEF ? store(&rv, true) : StoredValue();

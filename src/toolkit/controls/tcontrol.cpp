@@ -338,8 +338,10 @@ void TControl::RequestAlign() {
 void TControl::SetAlign(TAlign v) {
   if (align_ == v) return;
   TAlign old = align_;
+  bool aligned = TakesAlignment();
   align_ = v;
   anchors_ = AnchorAlign[v];
+  AlignmentUseChanged(aligned);
   UpdateAnchorRules();
   bool oldVertical = old == alTop || old == alBottom, newHorizontal = v == alLeft || v == alRight;
   if (!(ComponentState() & csLoading) && oldVertical == newHorizontal && old != alNone && old != alClient &&
@@ -353,8 +355,14 @@ void TControl::SetAlign(TAlign v) {
 void TControl::SetAnchors(TAnchors v) {
   v &= 0xF;
   if (anchors_ == v) return;
+  bool aligned = TakesAlignment();
   anchors_ = v;
+  AlignmentUseChanged(aligned);
   UpdateAnchorRules();
+}
+
+void TControl::AlignmentUseChanged(bool before) {
+  if (parent_ && before != TakesAlignment()) parent_->alignedChildren_ += before ? -1 : 1;
 }
 
 void TControl::SetConstraints(TSizeConstraints* v) { constraints_->Assign(v); }

@@ -242,6 +242,9 @@ class TControl : public TComponent, public TPeerEvents {
 
   // Creates the window (and those of the children) when the parent has one.
   void UpdatePeer();
+  // Whether the parent's alignment pass has work for this control.
+  bool TakesAlignment() const { return align_ != alNone || anchors_ != DefaultAnchors; }
+  void AlignmentUseChanged(bool before);  // keeps the parent's count of such children
 
  protected:
   friend class TWinControl;

@@ -29,6 +29,13 @@ bool TControlScrollBar::StoresProperty(const TPropInfo* prop) const {
   return !SameText(prop->Name, "Range") || !GetFlagProp(GetOwner(), "AutoScroll");
 }
 
+int TControlScrollBar::Range() const { return CurrentRange(); }
+
+int TControlScrollBar::CurrentRange() const {
+  if (control_) control_->UpdateAutoRange();
+  return range_;
+}
+
 void TControlScrollBar::Assign(TPersistent* source) {
   if (auto* s = As<TControlScrollBar>(source)) {
     buttonSize_ = s->buttonSize_;
@@ -36,7 +43,7 @@ void TControlScrollBar::Assign(TPersistent* source) {
     increment_ = s->increment_;
     margin_ = s->margin_;
     parentColor_ = s->parentColor_;
-    range_ = s->range_;
+    range_ = s->CurrentRange();
     position_ = s->position_;
     smooth_ = s->smooth_;
     size_ = s->size_;
@@ -56,7 +63,7 @@ int TControlScrollBar::Position() const { return position_; }
 
 void TControlScrollBar::SetPosition(int v) {
   int page = control_ ? (kind_ == sbHorizontal ? control_->ClientWidth() : control_->ClientHeight()) : 0;
-  v = std::clamp(v, 0, std::max(0, range_ - page));
+  v = std::clamp(v, 0, std::max(0, CurrentRange() - page));
   int old = position_;
   position_ = v;
   // Children move opposite to the scroll position, as the toolkit keeps them.
@@ -65,6 +72,7 @@ void TControlScrollBar::SetPosition(int v) {
 }
 
 void TControlScrollBar::SetRange(int v) {
+  if (control_) control_->UpdateAutoRange();  // a pending automatic range does not overwrite it
   range_ = std::max(0, v);
   Update();
 }
@@ -77,7 +85,7 @@ void TControlScrollBar::SetVisible(bool v) {
 bool TControlScrollBar::IsScrollBarVisible() const {
   if (!visible_ || !control_) return false;
   int page = kind_ == sbHorizontal ? control_->ClientWidth() : control_->ClientHeight();
-  return range_ > page;
+  return CurrentRange() > page;
 }
 
 void TControlScrollBar::Update() {

@@ -33,7 +33,7 @@ class TControlScrollBar : public TPersistent {
   void SetParentColor(bool v) { parentColor_ = v; }
   int Position() const;
   void SetPosition(int v);
-  int Range() const { return range_; }
+  int Range() const;
   void SetRange(int v);
   bool Smooth() const { return smooth_; }
   void SetSmooth(bool v) { smooth_ = v; }
@@ -52,6 +52,7 @@ class TControlScrollBar : public TPersistent {
 
  private:
   void Update();
+  int CurrentRange() const;  // the range, automatic ranges brought up to date first
   TScrollingWinControl* control_;
   TScrollBarKind kind_;
   int buttonSize_ = 0, increment_ = 8, margin_ = 0, position_ = 0, range_ = 0, size_ = 0, style_ = 0, thumbSize_ = 0;

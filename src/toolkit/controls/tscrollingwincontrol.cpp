@@ -25,6 +25,7 @@ TScrollingWinControl::TScrollingWinControl(TComponent* owner)
 
 TScrollingWinControl::~TScrollingWinControl() {
   MarkDestroying();
+  AutoRangeWork::Cancel(this);
   DestroyComponents();
   // Children go before the scroll bars they might consult.
   while (ControlCount() > 0) delete Controls(ControlCount() - 1);
@@ -41,6 +42,7 @@ void TScrollingWinControl::SetAutoScroll(bool v) {
   if (v)
     CalcAutoRange();
   else {
+    AutoRangeWork::Cancel(this);
     horz_->SetRange(0);
     vert_->SetRange(0);
   }
@@ -69,8 +71,11 @@ void TScrollingWinControl::ScrollInView(TControl* c) {
 }
 
 // With AutoScroll the ranges cover the children (in unscrolled coordinates).
+void TScrollingWinControl::UpdateAutoRange() { AutoRangeWork::RunNow(this); }
+
 void TScrollingWinControl::CalcAutoRange() {
-  if (!autoScroll_) return;
+  AutoRangeWork::Cancel(this);
+  if (!autoScroll_ || Destroying()) return;
   int right = 0, bottom = 0;
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* c = Controls(i);
@@ -84,7 +89,7 @@ void TScrollingWinControl::CalcAutoRange() {
 
 void TScrollingWinControl::AlignControls(TControl* control, TRect& rect) {
   TWinControl::AlignControls(control, rect);
-  CalcAutoRange();
+  if (autoScroll_ && !Destroying()) AutoRangeWork::Request(this);
 }
 
 void TScrollingWinControl::ScrollBarsChanged() {

@@ -38,10 +38,20 @@ class TScrollingWinControl : public TWinControl {
   TScrollBoxPeer* ScrollPeer() const { return PeerView(scrollPeer_); }
 
  private:
+  friend class TControlScrollBar;
+  template <class T, bool T::*, void (T::*)()>
+  friend class TDeferredWork;
   void CalcAutoRange();
+  // Brings the ranges up to date when the children changed since they were last worked out.
+  void UpdateAutoRange();
   TControlScrollBar* horz_;
   TControlScrollBar* vert_;
   bool autoScroll_ = true;
+  bool autoRangePending_ = false;
+  // The automatic ranges cover every child: worked out once per batch of changes (or when
+  // read), not on every child's move, which would cost a pass over all siblings each time.
+  using AutoRangeWork = TDeferredWork<TScrollingWinControl, &TScrollingWinControl::autoRangePending_,
+                                      &TScrollingWinControl::CalcAutoRange>;
   TScrollBoxPeer* scrollPeer_ = nullptr;
 };
 

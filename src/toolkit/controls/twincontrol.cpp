@@ -51,6 +51,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
 
 TWinControl::~TWinControl() {
   MarkDestroying();
+  TabChainWork::Cancel(this);
   // Owned components go while this is still a windowed control; then the remaining children.
   DestroyComponents();
   while (!winControls_.empty() || !controls_.empty()) {
@@ -96,6 +97,7 @@ void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
   }
   control->parent_ = this;
+  if (control->TakesAlignment()) ++alignedChildren_;
   control->ParentFontChanged();
   control->ParentColorChanged();
   control->ParentShowHintChanged();
@@ -121,6 +123,7 @@ void TWinControl::RemoveControl(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
   }
   control->DestroyPeer();
+  if (control->parent_ == this && control->TakesAlignment()) --alignedChildren_;
   control->parent_ = nullptr;
   ChildRemoved(control);
   if (!Destroying()) Realign();
@@ -165,13 +168,7 @@ void TWinControl::AlignControl(TControl* control) {
   --alignLevel_;
 }
 
-bool TWinControl::AlignWork() const {
-  for (int i = 0; i < ControlCount(); ++i) {
-    TControl* c = Controls(i);
-    if (c->Align() != alNone || c->Anchors() != DefaultAnchors) return true;
-  }
-  return false;
-}
+bool TWinControl::AlignWork() const { return alignedChildren_ > 0; }
 
 void TWinControl::AdjustClientRect(TRect& rect) const {
   rect.Left += borderWidth_ + padding_->Left();
@@ -368,6 +365,10 @@ void TWinControl::SetTabStop(bool v) {
 }
 
 void TWinControl::ApplyTabChain() {
+  if (Peer() && tabList_.size() >= 2) TabChainWork::Request(this);
+}
+
+void TWinControl::SendTabChain() {
   if (!Peer()) return;
   std::vector<TWidgetPeer*> chain;
   for (TWinControl* w : tabList_)

@@ -2,6 +2,7 @@
 // receives keys.
 #pragma once
 #include <vector>
+#include "toolkit/controls/deferredwork.h"
 #include "toolkit/controls/tcontrol.h"
 
 namespace qv {
@@ -131,9 +132,13 @@ class TWinControl : public TControl {
   TMethod FOnEnter, FOnExit, FOnKeyDown, FOnKeyPress, FOnKeyUp, FOnDockDrop, FOnDockOver, FOnUnDock, FOnGetSiteInfo;
 
  private:
+  friend class TControl;  // keeps alignedChildren_ as a child's alignment changes
+  template <class T, bool T::*, void (T::*)()>
+  friend class TDeferredWork;
   static void PaddingChangedThunk(void* data, TObject* sender);
   void DoAlign(TAlign align, TControl* control, TRect& rect);
   void DoPosition(TControl* control, TAlign align, TRect& rect);
+  void SendTabChain();
 
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> winControls_;
@@ -141,7 +146,11 @@ class TWinControl : public TControl {
   TPadding* padding_;
   int borderWidth_ = 0;
   int alignLevel_ = 0;
+  int alignedChildren_ = 0;  // children with an alignment or anchors other than the default
   bool alignPending_ = false;
+  bool tabChainPending_ = false;
+  // A changed tab chain goes to the window system once per batch of changes, not once per child.
+  using TabChainWork = TDeferredWork<TWinControl, &TWinControl::tabChainPending_, &TWinControl::SendTabChain>;
   bool tabStop_ = false;
   bool doubleBuffered_ = false;
   bool parentDoubleBuffered_ = true;

@@ -128,8 +128,10 @@ void TComponent::RemoveFreeNotifications() {
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
-  if (operation == opRemove && component) RemoveFreeNotification(component);
-  // Owned components hear of every insertion and removal too.
+  if (operation != opRemove) return;
+  if (component) RemoveFreeNotification(component);
+  // Owned components hear of every removal too (insertions concern no one but the owner, so
+  // adding a component costs the same however many the owner has).
   for (size_t i = components_.size(); i-- > 0;) {
     if (i >= components_.size()) continue;
     components_[i]->Notification(component, operation);

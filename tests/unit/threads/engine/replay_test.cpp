@@ -115,6 +115,24 @@ TEST(ThreadReplay, CallableKinds) {
   }
 }
 
+// The same closure-making code run again and again is one unit for the threads: its closure
+// and the functions of other units still reach them.
+TEST(ThreadReplay, CodeRunAgainStillGivesItsClosures) {
+  ThreadEngine& e = ThreadEngine::get();
+  auto* b = e.engine.binding();
+  declareMainScript(e);
+  const std::string code = "t_keep(function ($t) { t_report('again ' . top_fn()); });";
+  for (int i = 0; i < 3; ++i) e.run(code);
+  e.run("function after_repeats($t) { t_report('after'); }");
+  qv::ThreadCallable closure;
+  std::string why;
+  ASSERT_TRUE(b->exportCallable(e.kept, closure, why)) << why;
+  EXPECT_TRUE(e.runInThread(closure, 11));
+  EXPECT_TRUE(e.runInThread(functionNamed("after_repeats"), 12));
+  EXPECT_EQ(e.takeReports(), (std::vector<std::string>{"again top", "after"}));
+  EXPECT_TRUE(e.takeErrors().empty());
+}
+
 TEST(ThreadReplay, ErrorsInTheThreadReachTheHostAsThreadErrors) {
   ThreadEngine& e = ThreadEngine::get();
   e.takeErrors();
