@@ -1898,6 +1898,7 @@ class TBitBtn extends TButton
  * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
  * @property-read TMenuItem|null $items TMenuItem
  * @property bool $ownerDraw Boolean
+ * @property TCustomImageList|null $images TCustomImageList
  * @property bool $parentBiDiMode Boolean
  */
 class TMenu extends TComponent
@@ -1916,6 +1917,7 @@ class TMenu extends TComponent
         'items' => ['Items', 'o', 'TMenuItem'],
         'ownerdraw' => ['OwnerDraw', 'b'],
         'ownerDraw' => ['OwnerDraw', 'b'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
         'parentbidimode' => ['ParentBiDiMode', 'b'],
         'parentBiDiMode' => ['ParentBiDiMode', 'b'],
     ];
@@ -1943,6 +1945,7 @@ class TMainMenu extends TMenu
         'items' => ['Items', 'o', 'TMenuItem'],
         'ownerdraw' => ['OwnerDraw', 'b'],
         'ownerDraw' => ['OwnerDraw', 'b'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
         'parentbidimode' => ['ParentBiDiMode', 'b'],
         'parentBiDiMode' => ['ParentBiDiMode', 'b'],
         'automerge' => ['AutoMerge', 'b'],
@@ -2045,6 +2048,7 @@ class TPopupMenu extends TMenu
         'items' => ['Items', 'o', 'TMenuItem'],
         'ownerdraw' => ['OwnerDraw', 'b'],
         'ownerDraw' => ['OwnerDraw', 'b'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
         'parentbidimode' => ['ParentBiDiMode', 'b'],
         'parentBiDiMode' => ['ParentBiDiMode', 'b'],
         'alignment' => ['Alignment', 'e'],
@@ -4185,6 +4189,273 @@ class TPanel extends TCustomPanel
 }
 
 /**
+ * TImage (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property bool $center Boolean
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $incrementalDisplay Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPicture|null $picture TPicture
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $proportional Boolean
+ * @property bool $showHint Boolean
+ * @property bool $stretch Boolean
+ * @property bool $transparent Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onProgress event TProgressEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TImage extends TGraphicControl
+{
+    const NATIVE = 'TImage';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'center' => ['Center', 'b'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'incrementaldisplay' => ['IncrementalDisplay', 'b'],
+        'incrementalDisplay' => ['IncrementalDisplay', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'picture' => ['Picture', 'o', 'TPicture'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'proportional' => ['Proportional', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'stretch' => ['Stretch', 'b'],
+        'transparent' => ['Transparent', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onprogress' => ['OnProgress', 'm'],
+        'onProgress' => ['OnProgress', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TShape (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property TBrush|null $brush TBrush
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $parentShowHint Boolean
+ * @property TPen|null $pen TPen
+ * @property string $shape one of stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle
+ * @property bool $showHint Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TShape extends TGraphicControl
+{
+    const NATIVE = 'TShape';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'brush' => ['Brush', 'o', 'TBrush'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'pen' => ['Pen', 'o', 'TPen'],
+        'shape' => ['Shape', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'visible' => ['Visible', 'b'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TBevel (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $parentShowHint Boolean
+ * @property string $shape one of bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer
+ * @property bool $showHint Boolean
+ * @property string $style one of bsLowered, bsRaised
+ * @property bool $visible Boolean
+ */
+class TBevel extends TGraphicControl
+{
+    const NATIVE = 'TBevel';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'shape' => ['Shape', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'style' => ['Style', 'e'],
+        'visible' => ['Visible', 'b'],
+    ];
+}
+
+/**
  * __TNoVisual (creatable by name).
  *
  * @property int $cursor TCursor
@@ -4255,6 +4526,68 @@ class TDropFilesTarget extends TComponent
 }
 
 /**
+ * TCustomImageList (creatable by name).
+ *
+ * @property int $allocBy Integer
+ * @property int $blendColor TColor
+ * @property int $bkColor TColor
+ * @property int $height Integer
+ * @property bool $masked Boolean
+ * @property bool $shareImages Boolean
+ * @property int $width Integer
+ * @property callable|null $onChange event TNotifyEvent
+ */
+class TCustomImageList extends TComponent
+{
+    const NATIVE = 'TCustomImageList';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'allocby' => ['AllocBy', 'i'],
+        'allocBy' => ['AllocBy', 'i'],
+        'blendcolor' => ['BlendColor', 'i'],
+        'blendColor' => ['BlendColor', 'i'],
+        'bkcolor' => ['BkColor', 'i'],
+        'bkColor' => ['BkColor', 'i'],
+        'height' => ['Height', 'i'],
+        'masked' => ['Masked', 'b'],
+        'shareimages' => ['ShareImages', 'b'],
+        'shareImages' => ['ShareImages', 'b'],
+        'width' => ['Width', 'i'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+    ];
+}
+
+/**
+ * TImageList (creatable by name).
+ *
+ */
+class TImageList extends TCustomImageList
+{
+    const NATIVE = 'TImageList';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'allocby' => ['AllocBy', 'i'],
+        'allocBy' => ['AllocBy', 'i'],
+        'blendcolor' => ['BlendColor', 'i'],
+        'blendColor' => ['BlendColor', 'i'],
+        'bkcolor' => ['BkColor', 'i'],
+        'bkColor' => ['BkColor', 'i'],
+        'height' => ['Height', 'i'],
+        'masked' => ['Masked', 'b'],
+        'shareimages' => ['ShareImages', 'b'],
+        'shareImages' => ['ShareImages', 'b'],
+        'width' => ['Width', 'i'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+    ];
+}
+
+/**
  * TCustomTabControl (creatable by name).
  *
  */
@@ -4298,6 +4631,7 @@ class TCustomTabControl extends TWinControl
  * @property bool $enabled Boolean
  * @property TFont|null $font TFont
  * @property bool $hotTrack Boolean
+ * @property TCustomImageList|null $images TCustomImageList
  * @property bool $multiLine Boolean
  * @property bool $parentBiDiMode Boolean
  * @property bool $parentDoubleBuffered Boolean
@@ -4380,6 +4714,7 @@ class TTabControl extends TCustomTabControl
         'font' => ['Font', 'o', 'TFont'],
         'hottrack' => ['HotTrack', 'b'],
         'hotTrack' => ['HotTrack', 'b'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
         'multiline' => ['MultiLine', 'b'],
         'multiLine' => ['MultiLine', 'b'],
         'parentbidimode' => ['ParentBiDiMode', 'b'],
@@ -4476,6 +4811,7 @@ class TTabControl extends TCustomTabControl
  * @property bool $enabled Boolean
  * @property TFont|null $font TFont
  * @property bool $hotTrack Boolean
+ * @property TCustomImageList|null $images TCustomImageList
  * @property bool $multiLine Boolean
  * @property bool $parentBiDiMode Boolean
  * @property bool $parentDoubleBuffered Boolean
@@ -4562,6 +4898,7 @@ class TPageControl extends TCustomTabControl
         'font' => ['Font', 'o', 'TFont'],
         'hottrack' => ['HotTrack', 'b'],
         'hotTrack' => ['HotTrack', 'b'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
         'multiline' => ['MultiLine', 'b'],
         'multiLine' => ['MultiLine', 'b'],
         'parentbidimode' => ['ParentBiDiMode', 'b'],
@@ -4994,6 +5331,126 @@ class TFont extends TGraphicsObject
 }
 
 /**
+ * TMImage (creatable by name).
+ *
+ * @property TPicture|null $picture TPicture
+ * @property bool $autoSize Boolean
+ * @property bool $center Boolean
+ * @property bool $stretch Boolean
+ * @property bool $proportional Boolean
+ * @property bool $transparent Boolean
+ * @property bool $incrementalDisplay Boolean
+ * @property bool $mosaic Boolean
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onProgress event TProgressEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TMImage extends TGraphicControl
+{
+    const NATIVE = 'TMImage';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'picture' => ['Picture', 'o', 'TPicture'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'center' => ['Center', 'b'],
+        'stretch' => ['Stretch', 'b'],
+        'proportional' => ['Proportional', 'b'],
+        'transparent' => ['Transparent', 'b'],
+        'incrementaldisplay' => ['IncrementalDisplay', 'b'],
+        'incrementalDisplay' => ['IncrementalDisplay', 'b'],
+        'mosaic' => ['Mosaic', 'b'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onprogress' => ['OnProgress', 'm'],
+        'onProgress' => ['OnProgress', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TPen (creatable by name).
  *
  * @property int $color TColor
@@ -5048,6 +5505,18 @@ class TPicture extends TPersistent
 class TBitmap extends TGraphic
 {
     const NATIVE = 'TBitmap';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TMetafile (creatable by name).
+ *
+ */
+class TMetafile extends TGraphic
+{
+    const NATIVE = 'TMetafile';
     const REGISTERED = true;
     const PROPS = [
     ];
@@ -5149,6 +5618,18 @@ class TComponentLabel extends TCustomControl
 }
 
 /**
+ * TControlCanvas.
+ *
+ */
+class TControlCanvas extends TCanvas
+{
+    const NATIVE = 'TControlCanvas';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
  * TCriticalSection.
  *
  */
@@ -5194,6 +5675,18 @@ class TFileStream extends TStream
 }
 
 /**
+ * TGIFImage.
+ *
+ */
+class TGIFImage extends TGraphic
+{
+    const NATIVE = 'TGIFImage';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
  * TStrings.
  *
  * @method string[] toArray() The lines.
@@ -5223,6 +5716,18 @@ class TStrings extends TPersistent implements ArrayAccess, Countable, IteratorAg
 class TItemStrings extends TStrings
 {
     const NATIVE = 'TItemStrings';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TJPEGImage.
+ *
+ */
+class TJPEGImage extends TGraphic
+{
+    const NATIVE = 'TJPEGImage';
     const REGISTERED = false;
     const PROPS = [
     ];
