@@ -47,12 +47,12 @@ struct Case {
 
 TEST(FreeInEvents, WaitsForRelatedEventsOnly) {
   const Case cases[] = {
-      {"a", "a", true},       // its own event
-      {"a", "form", true},    // an event of a component it owns
-      {"a1", "root", true},   // ... however deep
-      {"form", "a1", true},   // an event of a component that owns it
-      {"a", "b", false},      // a sibling's event
-      {"a1", "b", false},     // a cousin's event
+      {"a", "a", true},      // its own event
+      {"a", "form", true},   // an event of a component it owns
+      {"a1", "root", true},  // ... however deep
+      {"form", "a1", true},  // an event of a component that owns it
+      {"a", "b", false},     // a sibling's event
+      {"a1", "b", false},    // a cousin's event
       {"b", "a1", false},
   };
   for (const Case& c : cases) {
