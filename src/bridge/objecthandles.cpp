@@ -4,6 +4,10 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "toolkit/kernel/tcomponent.h"
 
 namespace qv::bridge {
 namespace {
@@ -26,6 +30,8 @@ struct Table {
   SpinLock lock;
   std::unordered_map<const TObject*, int64_t> byObject;
   std::unordered_map<int64_t, TObject*> byHandle;
+  // Objects whose free waits for their events to end: they get no handle again.
+  std::unordered_set<const TObject*> doomed;
   int64_t next = 1;
 
   Table() { TObject::AddDestroyHook(&Table::forget, this); }
@@ -33,6 +39,7 @@ struct Table {
   static void forget(void* data, TObject* obj) {
     auto* t = static_cast<Table*>(data);
     std::lock_guard<SpinLock> g(t->lock);
+    t->doomed.erase(obj);
     auto it = t->byObject.find(obj);
     if (it == t->byObject.end()) return;
     t->byHandle.erase(it->second);
@@ -45,12 +52,38 @@ Table& table() {
   return *t;
 }
 
+// A free put off until the component's events end: to scripts it is freed now, with
+// everything freed along with it, so their handles stop naming objects at once.
+void putOff(TComponent* c) {
+  std::vector<TComponent*> gone{c};
+  std::unordered_set<TComponent*> seen{c};
+  for (size_t i = 0; i < gone.size(); ++i) {
+    auto add = [&](TComponent* x) {
+      if (x && seen.insert(x).second) gone.push_back(x);
+    };
+    for (int k = 0; k < gone[i]->ComponentCount(); ++k) add(gone[i]->Components(k));
+    gone[i]->GetFreedWith(add);
+  }
+  Table& t = table();
+  std::lock_guard<SpinLock> g(t.lock);
+  for (TComponent* x : gone) {
+    t.doomed.insert(x);
+    auto it = t.byObject.find(x);
+    if (it == t.byObject.end()) continue;
+    t.byHandle.erase(it->second);
+    t.byObject.erase(it);
+  }
+}
+
+[[maybe_unused]] const bool putOffHooked = (TComponent::SetFreePutOffHook(&putOff), true);
+
 }  // namespace
 
 int64_t handleOf(const TObject* obj) {
   if (!obj) return 0;
   Table& t = table();
   std::lock_guard<SpinLock> g(t.lock);
+  if (!t.doomed.empty() && t.doomed.count(obj)) return 0;
   auto [it, added] = t.byObject.try_emplace(obj, 0);
   if (added) {
     it->second = t.next++;

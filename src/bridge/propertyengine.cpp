@@ -5,6 +5,7 @@
 #include "bridge/objecthandles.h"
 #include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/propinfo.h"
+#include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/tobject.h"
 
 namespace qv::bridge {
@@ -140,6 +141,7 @@ Variant propertyGet(const TObject* obj, std::string_view name) {
 
 void propertySet(TObject* obj, std::string_view name, const Variant& value) {
   const TPropInfo& p = existing(obj, name);
+  TEventScope busy(obj);  // a setter's events (Visible: OnShow, Text: OnChange) may free it
   const TTypeInfo& t = *p.PropType;
   switch (t.Kind) {
     case tkInteger:

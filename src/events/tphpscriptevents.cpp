@@ -7,7 +7,7 @@
 #include "bridge/objecthandles.h"
 #include "engine/tphpengine.h"
 #include "engine/tpsvphp.h"
-#include "toolkit/kernel/tobject.h"
+#include "toolkit/kernel/tcomponent.h"
 
 namespace qv::events {
 namespace {
@@ -109,6 +109,9 @@ std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, cons
   }
   Binding* b = binding();
   std::vector<StoredValue> values;
+  // The sender and its owners outlive the callbacks: frees they ask for wait until the
+  // outermost event of the sender returns.
+  TEventScope scope(sender);
   if (b) {
     int64_t handle = bridge::handleOf(sender);
     values.reserve(1 + args.size() + extra.size());

@@ -31,10 +31,12 @@ TComponent* application() { return hooks().application ? hooks().application() :
 // Objects that live as long as the host: scripts may not free them.
 bool hostOwned(const TObject* obj) { return obj && obj == application(); }
 
+// A component in the middle of its events is freed when they have returned; its handle (and
+// those of everything freed with it) name no object from now on.
 void freeObject(TObject* obj) {
   if (!obj || hostOwned(obj)) return;
   try {
-    delete obj;
+    TComponent::Free(obj);
   } catch (...) {
   }
 }

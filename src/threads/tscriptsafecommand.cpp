@@ -21,7 +21,7 @@ void TScriptSafeCommand_Destroy::Execute() {
   auto& h = bridge::hooks();
   if (h.application && static_cast<const TObject*>(h.application()) == obj) return;  // lives as long as the host
   try {
-    delete obj;
+    TComponent::Free(obj);
   } catch (...) {
   }
 }

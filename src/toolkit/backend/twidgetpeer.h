@@ -11,6 +11,7 @@
 namespace qv {
 
 class TCanvasPeer;
+class TComponent;
 class TFont;
 class TImagePeer;
 
@@ -50,6 +51,8 @@ class TFileDropSink {
 class TPeerEvents {
  public:
   virtual ~TPeerEvents() = default;
+  // The component the notifications are about: kept from being freed while one runs.
+  virtual TComponent* PeerComponent() { return nullptr; }
   virtual void PeerClicked() {}
   virtual void PeerDblClicked() {}
   virtual void PeerChanged() {}   // the user changed text, selection, state or position

@@ -76,6 +76,7 @@ TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool forward) const {
 }
 
 void TPageControl::SelectNextPage(bool forward) {
+  TEventScope busy(this);  // OnChanging may free the page about to be shown
   TTabSheet* page = FindNextPage(activePage_, forward);
   if (!page || page == activePage_ || !CanChange()) return;
   SetActivePage(page);

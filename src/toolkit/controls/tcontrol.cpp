@@ -608,6 +608,7 @@ void TControl::Repaint() {
 
 void TControl::Click() {
   if (Destroying()) return;
+  TEventScope busy(this);
   if (FOnClick.Assigned())
     CallEvent<TNotifyEvent>(FOnClick, this);
   else if (action_)

@@ -307,6 +307,7 @@ class TControl : public TComponent, public TPeerEvents {
   TPoint AnchorRules() const { return anchorRules_; }
 
   // TPeerEvents.
+  TComponent* PeerComponent() override { return this; }
   void PeerClicked() override { Click(); }
   void PeerDblClicked() override { DblClick(); }
   void PeerMouseDown(TMouseButton b, TShiftState s, int x, int y) override { MouseDown(b, s, x, y); }

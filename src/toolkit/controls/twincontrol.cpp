@@ -63,6 +63,11 @@ TWinControl::~TWinControl() {
   delete padding_;
 }
 
+void TWinControl::GetFreedWith(const TGetChildProc& proc) {
+  for (TControl* c : winControls_) proc(c);
+  for (TControl* c : controls_) proc(c);
+}
+
 void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
   for (int i = 0; i < ControlCount(); ++i)
     if (TControl* child = Controls(i); child && child->Owner() == root) proc(child);

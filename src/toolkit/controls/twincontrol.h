@@ -22,6 +22,7 @@ class TWinControl : public TControl {
   TControl* FindChildControl(std::string_view name) const;
   // Streaming: the controls owned by root, in the order of Controls.
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void GetFreedWith(const TGetChildProc& proc) override;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void SetChildZOrder(TControl* control, bool top);

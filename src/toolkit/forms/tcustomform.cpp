@@ -239,6 +239,7 @@ void TCustomForm::BringToFront() {
 }
 
 void TCustomForm::VisibleChanged() {
+  TEventScope busy(this);  // OnShow and OnHide may free the form
   if (Visible()) {
     formState_ |= fsVisible;
     DoShow();
@@ -268,6 +269,7 @@ bool TCustomForm::CloseQuery() {
 }
 
 void TCustomForm::Close() {
+  TEventScope busy(this);  // OnCloseQuery and OnClose may free the form
   if (formState_ & fsModal) {
     SetModalResult(mrCancel);
     return;
@@ -288,6 +290,7 @@ void TCustomForm::Close() {
 }
 
 void TCustomForm::CloseModal() {
+  TEventScope busy(this);
   TCloseAction action = caNone;
   if (CloseQuery()) {
     action = caHide;
@@ -312,7 +315,9 @@ int TCustomForm::ShowModal() {
   Show();
   int result = mrCancel;
   try {
-    while (*alive) {
+    // A form freed while an event of its owner runs stays until that event returns: its
+    // modal loop ends at once all the same.
+    while (*alive && !FreePending()) {
       if (!Peer()) {
         modalResult_ = mrCancel;  // nothing can close it without a window system
         break;
@@ -345,7 +350,7 @@ void TCustomForm::SetModalResult(int v) {
 void TCustomForm::Release() {
   std::weak_ptr<bool> alive = alive_;
   WidgetBackend::PostCall([this, alive] {
-    if (auto a = alive.lock(); a && *a) delete this;
+    if (auto a = alive.lock(); a && *a) TComponent::Free(this);
   });
 }
 

@@ -49,6 +49,7 @@ void TTimer::Update() {
 }
 
 void TTimer::Timer() {
+  TEventScope busy(this);
   if (enabled_ && !Destroying()) CallEvent<TNotifyEvent>(FOnTimer, this);
 }
 

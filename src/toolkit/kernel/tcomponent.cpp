@@ -17,12 +17,37 @@ bool IsValidIdent(std::string_view s) {
   return std::all_of(s.begin() + 1, s.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
 }
 
+namespace {
+
+thread_local TEventScope* g_innerScope = nullptr;  // innermost live scope of this thread
+thread_local std::vector<TComponent*> g_waiting;   // components whose free waits for events
+TComponent::TFreePutOffHook g_putOffHook = nullptr;
+
+// The component and every component above it by owner or parent, each once.
+void Above(TComponent* c, std::vector<TComponent*>& out) {
+  out.push_back(c);
+  for (size_t i = 0; i < out.size(); ++i) {
+    TComponent* x = out[i];
+    for (TComponent* up : {x->Owner(), x->GetParentComponent()})
+      if (up && std::find(out.begin(), out.end(), up) == out.end()) out.push_back(up);
+  }
+}
+
+}  // namespace
+
 TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(this);
 }
 
 TComponent::~TComponent() {
   state_ |= csDestroying;
+  if (freePending_) std::erase(g_waiting, this);
+  // Freed by a route that does not wait (process end): the scopes forget it.
+  if (busy_ > 0 || events_ > 0)
+    for (TEventScope* s = g_innerScope; s; s = s->outer_) {
+      if (s->sender_ == this) s->sender_ = nullptr;
+      std::replace(s->chain_.begin(), s->chain_.end(), this, static_cast<TComponent*>(nullptr));
+    }
   RemoveFreeNotifications();
   DestroyComponents();
   if (owner_) owner_->RemoveComponent(this);
@@ -147,6 +172,62 @@ void TComponent::DefineProperties(TFiler& filer) {
 void TComponent::GetUnparentedComponents(const TGetChildProc& proc) {
   for (int i = 0; i < ComponentCount(); ++i)
     if (TComponent* owned = Components(i); !owned->HasParent()) proc(owned);
+}
+
+// ---- freeing while events run -----------------------------------------------------------
+
+bool TComponent::MustWait() const {
+  if (busy_ > 0) return true;
+  std::vector<TComponent*> above;
+  Above(const_cast<TComponent*>(this), above);
+  return std::any_of(above.begin() + 1, above.end(), [](TComponent* c) { return c->events_ > 0; });
+}
+
+void TComponent::Free(TObject* obj) {
+  auto* c = As<TComponent>(obj);
+  if (c && c->Destroying()) return;  // already on its way
+  if (!c || !c->MustWait()) {
+    delete obj;
+    return;
+  }
+  if (c->freePending_) return;
+  c->freePending_ = true;
+  g_waiting.push_back(c);
+  if (g_putOffHook) g_putOffHook(c);
+}
+
+void TComponent::SetFreePutOffHook(TFreePutOffHook hook) { g_putOffHook = hook; }
+
+// One at a time: freeing one may free or release others.
+void TComponent::FreeWaiting() {
+  for (;;) {
+    auto it = std::find_if(g_waiting.begin(), g_waiting.end(), [](TComponent* c) { return !c->MustWait(); });
+    if (it == g_waiting.end()) return;
+    TComponent* c = *it;
+    g_waiting.erase(it);
+    c->freePending_ = false;
+    delete c;
+  }
+}
+
+TEventScope::TEventScope(TObject* obj) {
+  auto* c = As<TComponent>(obj);
+  if (!c) return;
+  sender_ = c;
+  Above(c, chain_);
+  for (TComponent* x : chain_) ++x->busy_;
+  ++c->events_;
+  outer_ = g_innerScope;
+  g_innerScope = this;
+}
+
+TEventScope::~TEventScope() {
+  if (chain_.empty()) return;
+  g_innerScope = outer_;
+  if (sender_) --sender_->events_;
+  for (TComponent* x : chain_)
+    if (x) --x->busy_;
+  if (!g_waiting.empty()) TComponent::FreeWaiting();
 }
 
 void TComponent::Loaded() { state_ &= ~csLoading; }

@@ -87,6 +87,19 @@ class TComponent : public TPersistent {
   void SetDesigning(bool on);
   void SetLoading(bool on);
 
+  // Frees obj at once, or, for a component while an event runs on it, on a component it owns
+  // or on one that owns it (directly or as parent), when the last such event has returned.
+  // Until then the component stays intact for the toolkit code still working on it.
+  static void Free(TObject* obj);
+  // A free of this component waits for its events to end.
+  bool FreePending() const { return freePending_; }
+  // The components freed with this one besides those it owns (a windowed control's children).
+  virtual void GetFreedWith(const TGetChildProc& proc) {}
+  // Told when a free is put off: the component and everything freed with it are gone for
+  // everyone but the toolkit code still running on them.
+  using TFreePutOffHook = void (*)(TComponent* component);
+  static void SetFreePutOffHook(TFreePutOffHook hook);
+
  protected:
   virtual void ValidateRename(TComponent* component, const std::string& curName, const std::string& newName);
   virtual void ChangeName(const std::string& newName) { name_ = newName; }
@@ -96,6 +109,9 @@ class TComponent : public TPersistent {
 
  private:
   void RemoveFreeNotifications();
+  friend class TEventScope;
+  bool MustWait() const;
+  static void FreeWaiting();
 
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
@@ -103,6 +119,27 @@ class TComponent : public TPersistent {
   std::string name_;
   int tag_ = 0;
   uint32_t state_ = 0;
+  int events_ = 0;  // event scopes on this component
+  int busy_ = 0;    // event scopes on this component or on components below it
+  bool freePending_ = false;
+};
+
+// Held by toolkit code that raises events of a component and works on it afterwards: while
+// it lives, the component, the components that own or parent it and those it owns or
+// parents are not freed; frees asked for meanwhile run when the outermost scope ends.
+// Main thread only, like the components themselves; null or other objects hold nothing.
+class TEventScope {
+ public:
+  explicit TEventScope(TObject* obj);
+  ~TEventScope();
+  TEventScope(const TEventScope&) = delete;
+  TEventScope& operator=(const TEventScope&) = delete;
+
+ private:
+  friend class TComponent;
+  TComponent* sender_ = nullptr;
+  std::vector<TComponent*> chain_;  // the sender and everything above it, each once
+  TEventScope* outer_ = nullptr;
 };
 
 bool IsValidIdent(std::string_view ident);

@@ -259,6 +259,7 @@ void TMenuItem::Notification(TComponent* component, TOperation operation) {
 
 void TMenuItem::Click() {
   if (!enabled_) return;
+  TEventScope busy(this);
   if (autoCheck_) SetChecked(!checked_);
   if (FOnClick.Assigned())
     CallEvent<TNotifyEvent>(FOnClick, this);
@@ -268,6 +269,7 @@ void TMenuItem::Click() {
 }
 
 void TMenuItem::MenuAboutToShow() {
+  TEventScope busy(menu_);
   if (menu_) menu_->RootAboutToShow();
 }
 

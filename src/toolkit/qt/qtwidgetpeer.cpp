@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWheelEvent>
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/kernel/tcomponent.h"
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qtdropfilter.h"
 #include "toolkit/qt/qtimagepeer.h"
@@ -73,6 +74,8 @@ void QtWidgetPeer::AddInput(QWidget* inner) {
 bool QtWidgetPeer::Call(const std::function<void()>& fn) {
   QPointer<QtEventLink> link = link_;
   try {
+    // A control freed by its own input goes when the toolkit is done with that input.
+    TEventScope busy(sink_->PeerComponent());
     fn();
   } catch (...) {
   }

@@ -62,6 +62,7 @@ void TBitBtn::SetKind(TBitBtnKind v) {
 }
 
 void TBitBtn::Click() {
+  TEventScope busy(this);  // the form's OnClose may free the form and this button with it
   if (kind_ == bkClose) {
     if (TFormSite* form = ParentFormSite()) {
       form->Close();

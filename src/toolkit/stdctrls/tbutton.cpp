@@ -24,6 +24,7 @@ TButton::TButton(TComponent* owner) : TButtonControl(owner) {
 }
 
 void TButton::Click() {
+  TEventScope busy(this);
   if (TFormSite* form = ParentFormSite(); form && modalResult_ != 0) form->SetModalResult(modalResult_);
   TButtonControl::Click();
 }
