@@ -11,7 +11,7 @@ namespace qv::lib {
 // where its declarations go within each library and its direct functions within each group.
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
-    dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily;
+    dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, editorFamily;
 
 namespace {
 
@@ -19,7 +19,7 @@ const Family* const kFamilies[] = {
     &hostFamily,      &codecFamily,    &unhandledFamily, &objectFamily,      &eventFamily,
     &componentFamily, &propertyFamily, &formFamily,      &applicationFamily, &streamFamily,
     &stringsFamily,   &controlFamily,  &pageFamily,      &screenFamily,      &dialogFamily,
-    &utilityFamily,   &exeModFamily,   &threadFamily,    &backWorkerFamily,
+    &utilityFamily,   &exeModFamily,   &threadFamily,    &backWorkerFamily,  &editorFamily,
 };
 
 const LibraryDef kLibraries[] = {
