@@ -38,8 +38,8 @@ DRIVE
 chmod +x "$work/drive.sh"
 timeout 90 "${runner[@]}" "$work/drive.sh" 2>"$work/marks"
 # keywords (echo, return) in pure red in the editor's first line (screen 100..700 x 100..120)
-red=$(convert "$work/typed.png" -crop 600x20+100+100 +repage -fx '(r>0.8&&g<0.2&&b<0.2)?1:0' -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)
-[ "${red:-0}" -gt 10 ] || { echo "no keyword pixels in the keyword colour (got ${red:-none})"; status=1; }
+red=$(convert "$work/typed.png" -crop 600x20+100+100 +repage -fx '(r>0.7&&g<0.4&&b<0.4)?1:0' -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)
+[ "${red:-0}" -gt 40 ] || { echo "no keyword pixels in the keyword colour (got ${red:-none})"; status=1; }
 expect_line "STATE text=<?php echo 1; return 2;|x = s| visible=true current=s empty=false"
 expect_line "STATE text=<?php echo 1; return 2;|x = sub| visible=true current=sub empty=false"
 expect_line "COMPLETE substr"

@@ -180,6 +180,8 @@ std::string QtSynEditPeer::Text() const { return Range(0, Length()); }
 void QtSynEditPeer::SetFont(const TFont& font) {
   QtWidgetPeer::SetFont(font);
   font_ = QtConvert::Font(font);
+  // The editor sizes its styles in points.
+  if (font_.pointSizeF() <= 0 && font_.pixelSize() > 0) font_.setPointSizeF(font_.pixelSize() * 72.0 / 96.0);
   Editor()->setFont(font_);
   ApplyStyles();
 }
