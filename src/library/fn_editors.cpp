@@ -124,7 +124,9 @@ void completeActivate(DeclaredCall& c) {
     p->Cancel();
 }
 
-void completeVisible(DeclaredCall& c) { c.result = Variant::boolean(requiredArg<TSynCompletionProposal>(c[0])->Visible()); }
+void completeVisible(DeclaredCall& c) {
+  c.result = Variant::boolean(requiredArg<TSynCompletionProposal>(c[0])->Visible());
+}
 
 void completeCurrent(DeclaredCall& c) {
   c.result = Variant::bytes(requiredArg<TSynCompletionProposal>(c[0])->CurrentString());

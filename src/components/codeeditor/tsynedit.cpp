@@ -13,7 +13,7 @@ namespace {
 #define QV_TYPE_FN(fn, ...)                 \
   const TTypeInfo* fn() {                   \
     static const TTypeInfo t = __VA_ARGS__; \
-    return &t;                       \
+    return &t;                              \
   }
 QV_TYPE_FN(tiSynSelectionMode, TTypeInfo::Enum("TSynSelectionMode", {"smNormal", "smLine", "smColumn"}))
 QV_TYPE_FN(tiSynEditorOption,
@@ -29,8 +29,7 @@ QV_TYPE_FN(tiSynEditorOptions, TTypeInfo::Set("TSynEditorOptions", tiSynEditorOp
 
 QV_DEFINE_CLASS(TSynGutter, TPersistent,
                 {Prop<&TSynGutter::Color, &TSynGutter::SetColor>("Color", tiColor(), clBtnFace),
-                 Prop<&TSynGutter::ShowLineNumbers, &TSynGutter::SetShowLineNumbers>("ShowLineNumbers", tiBoolean(),
-                                                                                     0),
+                 Prop<&TSynGutter::ShowLineNumbers, &TSynGutter::SetShowLineNumbers>("ShowLineNumbers", tiBoolean(), 0),
                  Prop<&TSynGutter::Visible, &TSynGutter::SetVisible>("Visible", tiBoolean(), 1),
                  Prop<&TSynGutter::Width, &TSynGutter::SetWidth>("Width", tiInteger(), 30)})
 
@@ -65,11 +64,10 @@ void TSynGutter::Changed() {
   if (editor_) editor_->Buffer()->SetGutter(spec_);
 }
 
-QV_DEFINE_CLASS(TSynSelectedColor, TPersistent,
-                {Prop<&TSynSelectedColor::Background, &TSynSelectedColor::SetBackground>("Background", tiColor(),
-                                                                                        clHighlight),
-                 Prop<&TSynSelectedColor::Foreground, &TSynSelectedColor::SetForeground>("Foreground", tiColor(),
-                                                                                        clHighlightText)})
+QV_DEFINE_CLASS(
+    TSynSelectedColor, TPersistent,
+    {Prop<&TSynSelectedColor::Background, &TSynSelectedColor::SetBackground>("Background", tiColor(), clHighlight),
+     Prop<&TSynSelectedColor::Foreground, &TSynSelectedColor::SetForeground>("Foreground", tiColor(), clHighlightText)})
 
 void TSynSelectedColor::Assign(TPersistent* source) {
   if (auto* c = As<TSynSelectedColor>(source)) {
@@ -180,7 +178,8 @@ const TPropInfo* TSynEdit::CatalogProp(std::string_view name) {
        Prop<&C::RightEdge, &C::SetRightEdge>("RightEdge", tiInteger(), 80),
        Prop<&C::RightEdgeColor, &C::SetRightEdgeColor>("RightEdgeColor", tiColor(), clSilver),
        Prop<&C::ScrollBars, &C::SetScrollBars>("ScrollBars", tiScrollStyle(), ssBoth),
-       Prop<&C::SelectedColor, &C::SetSelectedColor>("SelectedColor", ClassType<TSynSelectedColor>("TSynSelectedColor")),
+       Prop<&C::SelectedColor, &C::SetSelectedColor>("SelectedColor",
+                                                     ClassType<TSynSelectedColor>("TSynSelectedColor")),
        Prop<&C::SelectionMode, &C::SetSelectionMode>("SelectionMode", tiSynSelectionMode(), smNormal),
        Prop<&C::TabWidth, &C::SetTabWidth>("TabWidth", tiInteger(), 8),
        Prop<&C::WantReturns, &C::SetWantReturns>("WantReturns", tiBoolean(), 1),
@@ -283,9 +282,7 @@ void TSynEdit::StatusChanged(uint32_t changes) {
   if (!Peer()) EditorStatusChanged(changes);
 }
 
-void TSynEdit::EditorStatusChanged(uint32_t changes) {
-  CallEvent<TStatusChangeEvent>(FOnStatusChange, this, changes);
-}
+void TSynEdit::EditorStatusChanged(uint32_t changes) { CallEvent<TStatusChangeEvent>(FOnStatusChange, this, changes); }
 
 int TSynEdit::EditorMouseCursor(TBufferCoord pos, int cursor) {
   CallEvent<TMouseCursorEvent>(FOnMouseCursor, this, &pos, &cursor);

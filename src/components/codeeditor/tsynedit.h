@@ -223,8 +223,8 @@ class TSynEdit : public TWinControl, public TSynEditPeerEvents, public THighligh
   int rightEdge_ = 80, tabWidth_ = 8, maxUndo_ = 1024;
   TColor rightEdgeColor_ = clSilver, activeLineColor_ = clNone;
   TSynSelectionMode selectionMode_ = smNormal;
-  TSetBits options_ = SetOf({eoAutoIndent, eoDragDropEditing, eoGroupUndo, eoScrollPastEol, eoShowScrollHint,
-                             eoSmartTabs, eoTabsToSpaces});
+  TSetBits options_ = SetOf(
+      {eoAutoIndent, eoDragDropEditing, eoGroupUndo, eoScrollPastEol, eoShowScrollHint, eoSmartTabs, eoTabsToSpaces});
   TScrollStyle scrollBars_ = ssBoth;
   TBorderStyle borderStyle_ = bsSingle;
 };

@@ -6,15 +6,15 @@
 
 namespace qv {
 
-QV_DEFINE_CLASS(TSynHighlighterAttributes, TPersistent,
-                {Prop<&TSynHighlighterAttributes::Background, &TSynHighlighterAttributes::SetBackground>(
-                     "Background", tiColor(), clNone),
-                 StoredIf<&TSynHighlighterAttributes::ForegroundStored>(
-                     Prop<&TSynHighlighterAttributes::Foreground, &TSynHighlighterAttributes::SetForeground>(
-                         "Foreground", tiColor())),
-                 StoredIf<&TSynHighlighterAttributes::StyleStored>(
-                     Prop<&TSynHighlighterAttributes::Style, &TSynHighlighterAttributes::SetStyle>("Style",
-                                                                                                   tiFontStyles()))})
+QV_DEFINE_CLASS(
+    TSynHighlighterAttributes, TPersistent,
+    {Prop<&TSynHighlighterAttributes::Background, &TSynHighlighterAttributes::SetBackground>("Background", tiColor(),
+                                                                                             clNone),
+     StoredIf<&TSynHighlighterAttributes::ForegroundStored>(
+         Prop<&TSynHighlighterAttributes::Foreground, &TSynHighlighterAttributes::SetForeground>("Foreground",
+                                                                                                 tiColor())),
+     StoredIf<&TSynHighlighterAttributes::StyleStored>(
+         Prop<&TSynHighlighterAttributes::Style, &TSynHighlighterAttributes::SetStyle>("Style", tiFontStyles()))})
 
 TSynHighlighterAttributes::TSynHighlighterAttributes(std::string name, TSynCustomHighlighter* owner)
     : name_(std::move(name)), owner_(owner) {}
@@ -112,15 +112,14 @@ namespace {
 constexpr TFontStyles kBold = 1u << fsBold, kItalic = 1u << fsItalic;
 }
 
-#define QV_ATTR_PROP(C, Name)                                                                  \
-  Prop<&C::Name##Attri, &C::Set##Name##Attri>(#Name "Attri",                                  \
-                                                ClassType<TSynHighlighterAttributes>("TSynHighlighterAttributes"))
+#define QV_ATTR_PROP(C, Name)                                \
+  Prop<&C::Name##Attri, &C::Set##Name##Attri>(#Name "Attri", \
+                                              ClassType<TSynHighlighterAttributes>("TSynHighlighterAttributes"))
 
 QV_DEFINE_CLASS(TSynPHPSyn, TSynCustomHighlighter,
-                {QV_ATTR_PROP(TSynPHPSyn, Comment), QV_ATTR_PROP(TSynPHPSyn, Identifier),
-                 QV_ATTR_PROP(TSynPHPSyn, Key), QV_ATTR_PROP(TSynPHPSyn, Number), QV_ATTR_PROP(TSynPHPSyn, Space),
-                 QV_ATTR_PROP(TSynPHPSyn, String), QV_ATTR_PROP(TSynPHPSyn, Symbol),
-                 QV_ATTR_PROP(TSynPHPSyn, Variable),
+                {QV_ATTR_PROP(TSynPHPSyn, Comment), QV_ATTR_PROP(TSynPHPSyn, Identifier), QV_ATTR_PROP(TSynPHPSyn, Key),
+                 QV_ATTR_PROP(TSynPHPSyn, Number), QV_ATTR_PROP(TSynPHPSyn, Space), QV_ATTR_PROP(TSynPHPSyn, String),
+                 QV_ATTR_PROP(TSynPHPSyn, Symbol), QV_ATTR_PROP(TSynPHPSyn, Variable),
                  Prop<&TSynPHPSyn::Enabled, &TSynPHPSyn::SetEnabled>("Enabled", tiBoolean(), 1)})
 
 TSynPHPSyn::TSynPHPSyn(TComponent* owner) : TSynCustomHighlighter(owner) {
@@ -134,16 +133,14 @@ TSynPHPSyn::TSynPHPSyn(TComponent* owner) : TSynCustomHighlighter(owner) {
   AddAttribute("Variable", clTeal);
 }
 
-QV_DEFINE_CLASS(TSynGeneralSyn, TSynCustomHighlighter,
-                {QV_ATTR_PROP(TSynGeneralSyn, Comment), QV_ATTR_PROP(TSynGeneralSyn, Identifier),
-                 QV_ATTR_PROP(TSynGeneralSyn, Key), QV_ATTR_PROP(TSynGeneralSyn, Number),
-                 QV_ATTR_PROP(TSynGeneralSyn, Preprocessor), QV_ATTR_PROP(TSynGeneralSyn, Space),
-                 QV_ATTR_PROP(TSynGeneralSyn, String), QV_ATTR_PROP(TSynGeneralSyn, Symbol),
-                 Prop<&TSynGeneralSyn::CaseSensitive, &TSynGeneralSyn::SetCaseSensitive>("CaseSensitive",
-                                                                                       tiBoolean(), 0),
-                 Prop<&TSynGeneralSyn::Enabled, &TSynGeneralSyn::SetEnabled>("Enabled", tiBoolean(), 1),
-                 Prop<&TSynGeneralSyn::KeyWords, &TSynGeneralSyn::SetKeyWords>("KeyWords",
-                                                                             ClassType<TStrings>("TStrings"))})
+QV_DEFINE_CLASS(
+    TSynGeneralSyn, TSynCustomHighlighter,
+    {QV_ATTR_PROP(TSynGeneralSyn, Comment), QV_ATTR_PROP(TSynGeneralSyn, Identifier), QV_ATTR_PROP(TSynGeneralSyn, Key),
+     QV_ATTR_PROP(TSynGeneralSyn, Number), QV_ATTR_PROP(TSynGeneralSyn, Preprocessor),
+     QV_ATTR_PROP(TSynGeneralSyn, Space), QV_ATTR_PROP(TSynGeneralSyn, String), QV_ATTR_PROP(TSynGeneralSyn, Symbol),
+     Prop<&TSynGeneralSyn::CaseSensitive, &TSynGeneralSyn::SetCaseSensitive>("CaseSensitive", tiBoolean(), 0),
+     Prop<&TSynGeneralSyn::Enabled, &TSynGeneralSyn::SetEnabled>("Enabled", tiBoolean(), 1),
+     Prop<&TSynGeneralSyn::KeyWords, &TSynGeneralSyn::SetKeyWords>("KeyWords", ClassType<TStrings>("TStrings"))})
 
 namespace {
 void keywordsChanged(void* data, TObject*) { static_cast<TSynGeneralSyn*>(data)->Changed(); }
@@ -182,14 +179,13 @@ TSynHighlightSpec TSynGeneralSyn::Spec() const {
   return spec;
 }
 
-#define QV_SIMPLE_HL(C, ...)                                                        \
-  QV_DEFINE_CLASS(C, TSynCustomHighlighter,                                       \
-                  {__VA_ARGS__, Prop<&C::Enabled, &C::SetEnabled>("Enabled", tiBoolean(), 1)})
+#define QV_SIMPLE_HL(C, ...) \
+  QV_DEFINE_CLASS(C, TSynCustomHighlighter, {__VA_ARGS__, Prop<&C::Enabled, &C::SetEnabled>("Enabled", tiBoolean(), 1)})
 
 QV_SIMPLE_HL(TSynCppSyn, QV_ATTR_PROP(TSynCppSyn, Char), QV_ATTR_PROP(TSynCppSyn, Comment),
              QV_ATTR_PROP(TSynCppSyn, Identifier), QV_ATTR_PROP(TSynCppSyn, Key), QV_ATTR_PROP(TSynCppSyn, Number),
-             QV_ATTR_PROP(TSynCppSyn, Preprocessor), QV_ATTR_PROP(TSynCppSyn, Space),
-             QV_ATTR_PROP(TSynCppSyn, String), QV_ATTR_PROP(TSynCppSyn, Symbol))
+             QV_ATTR_PROP(TSynCppSyn, Preprocessor), QV_ATTR_PROP(TSynCppSyn, Space), QV_ATTR_PROP(TSynCppSyn, String),
+             QV_ATTR_PROP(TSynCppSyn, Symbol))
 
 TSynCppSyn::TSynCppSyn(TComponent* owner) : TSynCustomHighlighter(owner) {
   AddAttribute("Char", clMaroon);

@@ -117,8 +117,7 @@ class Reader {
     FlushFontName();
     doc_.Paragraphs.back().Alignment = align_;
     // A final \par leaves an empty paragraph after it; the document ends at the last break.
-    if (doc_.Paragraphs.size() > 1 && doc_.Paragraphs.back().Runs.empty() && endedWithPar_)
-      doc_.Paragraphs.pop_back();
+    if (doc_.Paragraphs.size() > 1 && doc_.Paragraphs.back().Runs.empty() && endedWithPar_) doc_.Paragraphs.pop_back();
     return std::move(doc_);
   }
 
@@ -256,12 +255,16 @@ class Reader {
       s.dest = State::ColorTable;
       return;
     }
-    static const char* const kSkipped[] = {"stylesheet", "info",      "pict",       "object",   "header",
-                                           "footer",     "headerl",   "headerr",    "footerl",  "footerr",
-                                           "listtable",  "listoverridetable",       "rsidtbl",  "themedata",
-                                           "colorschememapping",      "latentstyles", "datastore", "xmlnstbl",
-                                           "generator",  "fldinst",   "filetbl",    "revtbl",   "footnote",
-                                           "bkmkstart",  "bkmkend",   "nonshppict", "shppict",  "mmathPr"};
+    static const char* const kSkipped[] = {"stylesheet",   "info",       "pict",
+                                           "object",       "header",     "footer",
+                                           "headerl",      "headerr",    "footerl",
+                                           "footerr",      "listtable",  "listoverridetable",
+                                           "rsidtbl",      "themedata",  "colorschememapping",
+                                           "latentstyles", "datastore",  "xmlnstbl",
+                                           "generator",    "fldinst",    "filetbl",
+                                           "revtbl",       "footnote",   "bkmkstart",
+                                           "bkmkend",      "nonshppict", "shppict",
+                                           "mmathPr"};
     for (const char* k : kSkipped)
       if (w == k) {
         s.dest = State::Skip;

@@ -153,9 +153,7 @@ QtSynEditPeer::~QtSynEditPeer() {
 
 QsciScintilla* QtSynEditPeer::Editor() const { return static_cast<QsciScintilla*>(Widget()); }
 
-long QtSynEditPeer::Send(unsigned int msg, unsigned long w, long l) const {
-  return Editor()->SendScintilla(msg, w, l);
-}
+long QtSynEditPeer::Send(unsigned int msg, unsigned long w, long l) const { return Editor()->SendScintilla(msg, w, l); }
 
 // Line breaks become CR LF, as the editor keeps them.
 void QtSynEditPeer::SetText(const std::string& text) {
@@ -195,7 +193,9 @@ int QtSynEditPeer::LineStart(int line) const {
 int QtSynEditPeer::LineEnd(int line) const {
   return int(Send(QsciScintillaBase::SCI_GETLINEENDPOSITION, std::clamp(line, 0, LineCount() - 1)));
 }
-int QtSynEditPeer::LineOf(int pos) const { return int(Send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::max(0, pos))); }
+int QtSynEditPeer::LineOf(int pos) const {
+  return int(Send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::max(0, pos)));
+}
 
 std::string QtSynEditPeer::Range(int from, int to) const {
   int len = Length();
@@ -387,8 +387,7 @@ bool QtSynEditPeer::OnEvent(QObject* obj, QEvent* event) {
   int line = LineOf(int(pos));
   TBufferCoord at{CharsBetween(LineStart(line), int(pos)) + 1, line + 1};
   int cursor = crIBeam;
-  if (!Call([this, at, &cursor] { cursor = events_ ? events_->EditorMouseCursor(at, crIBeam) : crIBeam; }))
-    return true;
+  if (!Call([this, at, &cursor] { cursor = events_ ? events_->EditorMouseCursor(at, crIBeam) : crIBeam; })) return true;
   if (cursor != lastCursor_) {
     lastCursor_ = cursor;
     if (cursor == crIBeam || cursor == crDefault)
