@@ -84,8 +84,8 @@ class TSynPHPSyn : public TSynCustomHighlighter {
   explicit TSynPHPSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::PHP; }
   QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String)
-      QV_SYN_ATTR(Symbol) QV_SYN_ATTR(Variable)
+  QV_SYN_ATTR(Identifier)
+  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol) QV_SYN_ATTR(Variable)
 };
 
 class TSynGeneralSyn : public TSynCustomHighlighter {
@@ -100,8 +100,9 @@ class TSynGeneralSyn : public TSynCustomHighlighter {
   bool CaseSensitive() const { return caseSensitive_; }
   void SetCaseSensitive(bool v);
   QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space)
-      QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Identifier)
+  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space) QV_SYN_ATTR(String)
+      QV_SYN_ATTR(Symbol)
 
           private : TStringList* keyWords_;
   bool caseSensitive_ = false;
@@ -113,8 +114,9 @@ class TSynCppSyn : public TSynCustomHighlighter {
   explicit TSynCppSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Cpp; }
   QV_SYN_ATTR(Char)
-  QV_SYN_ATTR(Comment) QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor)
-      QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Comment)
+  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space)
+      QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
 };
 
 class TSynCssSyn : public TSynCustomHighlighter {
@@ -123,8 +125,8 @@ class TSynCssSyn : public TSynCustomHighlighter {
   explicit TSynCssSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Css; }
   QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Selector) QV_SYN_ATTR(Space)
-      QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Identifier)
+  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Selector) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
 };
 
 class TSynHTMLSyn : public TSynCustomHighlighter {
@@ -142,8 +144,8 @@ class TSynSQLSyn : public TSynCustomHighlighter {
   explicit TSynSQLSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Sql; }
   QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String)
-      QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Identifier)
+  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
 };
 
 class TSynJScriptSyn : public TSynCustomHighlighter {
@@ -152,8 +154,8 @@ class TSynJScriptSyn : public TSynCustomHighlighter {
   explicit TSynJScriptSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::JScript; }
   QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String)
-      QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Identifier)
+  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
 };
 
 class TSynXMLSyn : public TSynCustomHighlighter {
@@ -162,8 +164,8 @@ class TSynXMLSyn : public TSynCustomHighlighter {
   explicit TSynXMLSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Xml; }
   QV_SYN_ATTR(Attribute)
-  QV_SYN_ATTR(AttributeValue) QV_SYN_ATTR(CDATA) QV_SYN_ATTR(Comment) QV_SYN_ATTR(Element) QV_SYN_ATTR(Space)
-      QV_SYN_ATTR(Symbol) QV_SYN_ATTR(Text)
+  QV_SYN_ATTR(AttributeValue)
+  QV_SYN_ATTR(CDATA) QV_SYN_ATTR(Comment) QV_SYN_ATTR(Element) QV_SYN_ATTR(Space) QV_SYN_ATTR(Symbol) QV_SYN_ATTR(Text)
 };
 
 #undef QV_SYN_ATTR

@@ -49,14 +49,16 @@ TEST(RichText, DecodesEscapes) {
     const char* text;
   };
   const Case cases[] = {
-      {"{\\rtf1\\ansi caf\\'e9}", "caf\xC3\xA9"},                                  // code page 1252
-      {"{\\rtf1\\ansi \\'80}", "\xE2\x82\xAC"},                                   // 1252's euro sign
+      {"{\\rtf1\\ansi caf\\'e9}", "caf\xC3\xA9"},                                              // code page 1252
+      {"{\\rtf1\\ansi \\'80}", "\xE2\x82\xAC"},                                                // 1252's euro sign
       {"{\\rtf1\\ansi{\\fonttbl{\\f1\\fcharset204 X;}}\\f1 \\'c6\\'e8}", "\xD0\x96\xD0\xB8"},  // Cyrillic
       {"{\\rtf1\\ansicpg1251 \\'c6}", "\xD0\x96"},
-      {"{\\rtf1 \\u8364?}", "\xE2\x82\xAC"},                                        // \u skips one fallback
-      {"{\\rtf1\\uc2 \\u-3913 xyz}", "\xEF\x82\xB7z"},                             // negative, two skipped
-      {"{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},                        // surrogate pair
-      {"{\\rtf1 a\\tab b\\~c\\{\\}\\\\}", "a\tb\xC2\xA0" "c{}\\"},
+      {"{\\rtf1 \\u8364?}", "\xE2\x82\xAC"},                 // \u skips one fallback
+      {"{\\rtf1\\uc2 \\u-3913 xyz}", "\xEF\x82\xB7z"},       // negative, two skipped
+      {"{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},  // surrogate pair
+      {"{\\rtf1 a\\tab b\\~c\\{\\}\\\\}",
+       "a\tb\xC2\xA0"
+       "c{}\\"},
       {"{\\rtf1 {\\*\\unknown skipped}{\\info{\\title t}}shown}", "shown"},
       {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}}", "link"},
       {"plain\r\ntext", "plain\r\ntext"},
@@ -99,9 +101,16 @@ TEST(RichText, WriterRoundTrips) {
 }
 
 TEST(RichText, BrokenInputReadsWhatItCan) {
-  const char* inputs[] = {"{\\rtf1", "{\\rtf1 abc", "{\\rtf1 }}}}} x", "{\\rtf1 \\'", "{\\rtf1 \\'zz",
-                          "{\\rtf1 \\u", "{\\rtf1 \\u99999999999999 y", "{\\rtf1{\\colortbl\\red999;}\\cf1 z}",
-                          "{\\rtf1 \\fs-4 q}", "{\\rtf1 \\"};
+  const char* inputs[] = {"{\\rtf1",
+                          "{\\rtf1 abc",
+                          "{\\rtf1 }}}}} x",
+                          "{\\rtf1 \\'",
+                          "{\\rtf1 \\'zz",
+                          "{\\rtf1 \\u",
+                          "{\\rtf1 \\u99999999999999 y",
+                          "{\\rtf1{\\colortbl\\red999;}\\cf1 z}",
+                          "{\\rtf1 \\fs-4 q}",
+                          "{\\rtf1 \\"};
   for (const char* in : inputs) EXPECT_NO_THROW(ReadRtf(in, defaults())) << in;
   EXPECT_EQ(ReadRtf("{\\rtf1 abc", defaults()).PlainText(), "abc");
   std::string deep = "{\\rtf1 ";
