@@ -40,9 +40,7 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-void writeFile(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
+void writeFile(const std::string& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +52,9 @@ int main(int argc, char** argv) {
   std::string php = "<?php\r\n";
   for (int i = 1; i < 100000; ++i) {
     switch (i % 4) {
-      case 0: php += "function f" + std::to_string(i) + "($a, $b) { return $a + $b * " + std::to_string(i) + "; }"; break;
+      case 0:
+        php += "function f" + std::to_string(i) + "($a, $b) { return $a + $b * " + std::to_string(i) + "; }";
+        break;
       case 1: php += "  $name = 'value " + std::to_string(i) + "'; // a comment"; break;
       case 2: php += "  if ($x > 10) echo \"text $x\";"; break;
       default: php += "  /* block */ $list[] = array(1, 2, 3);"; break;
@@ -119,9 +119,7 @@ int main(int argc, char** argv) {
     rich->SetRichText(readFile(rtfPath));
     app.processEvents();
   });
-  double readMs = bestMs([&] {
-    rich->RichText();
-  });
+  double readMs = bestMs([&] { rich->RichText(); });
 
   QTextEdit plain;
   plain.resize(800, 300);
@@ -149,9 +147,10 @@ int main(int argc, char** argv) {
 
   std::printf("code editor: %d lines (%.1f MB) through Lines: %.1f ms; QScintilla from C++: %.1f ms; ratio %.2f\n",
               lines, php.size() / 1e6, toolkitMs, qsciMs, toolkitMs / qsciMs);
-  std::printf("rich text box: %.2f MB rich text set: %.1f ms (read back as rich text: %.1f ms); "
-              "parse and fill a Qt document from C++: %.1f ms; ratio %.2f\n",
-              rtf.size() / 1e6, richMs, readMs, qtRichMs, richMs / qtRichMs);
+  std::printf(
+      "rich text box: %.2f MB rich text set: %.1f ms (read back as rich text: %.1f ms); "
+      "parse and fill a Qt document from C++: %.1f ms; ratio %.2f\n",
+      rtf.size() / 1e6, richMs, readMs, qtRichMs, richMs / qtRichMs);
   delete form;
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The code editor and rich text box under real typing: PHP keywords show in the highlighter's
 # keyword colour (pixels); Ctrl+Space opens the completion list, typing filters it and Return
-# inserts the entry; Ctrl+Z and Ctrl+Y undo and redo; text typed bold in the rich text box is
+# inserts the entry; the mouse over the text raises OnMouseCursor with its line; Ctrl+Z and Ctrl+Y undo and redo; text typed bold in the rich text box is
 # saved as rich text that an independent reader (unrtf) sees as bold.
 set -u
 exe=$1
@@ -17,6 +17,7 @@ xdotool mousemove --window \$win 300 100 click 1; sleep 0.3
 xdotool type --delay 30 '<?php echo 1; return 2;'; sleep 0.2
 xdotool key Return; sleep 0.3
 import -window root "$work/typed.png"
+xdotool mousemove --window \$win 60 8; sleep 0.2; xdotool mousemove --window \$win 70 8; sleep 0.3
 xdotool type --delay 30 'x = s'; sleep 0.2
 xdotool key ctrl+space; sleep 0.5
 xdotool key F2; sleep 0.3
@@ -47,6 +48,7 @@ expect_line "STATE text=<?php echo 1; return 2;|x = substr| visible=false curren
 expect_line "STATE text=<?php echo 1; return 2;|x = sub| visible=false current=sub empty=false"
 grep -c "STATE text=<?php echo 1; return 2;|x = substr|" "$work/err" | grep -qx 2 || { echo "redo did not bring substr back"; status=1; }
 expect_line "SAVED"
+expect_line "CURSOR line=1 cursor=-4"
 html=$(unrtf --html "$work/typed.rtf" 2>/dev/null)
 echo "$html" | tr -d '\n' | grep -qiE '<b>[^<]*heavy' || { echo "unrtf does not see bold: $html"; status=1; }
 echo "$html" | grep -q "plain" || { echo "unrtf misses the plain text"; status=1; }

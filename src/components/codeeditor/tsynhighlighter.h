@@ -101,10 +101,10 @@ class TSynGeneralSyn : public TSynCustomHighlighter {
   void SetCaseSensitive(bool v);
   QV_SYN_ATTR(Comment)
   QV_SYN_ATTR(Identifier)
-  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space) QV_SYN_ATTR(String)
-      QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Key)
+  QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
 
-          private : TStringList* keyWords_;
+      private : TStringList* keyWords_;
   bool caseSensitive_ = false;
 };
 
@@ -115,8 +115,9 @@ class TSynCppSyn : public TSynCustomHighlighter {
   TSynLanguage Language() const override { return TSynLanguage::Cpp; }
   QV_SYN_ATTR(Char)
   QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space)
-      QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Identifier)
+  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space) QV_SYN_ATTR(String)
+      QV_SYN_ATTR(Symbol)
 };
 
 class TSynCssSyn : public TSynCustomHighlighter {

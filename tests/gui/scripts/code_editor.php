@@ -33,6 +33,13 @@ $keys = function ($s, &$key, $shift) use ($ed, $cp, $rich) {
     }
 };
 event_set($ed, 'OnKeyDown', $keys);
+// The mouse over the text: its line is reported once, and a hand cursor asked for.
+event_set($ed, 'OnMouseCursor', function ($s, $char, $line, &$cursor) {
+    static $said = false;
+    if (!$said && $char > 1) say("CURSOR line=$line cursor=$cursor");
+    $said = $said || $char > 1;
+    $cursor = -21;
+});
 event_set($rich, 'OnKeyDown', $keys);
 gui_propSet($form, 'Visible', true);
 gui_setFocus($ed);

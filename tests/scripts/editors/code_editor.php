@@ -126,4 +126,34 @@ synedit_caret_x($ed, 6);
 syncomplete_activate($cp, true);
 check_same(syncomplete_currentstring($cp), '', 'no word before the caret');
 syncomplete_activate($cp, false);
+
+// Status changes name what changed.
+$status = [];
+event_set($loose, 'OnStatusChange', function ($s, $changes) use (&$status) { $status[] = $changes; });
+synedit_caret_y($loose, 1);
+check(count($status) > 0 && str_contains($status[0], 'scCaretX,'), 'caret move reported: ' . json_encode($status));
+$status = [];
+gui_propSet($loose, 'ReadOnly', true);
+check_same($status, ['scReadOnly,'], 'read-only change reported');
+gui_propSet($loose, 'ReadOnly', false);
+
+// Objects freed inside their own events leave the editor working.
+$victim = gui_create('TSynEdit', $form);
+gui_parent($victim, $form);
+event_set($victim, 'OnChange', function ($s) { gui_destroy($s); });
+$other = gui_create('TSynCompletionProposal', $form);
+syncomplete_editor($other, $victim);
+tstrings_set_text(gui_propGet($victim, 'Lines'), 'gone');
+check_same(gui_class($other), 'TSynCompletionProposal', 'the completion list outlives its editor');
+check_same(syncomplete_editor($other, null), 0, 'and no longer names it');
+event_set($cp, 'OnClose', function ($s) { gui_destroy($s); });
+tstrings_set_text(gui_propGet($ed, 'Lines'), 'pr');
+synedit_caret_x($ed, 3);
+syncomplete_activate($cp, true);
+syncomplete_activate($cp, false);  // the list frees itself when closed
+edit_selectall($ed);
+edit_seltext($ed, 'pr');
+check_same(tstrings_get_text(gui_propGet($ed, 'Lines')), "pr\r\n", 'editor text after the list went');
+edit_seltext($ed, 'x');
+check_same(synedit_caret_x($ed, null), 4, 'editor still works');
 done();
