@@ -132,10 +132,7 @@ void completeCurrent(DeclaredCall& c) {
   c.result = Variant::bytes(requiredArg<TSynCompletionProposal>(c[0])->CurrentString());
 }
 
-void completeEmpty(DeclaredCall& c) {
-  auto* p = requiredArg<TSynCompletionProposal>(c[0]);
-  c.result = Variant::boolean(p->Visible() ? p->Matches().empty() : p->ItemList()->Count() == 0);
-}
+void completeEmpty(DeclaredCall& c) { c.result = Variant::boolean(requiredArg<TSynCompletionProposal>(c[0])->Empty()); }
 
 // ---- rich text -------------------------------------------------------------------------
 

@@ -94,16 +94,22 @@ std::string TSynCompletionProposal::CurrentString() const {
   return b->Range(start_, std::max(start_, b->Caret()));
 }
 
-void TSynCompletionProposal::Refilter() {
-  std::string typed = CurrentString();
+std::vector<int> TSynCompletionProposal::MatchesFor(std::string typed) const {
   if (!caseSensitive_) typed = lower(typed);
-  matches_.clear();
+  std::vector<int> out;
   for (int i = 0; i < items_->Count(); ++i) {
     std::string key = items_->Get(i);
     if (!separator_.empty()) key = key.substr(0, key.find(separator_));
     if (!caseSensitive_) key = lower(key);
-    if (key.compare(0, typed.size(), typed) == 0) matches_.push_back(i);
+    if (key.compare(0, typed.size(), typed) == 0) out.push_back(i);
   }
+  return out;
+}
+
+bool TSynCompletionProposal::Empty() const { return visible_ ? matches_.empty() : MatchesFor(CurrentString()).empty(); }
+
+void TSynCompletionProposal::Refilter() {
+  matches_ = MatchesFor(CurrentString());
   position_ = matches_.empty() ? -1 : std::clamp(position_, 0, int(matches_.size()) - 1);
 }
 

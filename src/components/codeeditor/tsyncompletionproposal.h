@@ -45,6 +45,8 @@ class TSynCompletionProposal : public TComponent {
   // Indexes into ItemList of the entries matching the typed text, in order.
   const std::vector<int>& Matches() const { return matches_; }
   int Position() const { return position_; }
+  // Whether no entry matches the typed text (the word before the caret while closed).
+  bool Empty() const;
   // Inserts the entry at index among the matches (after OnCodeCompletion).
   void ChooseEntry(int index, TShiftState shift);
 
@@ -58,6 +60,7 @@ class TSynCompletionProposal : public TComponent {
 
  private:
   void Refilter();
+  std::vector<int> MatchesFor(std::string typed) const;
   void Show();
   void Hide();
   TStringList* items_;

@@ -125,7 +125,11 @@ edit_seltext($ed, 'q');
 synedit_caret_x($ed, 6);
 syncomplete_activate($cp, true);
 check_same(syncomplete_currentstring($cp), '', 'no word before the caret');
+check_same(syncomplete_empty($cp), false, 'every entry matches no typed text');
 syncomplete_activate($cp, false);
+tstrings_set_text(gui_propGet($ed, 'Lines'), 'zz');
+synedit_caret_x($ed, 3);
+check_same(syncomplete_empty($cp), true, 'closed list: nothing matches the word zz');
 
 // Status changes name what changed.
 $status = [];
