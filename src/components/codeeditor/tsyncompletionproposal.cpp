@@ -117,12 +117,14 @@ void TSynCompletionProposal::Show() {
   if (!editor_) return;
   std::vector<std::string> shown;
   for (int i : matches_) {
-    std::string item = items_->Get(i);
-    if (!separator_.empty()) {
-      size_t at;
-      while ((at = item.find(separator_)) != std::string::npos) item.replace(at, separator_.size(), "\t");
+    // Columns are shown separated by tabs.
+    std::string item = items_->Get(i), out;
+    size_t from = 0, at;
+    while (!separator_.empty() && (at = item.find(separator_, from)) != std::string::npos) {
+      out.append(item, from, at - from).push_back('\t');
+      from = at + separator_.size();
     }
-    shown.push_back(item);
+    shown.push_back(out.append(item, from, std::string::npos));
   }
   editor_->Buffer()->ShowCompletion(shown, position_, width_, lines_);
 }

@@ -103,7 +103,8 @@ class TSynGeneralSyn : public TSynCustomHighlighter {
   QV_SYN_ATTR(Identifier)
   QV_SYN_ATTR(Key)
   QV_SYN_ATTR(Number)
-  QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Preprocessor)
+  QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
 
       private : TStringList* keyWords_;
   bool caseSensitive_ = false;

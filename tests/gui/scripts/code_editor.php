@@ -12,7 +12,8 @@ gui_propSet(gui_propGet($php, 'KeyAttri'), 'Foreground', 0x0000FF);
 gui_propSet(gui_propGet($php, 'KeyAttri'), 'Style', '[]');
 $cp = gui_create('TSynCompletionProposal', $form);
 syncomplete_editor($cp, $ed);
-tstrings_set_text(gui_propGet($cp, 'ItemList'), "strlen\r\nstrpos\r\nsubstr\r\n");
+// Two columns each: the name (filtered and inserted) and its result type.
+tstrings_set_text(gui_propGet($cp, 'ItemList'), "strlen|int\r\nstrpos|int\r\nsubstr|string\r\n");
 event_set($cp, 'OnCodeCompletion', function ($s, &$value) { say("COMPLETE $value"); });
 $rich = place('TRichEdit', $form, ['Left' => 0, 'Top' => 210, 'Width' => 600, 'Height' => 180]);
 $keys = function ($s, &$key, $shift) use ($ed, $cp, $rich) {
