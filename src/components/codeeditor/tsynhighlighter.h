@@ -83,9 +83,14 @@ class TSynPHPSyn : public TSynCustomHighlighter {
  public:
   explicit TSynPHPSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::PHP; }
-  QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier)
-  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol) QV_SYN_ATTR(Variable)
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Identifier);
+  QV_SYN_ATTR(Key);
+  QV_SYN_ATTR(Number);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(String);
+  QV_SYN_ATTR(Symbol);
+  QV_SYN_ATTR(Variable);
 };
 
 class TSynGeneralSyn : public TSynCustomHighlighter {
@@ -99,14 +104,17 @@ class TSynGeneralSyn : public TSynCustomHighlighter {
   void SetKeyWords(TStrings* v);
   bool CaseSensitive() const { return caseSensitive_; }
   void SetCaseSensitive(bool v);
-  QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier)
-  QV_SYN_ATTR(Key)
-  QV_SYN_ATTR(Number)
-  QV_SYN_ATTR(Preprocessor)
-  QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Identifier);
+  QV_SYN_ATTR(Key);
+  QV_SYN_ATTR(Number);
+  QV_SYN_ATTR(Preprocessor);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(String);
+  QV_SYN_ATTR(Symbol);
 
-      private : TStringList* keyWords_;
+ private:
+  TStringList* keyWords_;
   bool caseSensitive_ = false;
 };
 
@@ -115,11 +123,15 @@ class TSynCppSyn : public TSynCustomHighlighter {
  public:
   explicit TSynCppSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Cpp; }
-  QV_SYN_ATTR(Char)
-  QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier)
-  QV_SYN_ATTR(Key)
-  QV_SYN_ATTR(Number) QV_SYN_ATTR(Preprocessor) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Char);
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Identifier);
+  QV_SYN_ATTR(Key);
+  QV_SYN_ATTR(Number);
+  QV_SYN_ATTR(Preprocessor);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(String);
+  QV_SYN_ATTR(Symbol);
 };
 
 class TSynCssSyn : public TSynCustomHighlighter {
@@ -127,9 +139,14 @@ class TSynCssSyn : public TSynCustomHighlighter {
  public:
   explicit TSynCssSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Css; }
-  QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier)
-  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Selector) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Identifier);
+  QV_SYN_ATTR(Key);
+  QV_SYN_ATTR(Number);
+  QV_SYN_ATTR(Selector);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(String);
+  QV_SYN_ATTR(Symbol);
 };
 
 class TSynHTMLSyn : public TSynCustomHighlighter {
@@ -137,8 +154,13 @@ class TSynHTMLSyn : public TSynCustomHighlighter {
  public:
   explicit TSynHTMLSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Html; }
-  QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier) QV_SYN_ATTR(Key) QV_SYN_ATTR(Space) QV_SYN_ATTR(Symbol) QV_SYN_ATTR(Text) QV_SYN_ATTR(Value)
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Identifier);
+  QV_SYN_ATTR(Key);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(Symbol);
+  QV_SYN_ATTR(Text);
+  QV_SYN_ATTR(Value);
 };
 
 class TSynSQLSyn : public TSynCustomHighlighter {
@@ -146,9 +168,13 @@ class TSynSQLSyn : public TSynCustomHighlighter {
  public:
   explicit TSynSQLSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Sql; }
-  QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier)
-  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Identifier);
+  QV_SYN_ATTR(Key);
+  QV_SYN_ATTR(Number);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(String);
+  QV_SYN_ATTR(Symbol);
 };
 
 class TSynJScriptSyn : public TSynCustomHighlighter {
@@ -156,9 +182,13 @@ class TSynJScriptSyn : public TSynCustomHighlighter {
  public:
   explicit TSynJScriptSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::JScript; }
-  QV_SYN_ATTR(Comment)
-  QV_SYN_ATTR(Identifier)
-  QV_SYN_ATTR(Key) QV_SYN_ATTR(Number) QV_SYN_ATTR(Space) QV_SYN_ATTR(String) QV_SYN_ATTR(Symbol)
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Identifier);
+  QV_SYN_ATTR(Key);
+  QV_SYN_ATTR(Number);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(String);
+  QV_SYN_ATTR(Symbol);
 };
 
 class TSynXMLSyn : public TSynCustomHighlighter {
@@ -166,9 +196,14 @@ class TSynXMLSyn : public TSynCustomHighlighter {
  public:
   explicit TSynXMLSyn(TComponent* owner);
   TSynLanguage Language() const override { return TSynLanguage::Xml; }
-  QV_SYN_ATTR(Attribute)
-  QV_SYN_ATTR(AttributeValue)
-  QV_SYN_ATTR(CDATA) QV_SYN_ATTR(Comment) QV_SYN_ATTR(Element) QV_SYN_ATTR(Space) QV_SYN_ATTR(Symbol) QV_SYN_ATTR(Text)
+  QV_SYN_ATTR(Attribute);
+  QV_SYN_ATTR(AttributeValue);
+  QV_SYN_ATTR(CDATA);
+  QV_SYN_ATTR(Comment);
+  QV_SYN_ATTR(Element);
+  QV_SYN_ATTR(Space);
+  QV_SYN_ATTR(Symbol);
+  QV_SYN_ATTR(Text);
 };
 
 #undef QV_SYN_ATTR
