@@ -177,6 +177,30 @@ void* code(F f) {
 
 }  // namespace
 
+// Code editor: the text position under the mouse; the cursor to show is written back.
+void onMouseCursor(void*, TObject* s, const TBufferCoord* pos, int* cursor) {
+  auto f = FireEvent(s, "OnMouseCursor", {A::integer(pos->Char), A::integer(pos->Line), A::integer(*cursor)});
+  if (f) *cursor = int16_t(f->readInt(3));
+}
+
+// Code editor status: the changes as the names of the set's members, each followed by a comma.
+void onStatusChange(void*, TObject* s, uint32_t changes) {
+  static const char* const kNames[] = {"scAll",        "scCaretX",   "scCaretY",    "scLeftChar", "scTopLine",
+                                       "scInsertMode", "scModified", "scSelection", "scReadOnly"};
+  std::string text;
+  for (size_t i = 0; i < std::size(kNames); ++i)
+    if (changes & (1u << i)) text += std::string(kNames[i]) + ",";
+  FireEvent(s, "OnStatusChange", {A::string(text)});
+}
+
+// Completion list: the chosen value may be replaced before it is inserted.
+void onCodeCompletion(void*, TObject* s, std::string* value, TShiftState shift, int index, char16_t endToken) {
+  auto f =
+      FireEvent(s, "OnCodeCompletion",
+                {A::string(*value), A::string(ShiftText(shift)), A::integer(index), A::character(utf8Of(endToken))});
+  if (f) *value = f->readString(1);
+}
+
 // Adapters that come with components of their own register through this table too; their
 // rows stand here with no adapter until those components exist.
 void RegisterHostEvents() {
@@ -234,8 +258,8 @@ void RegisterHostEvents() {
       {"onEndSizeMove", nullptr, "TSizeCtrl"},
       {"onSetCursor", nullptr, "TSizeCtrl"},
       {"onMouseDown", nullptr, "TSizeCtrl"},
-      {"OnClose", nullptr, "TSynCompletionProposal"},
-      {"OnMouseCursor", nullptr, ""},
+      {"OnClose", code(notify<kOnClose>), "TSynCompletionProposal"},
+      {"OnMouseCursor", code(onMouseCursor), ""},
       {"OnChange", nullptr, "TNxCustomInspector"},
       {"OnEdit", nullptr, "TNxCustomInspector"},
       {"OnToolbarClick", nullptr, "TNxCustomInspector"},
@@ -257,6 +281,10 @@ void RegisterHostEvents() {
       {"OnContentsSizeChange", nullptr, "TChromium"},
       {"OnChromiumLibLoad", nullptr, "TChromium"},
       {"OnTimer", code(notify<kOnTimer>), ""},
+      // The code editor's own events, after the table so they win for their classes.
+      {"OnStatusChange", code(onStatusChange), "TSynEdit"},
+      {"OnExecute", code(notify<kOnExecute>), "TSynCompletionProposal"},
+      {"OnCodeCompletion", code(onCodeCompletion), "TSynCompletionProposal"},
   };
   for (const Row& r : rows) RegisterEvent(r.name, r.adapter, r.cls);
 }

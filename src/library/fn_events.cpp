@@ -53,7 +53,8 @@ void eventSet(DirectCall& c) {
   TPHPScriptEventHandler* h = events->HandlerFor(name);
   h->Clear();
   h->Callbacks.push_back(keepCallback(c, 2));
-  h->InThread = lowerName(name) == "onexecute";
+  // A script thread's OnExecute runs in the thread; the completion list's is an ordinary event.
+  h->InThread = lowerName(name) == "onexecute" && obj->InheritsFrom(std::string_view("TScriptThread"));
   c.returnBool(true);
 }
 

@@ -2,8 +2,20 @@
 #pragma once
 #include "toolkit/backend/timagepeer.h"
 #include "toolkit/backend/tstdpeers.h"
+#include "toolkit/kernel/richtext.h"
 
 namespace qv {
+
+// Rich text boxes: a memo whose text carries character and paragraph formats.
+class TRichEditPeer : public TMemoPeer {
+ public:
+  virtual TRichDocument Document() const = 0;
+  virtual void SetDocument(const TRichDocument& doc) = 0;
+  // The format at the selection (the typing format when nothing is selected).
+  virtual TRichCharFormat SelFormat() const = 0;
+  // Applies the parts of format that mask names (TRichCharFormat::Mask...).
+  virtual void SetSelFormat(const TRichCharFormat& format, unsigned mask) = 0;
+};
 
 // A tab bar along one edge and a framed display area; the items are the tabs, the item index
 // the current tab.

@@ -28,10 +28,15 @@ class TButtonPeer {
   virtual void SetGlyph(TGraphic* glyph) = 0;  // null clears
 };
 
+// Editing commands of the edit windows; the clipboard is the system's.
+enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Clear };
+
 // Single-line edits.
 class TEditPeer {
  public:
   virtual ~TEditPeer() = default;
+  virtual void EditCommand(TEditCommand command) = 0;
+  virtual void ReplaceSelection(const std::string& text) = 0;
   virtual void SetReadOnly(bool readOnly) = 0;
   virtual void SetMaxLength(int length) = 0;  // 0: no limit
   virtual void SetPasswordChar(char16_t ch) = 0;

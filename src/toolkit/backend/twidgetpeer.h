@@ -34,10 +34,12 @@ enum class TPeerKind {
   SpeedButton,
   HintWindow,
   TabControl,
-  TabSheet
+  TabSheet,
+  RichEdit,
+  CodeEditor
 };
 
-constexpr int kPeerKindCount = int(TPeerKind::TabSheet) + 1;
+constexpr int kPeerKindCount = int(TPeerKind::CodeEditor) + 1;
 
 // Receives the names of files dropped onto a window from other programs; x and y are the drop
 // point in the window's client area.

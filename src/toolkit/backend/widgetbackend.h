@@ -51,6 +51,9 @@ class WidgetBackend {
   static uintptr_t CreateHiddenWindow();      // a native window that is never shown
   static void SetApplicationTitle(const std::string& title);
   static bool ApplicationActive();
+  // The system clipboard's text; without a window system a clipboard of this process.
+  static std::string ClipboardText();
+  static void SetClipboardText(const std::string& text);
 };
 
 // A new peer: the window (owned by the control) and its family interface, one object.

@@ -5,6 +5,7 @@
 // adapters of the script host install themselves the same way. Var parameters are pointers.
 #pragma once
 #include <cstdint>
+#include <string>
 #include "toolkit/kernel/toolkittypes.h"
 
 namespace qv {
@@ -53,6 +54,16 @@ using TDockOverEvent = void (*)(void* data, TObject* sender, TObject* source, in
                                 bool* accept);
 using TShortCutEvent = void (*)(void* data, TObject* sender, int shortCut, bool* handled);
 using TDrawItemEvent = void (*)(void* data, TObject* sender, int index, TRect rect, uint32_t state);
+// Code editor events: a text position (1-based character and line), the status change with
+// its set of changes, and the completion list's chosen value before it is inserted.
+struct TBufferCoord {
+  int Char = 1;
+  int Line = 1;
+};
+using TMouseCursorEvent = void (*)(void* data, TObject* sender, const TBufferCoord* lineCharPos, int* cursor);
+using TStatusChangeEvent = void (*)(void* data, TObject* sender, uint32_t changes);
+using TCodeCompletionEvent = void (*)(void* data, TObject* sender, std::string* value, TShiftState shift, int index,
+                                      char16_t endToken);
 using TMeasureItemEvent = void (*)(void* data, TObject* sender, int index, int* height);
 
 // Raises an event: calls the handler when one is assigned.

@@ -52,6 +52,19 @@ void QtEditPeer::SetAlignment(TAlignment v) {
 }
 
 void QtEditPeer::SetBorderStyle(TBorderStyle v) { Edit()->setFrame(v != bsNone); }
+void QtEditPeer::EditCommand(TEditCommand command) {
+  switch (command) {
+    case TEditCommand::Undo: Edit()->undo(); break;
+    case TEditCommand::Redo: Edit()->redo(); break;
+    case TEditCommand::Cut: Edit()->cut(); break;
+    case TEditCommand::Copy: Edit()->copy(); break;
+    case TEditCommand::Paste: Edit()->paste(); break;
+    case TEditCommand::Clear: Edit()->del(); break;
+  }
+}
+
+void QtEditPeer::ReplaceSelection(const std::string& text) { Edit()->insert(QtConvert::Str(text)); }
+
 void QtEditPeer::SetSelStart(int v) { Edit()->setCursorPosition(v); }
 void QtEditPeer::SetSelLength(int v) { Edit()->setSelection(SelStart(), v); }
 void QtEditPeer::SetModified(bool v) { Edit()->setModified(v); }

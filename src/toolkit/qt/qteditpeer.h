@@ -18,6 +18,8 @@ class QtEditPeer : public QtWidgetPeer, public TEditPeer {
   void SetCharCase(int charCase) override { charCase_ = charCase; }
   void SetAlignment(TAlignment alignment) override;
   void SetBorderStyle(TBorderStyle style) override;
+  void EditCommand(TEditCommand command) override;
+  void ReplaceSelection(const std::string& text) override;
   void SetSelStart(int start) override;
   int SelStart() const override;
   void SetSelLength(int length) override;

@@ -72,6 +72,23 @@ void QtMemoPeer::SetBorderStyle(TBorderStyle v) {
   Memo()->setFrameShape(v != bsNone ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+void QtMemoPeer::EditCommand(TEditCommand command) {
+  switch (command) {
+    case TEditCommand::Undo: Memo()->undo(); break;
+    case TEditCommand::Redo: Memo()->redo(); break;
+    case TEditCommand::Cut: Memo()->cut(); break;
+    case TEditCommand::Copy: Memo()->copy(); break;
+    case TEditCommand::Paste: Memo()->paste(); break;
+    case TEditCommand::Clear: Memo()->textCursor().removeSelectedText(); break;
+  }
+}
+
+void QtMemoPeer::ReplaceSelection(const std::string& text) {
+  QString t = QtConvert::Str(text);
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  Memo()->textCursor().insertText(t);
+}
+
 void QtMemoPeer::SetSelStart(int v) {
   QTextCursor c = Memo()->textCursor();
   c.setPosition(v);

@@ -21,6 +21,8 @@ class QtMemoPeer : public QtWidgetPeer, public TMemoPeer {
   void SetAlignment(TAlignment alignment) override {}
   void SetMargins(int left, int right) override {}
   void SetBorderStyle(TBorderStyle style) override;
+  void EditCommand(TEditCommand command) override;
+  void ReplaceSelection(const std::string& text) override;
   void SetSelStart(int start) override;
   int SelStart() const override;
   void SetSelLength(int length) override;

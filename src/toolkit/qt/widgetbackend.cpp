@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -19,6 +20,7 @@
 #include "toolkit/qt/qtmemopeer.h"
 #include "toolkit/qt/qtmenupeer.h"
 #include "toolkit/qt/qtpanelpeer.h"
+#include "toolkit/qt/qtricheditpeer.h"
 #include "toolkit/qt/qtscrollbarpeer.h"
 #include "toolkit/qt/qtscrollboxpeer.h"
 #include "toolkit/qt/qttabpeer.h"
@@ -48,6 +50,7 @@ const bool g_peersRegistered = [] {
     Add<TButtonPeer, QtButtonPeer>(k);
   Add<TEditPeer, QtEditPeer>(TPeerKind::Edit);
   Add<TMemoPeer, QtMemoPeer>(TPeerKind::Memo);
+  Add<TMemoPeer, QtRichEditPeer>(TPeerKind::RichEdit);
   Add<TListPeer, QtListBoxPeer>(TPeerKind::ListBox);
   Add<TComboPeer, QtComboPeer>(TPeerKind::ComboBox);
   Add<TLabelPeer, QtLabelPeer>(TPeerKind::Label);
@@ -190,6 +193,26 @@ void WidgetBackend::SetApplicationTitle(const std::string& title) {
 
 bool WidgetBackend::ApplicationActive() {
   return Available() && QApplication::applicationState() == Qt::ApplicationActive;
+}
+
+namespace {
+std::string& localClipboard() {
+  static std::string* local = new std::string;
+  return *local;
+}
+}  // namespace
+
+std::string WidgetBackend::ClipboardText() {
+  if (!Available()) return localClipboard();
+  return QtConvert::Str(QGuiApplication::clipboard()->text());
+}
+
+void WidgetBackend::SetClipboardText(const std::string& text) {
+  if (!Available()) {
+    localClipboard() = text;
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QtConvert::Str(text));
 }
 
 }  // namespace qv

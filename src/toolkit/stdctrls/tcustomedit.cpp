@@ -1,4 +1,5 @@
 #include "toolkit/stdctrls/tcustomedit.h"
+#include <algorithm>
 
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/graphics/tfont.h"
@@ -113,6 +114,41 @@ std::string TCustomEdit::SelText() const {
   int s = SelStart(), n = SelLength();
   if (s < 0 || s > int(t.size())) return {};
   return t.substr(size_t(s), size_t(std::max(0, n)));
+}
+
+void TCustomEdit::SetSelText(const std::string& v) {
+  if (EditPeer()) {
+    EditPeer()->ReplaceSelection(v);
+    return;
+  }
+  std::string t = GetText();
+  size_t s = std::min(size_t(std::max(0, selStart_)), t.size());
+  size_t n = std::min(size_t(std::max(0, selLength_)), t.size() - s);
+  t.replace(s, n, v);
+  SetText(t);
+  selStart_ = int(s + v.size());
+  selLength_ = 0;
+}
+
+void TCustomEdit::EditCommand(TEditCommand command) {
+  if (EditPeer()) {
+    EditPeer()->EditCommand(command);
+    return;
+  }
+  switch (command) {
+    case TEditCommand::Cut:
+    case TEditCommand::Copy:
+      if (SelLength() > 0) WidgetBackend::SetClipboardText(SelText());
+      if (command == TEditCommand::Cut && !readOnly_) SetSelText(std::string());
+      break;
+    case TEditCommand::Paste:
+      if (!readOnly_) SetSelText(WidgetBackend::ClipboardText());
+      break;
+    case TEditCommand::Clear:
+      if (!readOnly_) SetSelText(std::string());
+      break;
+    default: break;
+  }
 }
 
 bool TCustomEdit::Modified() const { return modified_; }

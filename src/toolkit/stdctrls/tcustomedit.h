@@ -21,6 +21,10 @@ class TCustomEdit : public TWinControl {
   int SelLength() const;
   void SetSelLength(int v);
   std::string SelText() const;
+  // Replaces the selection (inserts at the caret when nothing is selected).
+  void SetSelText(const std::string& v);
+  // Undo (the last change), cut, copy, paste and clear of the selection.
+  void EditCommand(TEditCommand command);
   bool Modified() const;
   void SetModified(bool v);
 

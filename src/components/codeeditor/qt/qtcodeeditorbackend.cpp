@@ -1,0 +1,16 @@
+// Registers the code editor's window with the component layer's peer factory.
+#include "components/codeeditor/qt/qtsyneditpeer.h"
+#include "toolkit/backend/widgetbackend.h"
+
+namespace qv {
+namespace {
+const bool g_registered = [] {
+  TPeerFactory<TSynEditPeer>::Register(TPeerKind::CodeEditor, [](TPeerKind k, TPeerEvents* sink) {
+    auto peer = std::make_unique<QtSynEditPeer>(k, sink);
+    TSynEditPeer* family = peer.get();
+    return TNewPeer<TSynEditPeer>{std::move(peer), family};
+  });
+  return true;
+}();
+}  // namespace
+}  // namespace qv
