@@ -4977,6 +4977,214 @@ class TPageControl extends TCustomTabControl
 }
 
 /**
+ * TCustomRichEdit (creatable by name).
+ *
+ */
+class TCustomRichEdit extends TCustomMemo
+{
+    const NATIVE = 'TCustomRichEdit';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TRichEdit (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $hideSelection Boolean
+ * @property TStrings|null $lines TStrings
+ * @property int $maxLength Integer
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property bool $plainText Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property string $scrollBars one of ssNone, ssHorizontal, ssVertical, ssBoth
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property bool $wantReturns Boolean
+ * @property bool $wantTabs Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TRichEdit extends TCustomRichEdit
+{
+    const NATIVE = 'TRichEdit';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'alignment' => ['Alignment', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hideselection' => ['HideSelection', 'b'],
+        'hideSelection' => ['HideSelection', 'b'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'maxlength' => ['MaxLength', 'i'],
+        'maxLength' => ['MaxLength', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'plaintext' => ['PlainText', 'b'],
+        'plainText' => ['PlainText', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'scrollbars' => ['ScrollBars', 'e'],
+        'scrollBars' => ['ScrollBars', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wantreturns' => ['WantReturns', 'b'],
+        'wantReturns' => ['WantReturns', 'b'],
+        'wanttabs' => ['WantTabs', 'b'],
+        'wantTabs' => ['WantTabs', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onmouseleave' => ['OnMouseLeave', 'm'],
+        'onMouseLeave' => ['OnMouseLeave', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TTabSheet (creatable by name).
  *
  * @property int $left Integer
@@ -5535,6 +5743,578 @@ class TIcon extends TGraphic
 }
 
 /**
+ * TSynEdit (creatable by name).
+ *
+ * @property int $height Integer
+ * @property int $activeLineColor TColor
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property TSynGutter|null $gutter TSynGutter
+ * @property TSynCustomHighlighter|null $highlighter TSynCustomHighlighter
+ * @property bool $insertMode Boolean
+ * @property TStrings|null $lines TStrings
+ * @property int $maxUndo Integer
+ * @property string[] $options set of eoAltSetsColumnMode, eoAutoIndent, eoDragDropEditing, eoDropFiles, eoGroupUndo, eoHideShowScrollbars, eoKeepCaretX, eoNoCaret, eoNoSelection, eoScrollPastEof, eoScrollPastEol, eoShowScrollHint, eoSmartTabs, eoTabsToSpaces, eoTrimTrailingSpaces
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property int $rightEdge Integer
+ * @property int $rightEdgeColor TColor
+ * @property string $scrollBars one of ssNone, ssHorizontal, ssVertical, ssBoth
+ * @property TSynSelectedColor|null $selectedColor TSynSelectedColor
+ * @property string $selectionMode one of smNormal, smLine, smColumn
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property int $tabWidth Integer
+ * @property bool $visible Boolean
+ * @property bool $wantReturns Boolean
+ * @property bool $wantTabs Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseCursor event TMouseCursorEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseWheel event TMouseWheelEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onStatusChange event TStatusChangeEvent
+ */
+class TSynEdit extends TWinControl
+{
+    const NATIVE = 'TSynEdit';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'activelinecolor' => ['ActiveLineColor', 'i'],
+        'activeLineColor' => ['ActiveLineColor', 'i'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'gutter' => ['Gutter', 'o', 'TSynGutter'],
+        'highlighter' => ['Highlighter', 'o', 'TSynCustomHighlighter'],
+        'insertmode' => ['InsertMode', 'b'],
+        'insertMode' => ['InsertMode', 'b'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'maxundo' => ['MaxUndo', 'i'],
+        'maxUndo' => ['MaxUndo', 'i'],
+        'options' => ['Options', 'S'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'rightedge' => ['RightEdge', 'i'],
+        'rightEdge' => ['RightEdge', 'i'],
+        'rightedgecolor' => ['RightEdgeColor', 'i'],
+        'rightEdgeColor' => ['RightEdgeColor', 'i'],
+        'scrollbars' => ['ScrollBars', 'e'],
+        'scrollBars' => ['ScrollBars', 'e'],
+        'selectedcolor' => ['SelectedColor', 'o', 'TSynSelectedColor'],
+        'selectedColor' => ['SelectedColor', 'o', 'TSynSelectedColor'],
+        'selectionmode' => ['SelectionMode', 'e'],
+        'selectionMode' => ['SelectionMode', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'tabwidth' => ['TabWidth', 'i'],
+        'tabWidth' => ['TabWidth', 'i'],
+        'visible' => ['Visible', 'b'],
+        'wantreturns' => ['WantReturns', 'b'],
+        'wantReturns' => ['WantReturns', 'b'],
+        'wanttabs' => ['WantTabs', 'b'],
+        'wantTabs' => ['WantTabs', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'ondblclick' => ['OnDblClick', 'm'],
+        'onDblClick' => ['OnDblClick', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm'],
+        'onEnter' => ['OnEnter', 'm'],
+        'onexit' => ['OnExit', 'm'],
+        'onExit' => ['OnExit', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmousecursor' => ['OnMouseCursor', 'm'],
+        'onMouseCursor' => ['OnMouseCursor', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onstatuschange' => ['OnStatusChange', 'm'],
+        'onStatusChange' => ['OnStatusChange', 'm'],
+    ];
+}
+
+/**
+ * TSynCustomHighlighter (creatable by name).
+ *
+ */
+class TSynCustomHighlighter extends TComponent
+{
+    const NATIVE = 'TSynCustomHighlighter';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+    ];
+}
+
+/**
+ * TSynPHPSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $identifierAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $keyAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $numberAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $stringAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $variableAttri TSynHighlighterAttributes
+ * @property bool $enabled Boolean
+ */
+class TSynPHPSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynPHPSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierattri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierAttri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyattri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyAttri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberattri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberAttri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringattri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringAttri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'variableattri' => ['VariableAttri', 'o', 'TSynHighlighterAttributes'],
+        'variableAttri' => ['VariableAttri', 'o', 'TSynHighlighterAttributes'],
+        'enabled' => ['Enabled', 'b'],
+    ];
+}
+
+/**
+ * TSynGeneralSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $identifierAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $keyAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $numberAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $preprocessorAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $stringAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property bool $caseSensitive Boolean
+ * @property bool $enabled Boolean
+ * @property TStrings|null $keyWords TStrings
+ */
+class TSynGeneralSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynGeneralSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierattri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierAttri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyattri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyAttri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberattri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberAttri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'preprocessorattri' => ['PreprocessorAttri', 'o', 'TSynHighlighterAttributes'],
+        'preprocessorAttri' => ['PreprocessorAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringattri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringAttri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'casesensitive' => ['CaseSensitive', 'b'],
+        'caseSensitive' => ['CaseSensitive', 'b'],
+        'enabled' => ['Enabled', 'b'],
+        'keywords' => ['KeyWords', 'o', 'TStrings'],
+        'keyWords' => ['KeyWords', 'o', 'TStrings'],
+    ];
+}
+
+/**
+ * TSynCppSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $charAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $identifierAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $keyAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $numberAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $preprocessorAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $stringAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property bool $enabled Boolean
+ */
+class TSynCppSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynCppSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'charattri' => ['CharAttri', 'o', 'TSynHighlighterAttributes'],
+        'charAttri' => ['CharAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierattri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierAttri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyattri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyAttri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberattri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberAttri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'preprocessorattri' => ['PreprocessorAttri', 'o', 'TSynHighlighterAttributes'],
+        'preprocessorAttri' => ['PreprocessorAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringattri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringAttri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'enabled' => ['Enabled', 'b'],
+    ];
+}
+
+/**
+ * TSynCssSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $identifierAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $keyAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $numberAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $selectorAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $stringAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property bool $enabled Boolean
+ */
+class TSynCssSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynCssSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierattri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierAttri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyattri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyAttri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberattri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberAttri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'selectorattri' => ['SelectorAttri', 'o', 'TSynHighlighterAttributes'],
+        'selectorAttri' => ['SelectorAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringattri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringAttri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'enabled' => ['Enabled', 'b'],
+    ];
+}
+
+/**
+ * TSynHTMLSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $identifierAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $keyAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $textAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $valueAttri TSynHighlighterAttributes
+ * @property bool $enabled Boolean
+ */
+class TSynHTMLSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynHTMLSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierattri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierAttri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyattri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyAttri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'textattri' => ['TextAttri', 'o', 'TSynHighlighterAttributes'],
+        'textAttri' => ['TextAttri', 'o', 'TSynHighlighterAttributes'],
+        'valueattri' => ['ValueAttri', 'o', 'TSynHighlighterAttributes'],
+        'valueAttri' => ['ValueAttri', 'o', 'TSynHighlighterAttributes'],
+        'enabled' => ['Enabled', 'b'],
+    ];
+}
+
+/**
+ * TSynSQLSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $identifierAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $keyAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $numberAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $stringAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property bool $enabled Boolean
+ */
+class TSynSQLSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynSQLSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierattri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierAttri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyattri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyAttri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberattri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberAttri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringattri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringAttri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'enabled' => ['Enabled', 'b'],
+    ];
+}
+
+/**
+ * TSynJScriptSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $identifierAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $keyAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $numberAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $stringAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property bool $enabled Boolean
+ */
+class TSynJScriptSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynJScriptSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierattri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'identifierAttri' => ['IdentifierAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyattri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'keyAttri' => ['KeyAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberattri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'numberAttri' => ['NumberAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringattri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'stringAttri' => ['StringAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'enabled' => ['Enabled', 'b'],
+    ];
+}
+
+/**
+ * TSynXMLSyn (creatable by name).
+ *
+ * @property TSynHighlighterAttributes|null $attributeAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $attributeValueAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $cdataAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $commentAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $elementAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $spaceAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $symbolAttri TSynHighlighterAttributes
+ * @property TSynHighlighterAttributes|null $textAttri TSynHighlighterAttributes
+ * @property bool $enabled Boolean
+ */
+class TSynXMLSyn extends TSynCustomHighlighter
+{
+    const NATIVE = 'TSynXMLSyn';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'attributeattri' => ['AttributeAttri', 'o', 'TSynHighlighterAttributes'],
+        'attributeAttri' => ['AttributeAttri', 'o', 'TSynHighlighterAttributes'],
+        'attributevalueattri' => ['AttributeValueAttri', 'o', 'TSynHighlighterAttributes'],
+        'attributeValueAttri' => ['AttributeValueAttri', 'o', 'TSynHighlighterAttributes'],
+        'cdataattri' => ['CDATAAttri', 'o', 'TSynHighlighterAttributes'],
+        'cdataAttri' => ['CDATAAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentattri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'commentAttri' => ['CommentAttri', 'o', 'TSynHighlighterAttributes'],
+        'elementattri' => ['ElementAttri', 'o', 'TSynHighlighterAttributes'],
+        'elementAttri' => ['ElementAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceattri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'spaceAttri' => ['SpaceAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolattri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'symbolAttri' => ['SymbolAttri', 'o', 'TSynHighlighterAttributes'],
+        'textattri' => ['TextAttri', 'o', 'TSynHighlighterAttributes'],
+        'textAttri' => ['TextAttri', 'o', 'TSynHighlighterAttributes'],
+        'enabled' => ['Enabled', 'b'],
+    ];
+}
+
+/**
+ * TSynCompletionProposal (creatable by name).
+ *
+ * @property bool $caseSensitive Boolean
+ * @property string $columnSeparator string
+ * @property TSynEdit|null $editor TSynEdit
+ * @property TStrings|null $insertList TStrings
+ * @property TStrings|null $itemList TStrings
+ * @property int $nbLinesInWindow Integer
+ * @property int $shortCut TShortCut
+ * @property int $width Integer
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onCodeCompletion event TCodeCompletionEvent
+ * @property callable|null $onExecute event TNotifyEvent
+ */
+class TSynCompletionProposal extends TComponent
+{
+    const NATIVE = 'TSynCompletionProposal';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'casesensitive' => ['CaseSensitive', 'b'],
+        'caseSensitive' => ['CaseSensitive', 'b'],
+        'columnseparator' => ['ColumnSeparator', 's'],
+        'columnSeparator' => ['ColumnSeparator', 's'],
+        'editor' => ['Editor', 'o', 'TSynEdit'],
+        'insertlist' => ['InsertList', 'o', 'TStrings'],
+        'insertList' => ['InsertList', 'o', 'TStrings'],
+        'itemlist' => ['ItemList', 'o', 'TStrings'],
+        'itemList' => ['ItemList', 'o', 'TStrings'],
+        'nblinesinwindow' => ['NbLinesInWindow', 'i'],
+        'nbLinesInWindow' => ['NbLinesInWindow', 'i'],
+        'shortcut' => ['ShortCut', 'i'],
+        'shortCut' => ['ShortCut', 'i'],
+        'width' => ['Width', 'i'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'oncodecompletion' => ['OnCodeCompletion', 'm'],
+        'onCodeCompletion' => ['OnCodeCompletion', 'm'],
+        'onexecute' => ['OnExecute', 'm'],
+        'onExecute' => ['OnExecute', 'm'],
+    ];
+}
+
+/**
+ * TSynHighlighterAttributes (creatable by name).
+ *
+ * @property int $background TColor
+ * @property int $foreground TColor
+ * @property string[] $style set of fsBold, fsItalic, fsUnderline, fsStrikeOut
+ */
+class TSynHighlighterAttributes extends TPersistent
+{
+    const NATIVE = 'TSynHighlighterAttributes';
+    const REGISTERED = true;
+    const PROPS = [
+        'background' => ['Background', 'i'],
+        'foreground' => ['Foreground', 'i'],
+        'style' => ['Style', 'S'],
+    ];
+}
+
+/**
  * TApplication.
  *
  * @method static static instance() The application object.
@@ -5795,6 +6575,55 @@ class TStringList extends TStrings
     const NATIVE = 'TStringList';
     const REGISTERED = false;
     const PROPS = [
+    ];
+}
+
+/**
+ * TSynEditLines.
+ *
+ */
+class TSynEditLines extends TStrings
+{
+    const NATIVE = 'TSynEditLines';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TSynGutter.
+ *
+ * @property int $color TColor
+ * @property bool $showLineNumbers Boolean
+ * @property bool $visible Boolean
+ * @property int $width Integer
+ */
+class TSynGutter extends TPersistent
+{
+    const NATIVE = 'TSynGutter';
+    const REGISTERED = false;
+    const PROPS = [
+        'color' => ['Color', 'i'],
+        'showlinenumbers' => ['ShowLineNumbers', 'b'],
+        'showLineNumbers' => ['ShowLineNumbers', 'b'],
+        'visible' => ['Visible', 'b'],
+        'width' => ['Width', 'i'],
+    ];
+}
+
+/**
+ * TSynSelectedColor.
+ *
+ * @property int $background TColor
+ * @property int $foreground TColor
+ */
+class TSynSelectedColor extends TPersistent
+{
+    const NATIVE = 'TSynSelectedColor';
+    const REGISTERED = false;
+    const PROPS = [
+        'background' => ['Background', 'i'],
+        'foreground' => ['Foreground', 'i'],
     ];
 }
 
