@@ -24,7 +24,7 @@ export QUORVALE_BUILD_DIR=$(cd "$(dirname "$exe")" && pwd)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a)
+[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-noreset")
 (cd "$dir" && timeout "${QUORVALE_TEST_TIMEOUT:-30}" "${runner[@]}" "$exe" -run "$(basename "$script")" "$@") 2>"$out" >"$stdout"
 rc=$?
 status=0
