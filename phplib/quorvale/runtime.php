@@ -143,17 +143,29 @@ abstract class QuorvaleObject
 
     // ---- properties ----------------------------------------------------------------------
 
+    // The common read is one lookup of the property's kind and one native call; names in
+    // other spellings, events, objects and freed handles take readProperty().
     public function __get($name)
+    {
+        $p = static::PROPS[$name] ?? null;
+        if ($p !== null) {
+            $k = $p[1];
+            if ($k === 'i' || $k === 's' || $k === 'e') {
+                return gui_propGet($this->h, $p[0]) ?? $this->readProperty($name);
+            }
+            if ($k === 'b') {
+                $v = gui_propGet($this->h, $p[0]);
+                if ($v !== null) return $v === 'True';
+            }
+        }
+        return $this->readProperty($name);
+    }
+
+    // Every read but a plain value of a property named as published.
+    private function readProperty(string $name): mixed
     {
         $p = static::PROPS[$name] ?? static::PROPS[strtolower($name)] ?? null;
         if ($p === null) return $this->otherProperty($name);
-        // Strings and numbers travel as they are.
-        if ($p[1] === 's' || $p[1] === 'i') {
-            $v = gui_propGet($this->h, $p[0]);
-            if ($v !== null) return $v;
-            $this->handle();
-            return null;
-        }
         switch ($p[1]) {
             case 'b':
                 $v = gui_propGet($this->h, $p[0]);
@@ -227,7 +239,7 @@ abstract class QuorvaleObject
     public function __isset(string $name): bool
     {
         $p = static::PROPS[strtolower($name)] ?? null;
-        if ($p !== null) return $this->__get($name) !== null;
+        if ($p !== null) return $this->readProperty($name) !== null;
         return $this->h !== 0 && (gui_propExists($this->h, $name) || find_component($this->h, $name));
     }
 
