@@ -5697,9 +5697,16 @@ class TBrush extends TGraphicsObject
 /**
  * TPicture (creatable by name).
  *
+ * @method $this loadFromFile(string $file) Loads a picture file; the file's extension picks the format.
+ * @method $this saveToFile(string $file) Saves the picture's graphic in its own format.
+ * @method $this clear() Removes the picture's graphic.
+ * @method TBitmap toBitmap() A new bitmap of the picture's image; the script frees it.
+ * @method array size() Width and height of the picture in pixels; [0, 0] when it is empty.
  */
 class TPicture extends TPersistent
 {
+    use TPictureMethods;
+
     const NATIVE = 'TPicture';
     const REGISTERED = true;
     const PROPS = [

@@ -335,6 +335,47 @@ trait TCustomComboBoxMethods
     }
 }
 
+trait TPictureMethods
+{
+    /** Loads a picture file; the file's extension picks the format. */
+    public function loadFromFile(string $file): static
+    {
+        picture_loadfile($this->handle(), $file);
+        return $this;
+    }
+
+    /** Saves the picture's graphic in its own format. */
+    public function saveToFile(string $file): static
+    {
+        picture_savefile($this->handle(), $file);
+        return $this;
+    }
+
+    /** Removes the picture's graphic. */
+    public function clear(): static
+    {
+        picture_clear($this->handle());
+        return $this;
+    }
+
+    /** A new bitmap of the picture's image; the script frees it. */
+    public function toBitmap(): TBitmap
+    {
+        return self::wrap(picture_bitmap($this->handle()), TBitmap::class);
+    }
+
+    /** Width and height of the picture in pixels; [0, 0] when it is empty. */
+    public function size(): array
+    {
+        $bmp = picture_bitmap($this->handle());
+        $data = bitmap_savestr($bmp);
+        gui_destroy($bmp);
+        if (strlen($data) < 26) return [0, 0];
+        $d = unpack('Vw/Vh', $data, 18);
+        return [$d['w'], abs($d['h'] << 32 >> 32)];
+    }
+}
+
 trait TStreamMethods
 {
     /** Reads up to $count bytes. */
