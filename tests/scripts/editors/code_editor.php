@@ -46,6 +46,24 @@ foreach ([$loose, $ed] as $n => $e) {
     check_same(edit_sellength($e, null), 13, "$label: select all");
 }
 
+// Every line break kind in the set text becomes CR LF; runs between breaks keep their bytes.
+$breaks = [
+    "a\rb\nc\r\nd" => "a\r\nb\r\nc\r\nd\r\n",
+    "\n\r\r\n\n" => "\r\n\r\n\r\n\r\n",
+    "x\n\ry" => "x\r\n\r\ny\r\n",
+    "é€\r" => "é€\r\n",
+    "only" => "only\r\n",
+    "" => "",
+];
+foreach ([$loose, $ed] as $n => $e) {
+    foreach ($breaks as $in => $want) {
+        $in = (string) $in;
+        tstrings_set_text(gui_propGet($e, 'Lines'), $in);
+        check_same(tstrings_get_text(gui_propGet($e, 'Lines')), $want, ($n ? 'window' : 'no window') . ': breaks of ' . json_encode($in));
+    }
+    tstrings_set_text(gui_propGet($e, 'Lines'), "a\tZ\r\nnew line");
+}
+
 // Clipboard through the system clipboard.
 edit_selstart($ed, 0);
 edit_sellength($ed, 1);

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
+#include <cstring>
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/qt/qtconvert.h"
 
@@ -157,17 +159,27 @@ long QtSynEditPeer::Send(unsigned int msg, unsigned long w, long l) const { retu
 
 // Line breaks become CR LF, as the editor keeps them.
 void QtSynEditPeer::SetText(const std::string& text) {
+  // The runs between breaks are copied whole.
   std::string t;
   t.reserve(text.size() + text.size() / 16);
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r') {
-      t += "\r\n";
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c == '\n')
-      t += "\r\n";
-    else
-      t += c;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  // The next CR and LF at or after p (end when none), each searched again only once passed.
+  auto next = [&](char c) {
+    const void* f = memchr(p, c, size_t(end - p));
+    return f ? static_cast<const char*>(f) : end;
+  };
+  const char* cr = next('\r');
+  const char* lf = next('\n');
+  while (p < end) {
+    if (cr < p) cr = next('\r');
+    if (lf < p) lf = next('\n');
+    const char* brk = std::min(cr, lf);
+    t.append(p, size_t(brk - p));
+    if (brk == end) break;
+    t += "\r\n";
+    p = brk + 1;
+    if (brk == cr && p < end && *p == '\n') ++p;
   }
   Editor()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0ul, t.c_str());
   Send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
