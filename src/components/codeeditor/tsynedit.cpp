@@ -256,7 +256,10 @@ std::string TSynEdit::GetText() const {
   return b->Range(0, b->Length());
 }
 
+// Changes to the text raise events that may free the editor: each holds a scope, so a free
+// asked for meanwhile waits until the change is done.
 void TSynEdit::SetText(const std::string& v) {
+  TEventScope scope(this);
   if (Peer())
     Peer()->SetText(v);
   else {
@@ -359,6 +362,7 @@ std::string TSynEdit::SelText() const {
 }
 
 void TSynEdit::SetSelText(const std::string& v) {
+  TEventScope scope(this);
   Buffer()->ReplaceSelection(v);
   if (!Peer()) PeerChanged();
 }
@@ -370,6 +374,7 @@ std::string TSynEdit::LineText() const {
 }
 
 void TSynEdit::SetLineText(const std::string& v) {
+  TEventScope scope(this);
   TSynEditPeer* b = Buffer();
   int line = b->LineOf(b->Caret());
   b->ReplaceRange(b->LineStart(line), b->LineEnd(line), stripBreak(v));
@@ -377,6 +382,7 @@ void TSynEdit::SetLineText(const std::string& v) {
 }
 
 void TSynEdit::SelectAll() {
+  TEventScope scope(this);
   TSynEditPeer* b = Buffer();
   b->SetSelection(0, b->Length());
   StatusChanged(SetOf({scSelection}));
@@ -389,21 +395,25 @@ int TSynEdit::LineCount() const { return lines_->Count(); }
 // ---- commands --------------------------------------------------------------------------
 
 void TSynEdit::CutToClipboard() {
+  TEventScope scope(this);
   if (readOnly_) return;
   Buffer()->Cut();
   if (!Peer()) PeerChanged();
 }
 void TSynEdit::CopyToClipboard() { Buffer()->Copy(); }
 void TSynEdit::PasteFromClipboard() {
+  TEventScope scope(this);
   if (readOnly_) return;
   Buffer()->Paste();
   if (!Peer()) PeerChanged();
 }
 void TSynEdit::Undo() {
+  TEventScope scope(this);
   Buffer()->Undo();
   if (!Peer()) PeerChanged();
 }
 void TSynEdit::Redo() {
+  TEventScope scope(this);
   Buffer()->Redo();
   if (!Peer()) PeerChanged();
 }
