@@ -1,6 +1,8 @@
 #include "toolkit/qt/qtconvert.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPalette>
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/virtualkeys.h"
@@ -206,6 +208,11 @@ Qt::CursorShape QtConvert::Cursor(int c) {
     case -22: return Qt::SizeAllCursor;
     default: return Qt::ArrowCursor;
   }
+}
+
+bool QtConvert::ClipboardHasData() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data && !data->formats().isEmpty();
 }
 
 }  // namespace qv

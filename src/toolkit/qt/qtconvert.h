@@ -17,6 +17,9 @@ class QtConvert {
   static TColor FromColor(const QColor& c);
   static QFont Font(const TFont& f);
   static void ToFont(const QFont& q, QColor color, TFont& f);
+  // Whether the clipboard holds anything to paste: Qt's text boxes crash pasting from an empty
+  // X11 clipboard.
+  static bool ClipboardHasData();
   static QString Str(const std::string& s) { return QString::fromUtf8(s.data(), int(s.size())); }
   static std::string Str(const QString& s) { return s.toUtf8().toStdString(); }
   static uint16_t KeyToVK(int qtKey, Qt::KeyboardModifiers mods);

@@ -78,7 +78,9 @@ void QtMemoPeer::EditCommand(TEditCommand command) {
     case TEditCommand::Redo: Memo()->redo(); break;
     case TEditCommand::Cut: Memo()->cut(); break;
     case TEditCommand::Copy: Memo()->copy(); break;
-    case TEditCommand::Paste: Memo()->paste(); break;
+    case TEditCommand::Paste:
+      if (QtConvert::ClipboardHasData()) Memo()->paste();
+      break;
     case TEditCommand::Clear: Memo()->textCursor().removeSelectedText(); break;
   }
 }

@@ -97,7 +97,9 @@ void QtRichEditPeer::EditCommand(TEditCommand command) {
     case TEditCommand::Redo: Edit()->redo(); break;
     case TEditCommand::Cut: Edit()->cut(); break;
     case TEditCommand::Copy: Edit()->copy(); break;
-    case TEditCommand::Paste: Edit()->paste(); break;
+    case TEditCommand::Paste:
+      if (QtConvert::ClipboardHasData()) Edit()->paste();
+      break;
     case TEditCommand::Clear: Edit()->textCursor().removeSelectedText(); break;
   }
 }
