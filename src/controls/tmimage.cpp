@@ -7,6 +7,7 @@
 #include "toolkit/graphics/tpicture.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/publish.h"
+#include "toolkit/stdctrls/timage.h"
 
 namespace qv::controls {
 
@@ -41,16 +42,7 @@ TMImage::~TMImage() {
 
 void TMImage::SetPicture(TPicture* v) { picture_->Assign(v); }
 
-TCanvas* TMImage::ImageCanvas() {
-  if (!picture_->Graphic()) {
-    auto* bmp = new TBitmap;
-    bmp->SetSize(Width(), Height());
-    picture_->TakeGraphic(bmp);
-  }
-  auto* bmp = As<TBitmap>(picture_->Graphic());
-  if (!bmp) throw EToolkitError("EInvalidOperation", "Can only modify an image if it contains a bitmap");
-  return bmp->Canvas();
-}
+TCanvas* TMImage::ImageCanvas() { return TImage::BitmapCanvasOf(picture_, Width(), Height()); }
 
 #define QV_MIMAGE_SETTER(Setter, field) \
   void TMImage::Setter(bool v) {        \
@@ -75,34 +67,8 @@ void TMImage::SetAutoSize(bool v) {
 }
 
 TRect TMImage::DestRect() const {
-  int w = picture_->Width(), h = picture_->Height();
-  int cw = ClientWidth(), ch = ClientHeight();
-  if (stretch_ || (proportional_ && (w > cw || h > ch))) {
-    if (proportional_ && w > 0 && h > 0) {
-      double x = double(w) / h;
-      if (w > h) {
-        h = int(cw / x);
-        w = cw;
-        if (h > ch) {
-          w = int(x * ch);
-          h = ch;
-        }
-      } else {
-        w = int(x * ch);
-        h = ch;
-        if (w > cw) {
-          h = int(cw / x);
-          w = cw;
-        }
-      }
-    } else {
-      w = cw;
-      h = ch;
-    }
-  }
-  TRect r{0, 0, w, h};
-  if (center_) r = TRect::Bounds((cw - w) / 2, (ch - h) / 2, w, h);
-  return r;
+  return TImage::PlacePicture(picture_->Width(), picture_->Height(), ClientWidth(), ClientHeight(), stretch_,
+                              proportional_, center_);
 }
 
 // Mosaic: the picture unscaled at every (i * w, j * h) from the origin while inside the control.

@@ -43,13 +43,15 @@ TImage::~TImage() {
 
 void TImage::SetPicture(TPicture* v) { picture_->Assign(v); }
 
-TCanvas* TImage::ImageCanvas() {
-  if (!picture_->Graphic()) {
+TCanvas* TImage::ImageCanvas() { return BitmapCanvasOf(picture_, Width(), Height()); }
+
+TCanvas* TImage::BitmapCanvasOf(TPicture* picture, int w, int h) {
+  if (!picture->Graphic()) {
     auto* bmp = new TBitmap;
-    bmp->SetSize(Width(), Height());
-    picture_->TakeGraphic(bmp);
+    bmp->SetSize(w, h);
+    picture->TakeGraphic(bmp);
   }
-  auto* bmp = As<TBitmap>(picture_->Graphic());
+  auto* bmp = As<TBitmap>(picture->Graphic());
   if (!bmp) throw EToolkitError("EInvalidOperation", "Can only modify an image if it contains a bitmap");
   return bmp->Canvas();
 }
@@ -71,10 +73,13 @@ void TImage::SetAutoSize(bool v) {
 }
 
 TRect TImage::DestRect() const {
-  int w = picture_->Width(), h = picture_->Height();
-  int cw = ClientWidth(), ch = ClientHeight();
-  if (stretch_ || (proportional_ && (w > cw || h > ch))) {
-    if (proportional_ && w > 0 && h > 0) {
+  return PlacePicture(picture_->Width(), picture_->Height(), ClientWidth(), ClientHeight(), stretch_, proportional_,
+                      center_);
+}
+
+TRect TImage::PlacePicture(int w, int h, int cw, int ch, bool stretch, bool proportional, bool center) {
+  if (stretch || (proportional && (w > cw || h > ch))) {
+    if (proportional && w > 0 && h > 0) {
       double x = double(w) / h;
       if (w > h) {
         w = cw;
@@ -97,7 +102,7 @@ TRect TImage::DestRect() const {
     }
   }
   TRect r{0, 0, w, h};
-  if (center_) r = TRect::Bounds((cw - w) / 2, (ch - h) / 2, w, h);
+  if (center) r = TRect::Bounds((cw - w) / 2, (ch - h) / 2, w, h);
   return r;
 }
 

@@ -34,6 +34,11 @@ class TImage : public TGraphicControl {
   void SetAutoSize(bool v) override;
   // Where the picture is drawn in the client area.
   TRect DestRect() const;
+  // Where a w x h picture goes in a cw x ch client area by the stretch, proportional and centre
+  // rules; shared with the host's tiling image control.
+  static TRect PlacePicture(int w, int h, int cw, int ch, bool stretch, bool proportional, bool center);
+  // The picture's bitmap canvas, giving an empty picture a w x h bitmap first.
+  static TCanvas* BitmapCanvasOf(TPicture* picture, int w, int h);
   // The frame of an animation being shown.
   int Frame() const { return frame_; }
   QV_EVENT_ACCESSORS(OnProgress)
