@@ -6374,6 +6374,30 @@ class TCanvas extends TPersistent
 }
 
 /**
+ * TCollection.
+ *
+ */
+class TCollection extends TPersistent
+{
+    const NATIVE = 'TCollection';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TCollectionItem.
+ *
+ */
+class TCollectionItem extends TPersistent
+{
+    const NATIVE = 'TCollectionItem';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
  * TComponentLabel.
  *
  * @property string $caption string
