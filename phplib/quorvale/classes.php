@@ -6376,9 +6376,17 @@ class TCanvas extends TPersistent
 /**
  * TCollection.
  *
+ * @method TCollectionItem add() Appends a new item and gives it.
+ * @method TCollectionItem insert(int $index) Inserts a new item at a position (0 to count) and gives it.
+ * @method void clear() Removes every item.
+ * @method bool delete(int $index) Removes the item at a position; false when there is none.
+ * @method TCollectionItem[] toArray() The items in order.
+ * @method int count()
  */
-class TCollection extends TPersistent
+class TCollection extends TPersistent implements ArrayAccess, Countable, IteratorAggregate
 {
+    use TCollectionMethods;
+
     const NATIVE = 'TCollection';
     const REGISTERED = false;
     const PROPS = [
@@ -6388,9 +6396,14 @@ class TCollection extends TPersistent
 /**
  * TCollectionItem.
  *
+ * @method int index() The item's position in its collection.
+ * @method $this moveTo(int $index) Moves the item to a position in its collection (clamped to the ends).
+ * @method ?TCollection collection() The collection holding the item, or null.
  */
 class TCollectionItem extends TPersistent
 {
+    use TCollectionItemMethods;
+
     const NATIVE = 'TCollectionItem';
     const REGISTERED = false;
     const PROPS = [

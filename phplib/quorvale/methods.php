@@ -313,6 +313,98 @@ trait TStringsMethods // implements: ArrayAccess, Countable, IteratorAggregate
     }
 }
 
+trait TCollectionMethods // implements: ArrayAccess, Countable, IteratorAggregate
+{
+    /** Appends a new item and gives it. */
+    public function add(): TCollectionItem
+    {
+        return QuorvaleObject::wrap(collection_add($this->handle()));
+    }
+
+    /** Inserts a new item at a position (0 to count) and gives it. */
+    public function insert(int $index): TCollectionItem
+    {
+        $h = collection_insert($this->handle(), $index);
+        if (!$h) throw new OutOfRangeException(static::NATIVE . ": cannot insert at $index");
+        return QuorvaleObject::wrap($h);
+    }
+
+    /** Removes every item. */
+    public function clear(): void
+    {
+        collection_clear($this->handle());
+    }
+
+    /** Removes the item at a position; false when there is none. */
+    public function delete(int $index): bool
+    {
+        return collection_delete($this->handle(), $index);
+    }
+
+    /** @return TCollectionItem[] the items in order */
+    public function toArray(): array
+    {
+        $items = [];
+        $h = $this->handle();
+        for ($i = 0, $n = collection_count($h); $i < $n; $i++) $items[] = QuorvaleObject::wrap(collection_item($h, $i));
+        return $items;
+    }
+
+    public function count(): int
+    {
+        return (int)collection_count($this->handle());
+    }
+
+    public function getIterator(): Iterator
+    {
+        return new ArrayIterator($this->toArray());
+    }
+
+    public function offsetExists(mixed $offset): bool
+    {
+        return is_int($offset) && collection_item($this->handle(), $offset) !== null;
+    }
+
+    public function offsetGet(mixed $offset): mixed
+    {
+        $h = is_int($offset) ? collection_item($this->handle(), $offset) : null;
+        if ($h === null) throw new OutOfRangeException(static::NATIVE . ": no item $offset");
+        return QuorvaleObject::wrap($h);
+    }
+
+    public function offsetSet(mixed $offset, mixed $value): void
+    {
+        throw new LogicException(static::NATIVE . ': items are made by add() or insert()');
+    }
+
+    public function offsetUnset(mixed $offset): void
+    {
+        if (is_int($offset)) collection_delete($this->handle(), $offset);
+    }
+}
+
+trait TCollectionItemMethods
+{
+    /** The item's position in its collection. */
+    public function index(): int
+    {
+        return (int)collection_index($this->handle());
+    }
+
+    /** Moves the item to a position in its collection (clamped to the ends). */
+    public function moveTo(int $index): static
+    {
+        collection_index($this->handle(), $index);
+        return $this;
+    }
+
+    /** The collection holding the item, or null. */
+    public function collection(): ?TCollection
+    {
+        return QuorvaleObject::wrap(collection_of($this->handle()));
+    }
+}
+
 trait TCustomListBoxMethods
 {
     /** The selected line's index (-1 for none); sets it when given. */

@@ -12,7 +12,7 @@ namespace qv::lib {
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
-    canvasFamily, editorFamily;
+    canvasFamily, editorFamily, collectionFamily;
 // The property engine's reader of plain published properties (fn_properties.cpp).
 extern const DirectHandler propertyReader;
 
@@ -22,7 +22,7 @@ const Family* const kFamilies[] = {
     &hostFamily,       &codecFamily,   &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
     &propertyFamily,   &formFamily,    &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
     &pageFamily,       &screenFamily,  &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
-    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,
+    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,  &collectionFamily,
 };
 
 const LibraryDef kLibraries[] = {
