@@ -16,10 +16,6 @@ focus_window Common
 xdotool key Home; sleep 0.2
 xdotool key Right Right; sleep 0.3
 xdotool key End; sleep 0.3
-set -- \$(point SPLIT)
-xdotool mousemove \$1 \$2 mousedown 1; sleep 0.3
-for dx in 10 20 30 40 50 60; do xdotool mousemove \$((\$1 + dx)) \$2; sleep 0.1; done
-xdotool mouseup 1; sleep 0.5
 xdotool mousemove \$(point UP) click 1; sleep 0.3
 xdotool mousemove \$(point UP) click 1; sleep 0.3
 xdotool mousemove \$(point DOWN) click 1; sleep 0.3
@@ -31,6 +27,10 @@ xdotool key shift+a; sleep 0.3
 xdotool mousemove \$(point MASKBOX) click 1; sleep 0.3
 xdotool key Home; sleep 0.2
 xdotool type --delay 80 '1x234'; sleep 0.3
+set -- \$(point SPLIT)
+xdotool mousemove \$1 \$2 mousedown 1; sleep 0.3
+for dx in 10 20 30 40 50 60; do xdotool mousemove \$((\$1 + dx)) \$2; sleep 0.1; done
+xdotool mouseup 1; sleep 0.5
 xdotool mousemove \$(point DONE) click 1
 wait_exit 5 || kill \$pid
 exit 0

@@ -16,25 +16,26 @@ const TTypeInfo* tiCommonAVI() {
 }  // namespace
 
 using S = TAnimate;
-QV_DEFINE_CLASS(TAnimate, TWinControl,
-                PublishList({Prop<&S::Active, &S::SetActive>("Active", tiBoolean(), 0),
-                             Prop<&TControl::AutoSize, &TControl::SetAutoSize>("AutoSize", tiBoolean(), 1),
-                             Prop<&S::Center, &S::SetCenter>("Center", tiBoolean(), 1),
-                             Prop<&S::CommonAVI, &S::SetCommonAVI>("CommonAVI", tiCommonAVI(), aviNone),
-                             Prop<&S::FileName, &S::SetFileName>("FileName", tiFileName()),
-                             Prop<&S::Open, &S::SetOpen>("Open", tiBoolean(), 0),
-                             Prop<&S::Repetitions, &S::SetRepetitions>("Repetitions", tiInteger(), 0),
-                             Prop<&S::StartFrame, &S::SetStartFrame>("StartFrame", tiSmallInt(), 1),
-                             Prop<&S::StopFrame, &S::SetStopFrame>("StopFrame", tiSmallInt(), 0),
-                             Prop<&S::Timers, &S::SetTimers>("Timers", tiBoolean(), 0),
-                             Prop<&S::Transparent, &S::SetTransparent>("Transparent", tiBoolean(), 1),
-                             Event<&S::FOnOpen>("OnOpen", "TNotifyEvent"), Event<&S::FOnClose>("OnClose", "TNotifyEvent"),
-                             Event<&S::FOnStart>("OnStart", "TNotifyEvent"), Event<&S::FOnStop>("OnStop", "TNotifyEvent")},
-                            "Active Align Anchors AutoSize BorderWidth Center Color CommonAVI Constraints DoubleBuffered "
-                            "DragCursor DragKind DragMode Enabled FileName Hint Open ParentColor ParentDoubleBuffered "
-                            "ParentShowHint PopupMenu Repetitions ShowHint StartFrame StopFrame Timers Transparent "
-                            "Visible OnClose OnOpen OnStart OnStop",
-                            &TWinControl::CatalogProp))
+QV_DEFINE_CLASS(
+    TAnimate, TWinControl,
+    PublishList({Prop<&S::Active, &S::SetActive>("Active", tiBoolean(), 0),
+                 Prop<&TControl::AutoSize, &TControl::SetAutoSize>("AutoSize", tiBoolean(), 1),
+                 Prop<&S::Center, &S::SetCenter>("Center", tiBoolean(), 1),
+                 Prop<&S::CommonAVI, &S::SetCommonAVI>("CommonAVI", tiCommonAVI(), aviNone),
+                 Prop<&S::FileName, &S::SetFileName>("FileName", tiFileName()),
+                 Prop<&S::Open, &S::SetOpen>("Open", tiBoolean(), 0),
+                 Prop<&S::Repetitions, &S::SetRepetitions>("Repetitions", tiInteger(), 0),
+                 Prop<&S::StartFrame, &S::SetStartFrame>("StartFrame", tiSmallInt(), 1),
+                 Prop<&S::StopFrame, &S::SetStopFrame>("StopFrame", tiSmallInt(), 0),
+                 Prop<&S::Timers, &S::SetTimers>("Timers", tiBoolean(), 0),
+                 Prop<&S::Transparent, &S::SetTransparent>("Transparent", tiBoolean(), 1),
+                 Event<&S::FOnOpen>("OnOpen", "TNotifyEvent"), Event<&S::FOnClose>("OnClose", "TNotifyEvent"),
+                 Event<&S::FOnStart>("OnStart", "TNotifyEvent"), Event<&S::FOnStop>("OnStop", "TNotifyEvent")},
+                "Active Align Anchors AutoSize BorderWidth Center Color CommonAVI Constraints DoubleBuffered "
+                "DragCursor DragKind DragMode Enabled FileName Hint Open ParentColor ParentDoubleBuffered "
+                "ParentShowHint PopupMenu Repetitions ShowHint StartFrame StopFrame Timers Transparent "
+                "Visible OnClose OnOpen OnStart OnStop",
+                &TWinControl::CatalogProp))
 
 TAnimate::TAnimate(TComponent* owner) : TWinControl(owner) {
   InitGeometry(0, 0, 100, 80);

@@ -23,12 +23,11 @@ struct Named {
   const char* name;
 };
 // The colours in the order the box lists them: 16 standard, 4 extended, the system colours.
-const Named kStandard[] = {{clBlack, "clBlack"},   {clMaroon, "clMaroon"}, {clGreen, "clGreen"},
-                           {clOlive, "clOlive"},   {clNavy, "clNavy"},     {clPurple, "clPurple"},
-                           {clTeal, "clTeal"},     {clGray, "clGray"},     {clSilver, "clSilver"},
-                           {clRed, "clRed"},       {clLime, "clLime"},     {clYellow, "clYellow"},
-                           {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},
-                           {clWhite, "clWhite"}};
+const Named kStandard[] = {
+    {clBlack, "clBlack"},   {clMaroon, "clMaroon"},   {clGreen, "clGreen"}, {clOlive, "clOlive"},
+    {clNavy, "clNavy"},     {clPurple, "clPurple"},   {clTeal, "clTeal"},   {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"},         {clLime, "clLime"},   {clYellow, "clYellow"},
+    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},   {clWhite, "clWhite"}};
 const Named kExtended[] = {
     {0xC0DCC0, "clMoneyGreen"}, {0xF0CAA6, "clSkyBlue"}, {0xF0FBFF, "clCream"}, {0xA4A0A0, "clMedGray"}};
 const Named kSystem[] = {{clActiveBorder, "clActiveBorder"},

@@ -12,16 +12,15 @@ const TTypeInfo* tiStyleEx() {
 }
 const TTypeInfo* tiExtendedStyle() {
   static const TTypeInfo e = TTypeInfo::Enum(
-      "TComboBoxExStyleEx", {"csExCaseSensitive", "csExNoEditImage", "csExNoEditImageIndent", "csExNoSizeLimit",
-                             "csExPathWordBreak"});
+      "TComboBoxExStyleEx",
+      {"csExCaseSensitive", "csExNoEditImage", "csExNoEditImageIndent", "csExNoSizeLimit", "csExPathWordBreak"});
   static const TTypeInfo t = TTypeInfo::Set("TComboBoxExStyles", &e);
   return &t;
 }
 const TTypeInfo* tiAutoComplete() {
-  static const TTypeInfo e = TTypeInfo::Enum("TAutoCompleteOption", {"acoAutoComplete", "acoAutoSuggest",
-                                                                     "acoAutoAppend", "acoSearch", "acoFilterPrefixes",
-                                                                     "acoUseTab", "acoUpDownKeyDropsList",
-                                                                     "acoRtlReading"});
+  static const TTypeInfo e = TTypeInfo::Enum(
+      "TAutoCompleteOption", {"acoAutoComplete", "acoAutoSuggest", "acoAutoAppend", "acoSearch", "acoFilterPrefixes",
+                              "acoUseTab", "acoUpDownKeyDropsList", "acoRtlReading"});
   static const TTypeInfo t = TTypeInfo::Set("TAutoCompleteOptions", &e);
   return &t;
 }
@@ -30,15 +29,14 @@ const TTypeInfo* tiAutoComplete() {
 // ---- items
 
 using I = TComboExItem;
-QV_DEFINE_CLASS(TComboExItem, TCollectionItem,
-                PublishList({Prop<&I::Caption, &I::SetCaption>("Caption", tiCaption()),
-                             Prop<&I::ImageIndex, &I::SetImageIndex>("ImageIndex", tiImageIndex(), -1),
-                             Prop<&I::Indent, &I::SetIndent>("Indent", tiInteger(), -1),
-                             Prop<&I::OverlayImageIndex, &I::SetOverlayImageIndex>("OverlayImageIndex", tiImageIndex(),
-                                                                                   -1),
-                             Prop<&I::SelectedImageIndex, &I::SetSelectedImageIndex>("SelectedImageIndex",
-                                                                                     tiImageIndex(), -1)},
-                            "Caption ImageIndex Indent OverlayImageIndex SelectedImageIndex", nullptr))
+QV_DEFINE_CLASS(
+    TComboExItem, TCollectionItem,
+    PublishList({Prop<&I::Caption, &I::SetCaption>("Caption", tiCaption()),
+                 Prop<&I::ImageIndex, &I::SetImageIndex>("ImageIndex", tiImageIndex(), -1),
+                 Prop<&I::Indent, &I::SetIndent>("Indent", tiInteger(), -1),
+                 Prop<&I::OverlayImageIndex, &I::SetOverlayImageIndex>("OverlayImageIndex", tiImageIndex(), -1),
+                 Prop<&I::SelectedImageIndex, &I::SetSelectedImageIndex>("SelectedImageIndex", tiImageIndex(), -1)},
+                "Caption ImageIndex Indent OverlayImageIndex SelectedImageIndex", nullptr))
 
 TComboExItem::TComboExItem(TCollection* collection) : TCollectionItem(collection) {}
 

@@ -52,12 +52,12 @@ double TCommonCalendar::Now() {
 
 const TPropInfo* TCommonCalendar::CatalogProp(std::string_view name) {
   using C = TCommonCalendar;
-  static const TPropCatalogue catalogue({Prop<&C::Date, &C::SetDate>("Date", tiDateTime()),
-                                         Prop<&C::Time, &C::SetTime>("Time", tiDateTime()),
-                                         Prop<&C::MaxDate, &C::SetMaxDate>("MaxDate", tiDateTime()),
-                                         Prop<&C::MinDate, &C::SetMinDate>("MinDate", tiDateTime()),
-                                         Event<&C::FOnChange>("OnChange", "TNotifyEvent")},
-                                        &TWinControl::CatalogProp);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::Date, &C::SetDate>("Date", tiDateTime()), Prop<&C::Time, &C::SetTime>("Time", tiDateTime()),
+       Prop<&C::MaxDate, &C::SetMaxDate>("MaxDate", tiDateTime()),
+       Prop<&C::MinDate, &C::SetMinDate>("MinDate", tiDateTime()), Event<&C::FOnChange>("OnChange", "TNotifyEvent"),
+       *TWinControl::TabStopTrue()},
+      &TWinControl::CatalogProp);
   return catalogue.Find(name);
 }
 

@@ -102,8 +102,7 @@ TControl* TControlBar::BandAtGrabber(TPoint p) const {
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* c = Controls(i);
     if (c->Align() != alNone || !c->Visible()) continue;
-    if (p.X >= c->Left() - kGrabber - 2 && p.X < c->Left() && p.Y >= c->Top() && p.Y < c->Top() + c->Height())
-      return c;
+    if (p.X >= c->Left() - kGrabber - 2 && p.X < c->Left() && p.Y >= c->Top() && p.Y < c->Top() + c->Height()) return c;
   }
   return nullptr;
 }

@@ -156,31 +156,29 @@ void TCoolBands::Notify(TCollectionItem* item, bool added) {
 // ---- the bar
 
 using S = TCoolBar;
-QV_DEFINE_CLASS(TCoolBar, TCustomControl,
-                PublishList({Prop<&S::BandBorderStyle, &S::SetBandBorderStyle>("BandBorderStyle", tiBorderStyle(),
-                                                                               bsSingle),
-                             Prop<&S::BandMaximize, &S::SetBandMaximize>("BandMaximize", tiBandMaximize(), 1),
-                             Prop<&S::Bands, &S::SetBands>("Bands", ClassType<TCoolBands>("TCoolBands")),
-                             Prop<&S::EdgeBorders, &S::SetEdgeBorders>("EdgeBorders", tiEdgeBorders(), 0xF),
-                             Prop<&S::EdgeInner, &S::SetEdgeInner>("EdgeInner", tiEdgeStyle(), 1),
-                             Prop<&S::EdgeOuter, &S::SetEdgeOuter>("EdgeOuter", tiEdgeStyle(), 2),
-                             Prop<&S::FixedSize, &S::SetFixedSize>("FixedSize", tiBoolean(), 0),
-                             Prop<&S::FixedOrder, &S::SetFixedOrder>("FixedOrder", tiBoolean(), 0),
-                             Prop<&S::Images, &S::SetImages>("Images", ClassType<TCustomImageList>("TCustomImageList")),
-                             Prop<&S::ShowText, &S::SetShowText>("ShowText", tiBoolean(), 1),
-                             Prop<&S::Vertical, &S::SetVertical>("Vertical", tiBoolean(), 0),
-                             Event<&S::FOnChange>("OnChange", "TNotifyEvent")},
-                            "Align Anchors AutoSize BandBorderStyle BandMaximize Bands BiDiMode BorderWidth Color "
-                            "Constraints Ctl3D DockSite DoubleBuffered DragCursor DragKind DragMode EdgeBorders "
-                            "EdgeInner EdgeOuter Enabled FixedSize FixedOrder Font Images ParentBackground "
-                            "ParentColor ParentCtl3D ParentDoubleBuffered ParentFont ParentShowHint PopupMenu "
-                            "ShowHint ShowText Vertical Visible OnChange OnClick OnContextPopup OnDockDrop "
-                            "OnDockOver OnDblClick OnDragDrop OnDragOver OnEndDock OnEndDrag OnGetSiteInfo "
-                            "OnMouseActivate OnMouseDown OnMouseEnter OnMouseLeave OnMouseMove OnMouseUp OnResize "
-                            "OnStartDock OnStartDrag OnUnDock",
-                            [](std::string_view n) {
-                              return SameText(n, "Align") ? AlignTop() : TWinControl::CatalogProp(n);
-                            }))
+QV_DEFINE_CLASS(
+    TCoolBar, TCustomControl,
+    PublishList({Prop<&S::BandBorderStyle, &S::SetBandBorderStyle>("BandBorderStyle", tiBorderStyle(), bsSingle),
+                 Prop<&S::BandMaximize, &S::SetBandMaximize>("BandMaximize", tiBandMaximize(), 1),
+                 Prop<&S::Bands, &S::SetBands>("Bands", ClassType<TCoolBands>("TCoolBands")),
+                 Prop<&S::EdgeBorders, &S::SetEdgeBorders>("EdgeBorders", tiEdgeBorders(), 0xF),
+                 Prop<&S::EdgeInner, &S::SetEdgeInner>("EdgeInner", tiEdgeStyle(), 1),
+                 Prop<&S::EdgeOuter, &S::SetEdgeOuter>("EdgeOuter", tiEdgeStyle(), 2),
+                 Prop<&S::FixedSize, &S::SetFixedSize>("FixedSize", tiBoolean(), 0),
+                 Prop<&S::FixedOrder, &S::SetFixedOrder>("FixedOrder", tiBoolean(), 0),
+                 Prop<&S::Images, &S::SetImages>("Images", ClassType<TCustomImageList>("TCustomImageList")),
+                 Prop<&S::ShowText, &S::SetShowText>("ShowText", tiBoolean(), 1),
+                 Prop<&S::Vertical, &S::SetVertical>("Vertical", tiBoolean(), 0),
+                 Event<&S::FOnChange>("OnChange", "TNotifyEvent")},
+                "Align Anchors AutoSize BandBorderStyle BandMaximize Bands BiDiMode BorderWidth Color "
+                "Constraints Ctl3D DockSite DoubleBuffered DragCursor DragKind DragMode EdgeBorders "
+                "EdgeInner EdgeOuter Enabled FixedSize FixedOrder Font Images ParentBackground "
+                "ParentColor ParentCtl3D ParentDoubleBuffered ParentFont ParentShowHint PopupMenu "
+                "ShowHint ShowText Vertical Visible OnChange OnClick OnContextPopup OnDockDrop "
+                "OnDockOver OnDblClick OnDragDrop OnDragOver OnEndDock OnEndDrag OnGetSiteInfo "
+                "OnMouseActivate OnMouseDown OnMouseEnter OnMouseLeave OnMouseMove OnMouseUp OnResize "
+                "OnStartDock OnStartDrag OnUnDock",
+                [](std::string_view n) { return SameText(n, "Align") ? AlignTop() : TWinControl::CatalogProp(n); }))
 
 TCoolBar::TCoolBar(TComponent* owner) : TCustomControl(owner), bands_(new TCoolBands(this)) {
   controlStyle_ |= csAcceptsControls | csOpaque;
@@ -284,7 +282,9 @@ void TCoolBar::AlignControls(TControl* control, TRect& rect) {
     for (size_t k = 0; k < row.size(); ++k) {
       TCoolBand* b = row[k];
       int header = HeaderWidth(b);
-      int w = b->Width() > 0 ? b->Width() : header + (b->Control() ? (vertical_ ? b->Control()->Height() : b->Control()->Width()) : 0);
+      int w = b->Width() > 0
+                  ? b->Width()
+                  : header + (b->Control() ? (vertical_ ? b->Control()->Height() : b->Control()->Width()) : 0);
       w = std::max(w, b->MinWidth());
       if (k + 1 == row.size()) w = std::max(w, end - x);
       b->width_ = w;

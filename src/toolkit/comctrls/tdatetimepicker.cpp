@@ -133,8 +133,12 @@ std::string TDateTimePicker::GetText() const {
     };
     switch (c) {
       case 'y': n >= 4 ? num(y, false) : num(y % 100, true); break;
-      case 'M': n >= 4 ? void(out += kMonths[m - 1]) : n == 3 ? void(out += std::string(kMonths[m - 1], 3)) : num(m, n == 2); break;
-      case 'd': n >= 4 ? void(out += kDays[dow]) : n == 3 ? void(out += std::string(kDays[dow], 3)) : num(d, n == 2); break;
+      case 'M':
+        n >= 4 ? void(out += kMonths[m - 1]) : n == 3 ? void(out += std::string(kMonths[m - 1], 3)) : num(m, n == 2);
+        break;
+      case 'd':
+        n >= 4 ? void(out += kDays[dow]) : n == 3 ? void(out += std::string(kDays[dow], 3)) : num(d, n == 2);
+        break;
       case 'H': num(hh, n == 2); break;
       case 'h': num(twelve ? (hh % 12 == 0 ? 12 : hh % 12) : hh, n == 2); break;
       case 'm': num(mi, n == 2); break;
@@ -165,25 +169,24 @@ void TDateTimePicker::InitPeer() {
 
 QV_DEFINE_CLASS(
     TMonthCalendar, TCommonCalendar,
-    PublishList({Prop<&TMonthCalendar::EndDate, &TMonthCalendar::SetEndDate>("EndDate", tiDateTime()),
-                 Prop<&TMonthCalendar::FirstDayOfWeek, &TMonthCalendar::SetFirstDayOfWeek>(
-                     "FirstDayOfWeek", tiDayOfWeek(), dowLocaleDefault),
-                 Prop<&TMonthCalendar::MaxSelectRange, &TMonthCalendar::SetMaxSelectRange>("MaxSelectRange",
-                                                                                           tiInteger(), 31),
-                 Prop<&TMonthCalendar::MultiSelect, &TMonthCalendar::SetMultiSelect>("MultiSelect", tiBoolean(), 0),
-                 Prop<&TMonthCalendar::ShowToday, &TMonthCalendar::SetShowToday>("ShowToday", tiBoolean(), 1),
-                 Prop<&TMonthCalendar::ShowTodayCircle, &TMonthCalendar::SetShowTodayCircle>("ShowTodayCircle",
-                                                                                             tiBoolean(), 1),
-                 Prop<&TMonthCalendar::WeekNumbers, &TMonthCalendar::SetWeekNumbers>("WeekNumbers", tiBoolean(), 0),
-                 Event<&TMonthCalendar::FOnGetMonthInfo>("OnGetMonthInfo", "TOnGetMonthInfoEvent")},
-                "Align Anchors AutoSize BiDiMode BorderWidth Constraints MultiSelect Date DoubleBuffered "
-                "DragCursor DragKind DragMode Enabled EndDate FirstDayOfWeek Font MaxDate MaxSelectRange MinDate "
-                "ParentBiDiMode ParentDoubleBuffered ParentFont ParentShowHint PopupMenu ShowHint ShowToday "
-                "ShowTodayCircle TabOrder TabStop Visible WeekNumbers OnClick OnContextPopup OnDblClick "
-                "OnDragDrop OnDragOver OnEndDock OnEndDrag OnEnter OnExit OnGetMonthInfo OnKeyDown OnKeyPress "
-                "OnKeyUp OnMouseActivate OnMouseDown OnMouseEnter OnMouseLeave OnMouseMove OnMouseUp "
-                "OnStartDock OnStartDrag",
-                &TCommonCalendar::CatalogProp))
+    PublishList(
+        {Prop<&TMonthCalendar::EndDate, &TMonthCalendar::SetEndDate>("EndDate", tiDateTime()),
+         Prop<&TMonthCalendar::FirstDayOfWeek, &TMonthCalendar::SetFirstDayOfWeek>("FirstDayOfWeek", tiDayOfWeek(),
+                                                                                   dowLocaleDefault),
+         Prop<&TMonthCalendar::MaxSelectRange, &TMonthCalendar::SetMaxSelectRange>("MaxSelectRange", tiInteger(), 31),
+         Prop<&TMonthCalendar::MultiSelect, &TMonthCalendar::SetMultiSelect>("MultiSelect", tiBoolean(), 0),
+         Prop<&TMonthCalendar::ShowToday, &TMonthCalendar::SetShowToday>("ShowToday", tiBoolean(), 1),
+         Prop<&TMonthCalendar::ShowTodayCircle, &TMonthCalendar::SetShowTodayCircle>("ShowTodayCircle", tiBoolean(), 1),
+         Prop<&TMonthCalendar::WeekNumbers, &TMonthCalendar::SetWeekNumbers>("WeekNumbers", tiBoolean(), 0),
+         Event<&TMonthCalendar::FOnGetMonthInfo>("OnGetMonthInfo", "TOnGetMonthInfoEvent")},
+        "Align Anchors AutoSize BiDiMode BorderWidth Constraints MultiSelect Date DoubleBuffered "
+        "DragCursor DragKind DragMode Enabled EndDate FirstDayOfWeek Font MaxDate MaxSelectRange MinDate "
+        "ParentBiDiMode ParentDoubleBuffered ParentFont ParentShowHint PopupMenu ShowHint ShowToday "
+        "ShowTodayCircle TabOrder TabStop Visible WeekNumbers OnClick OnContextPopup OnDblClick "
+        "OnDragDrop OnDragOver OnEndDock OnEndDrag OnEnter OnExit OnGetMonthInfo OnKeyDown OnKeyPress "
+        "OnKeyUp OnMouseActivate OnMouseDown OnMouseEnter OnMouseLeave OnMouseMove OnMouseUp "
+        "OnStartDock OnStartDrag",
+        &TCommonCalendar::CatalogProp))
 
 TMonthCalendar::TMonthCalendar(TComponent* owner) : TCommonCalendar(owner) { InitGeometry(0, 0, 225, 160); }
 

@@ -9,8 +9,16 @@ enum TDateTimeKind { dtkDate, dtkTime };
 enum TDTDateFormat { dfShort, dfLong };
 enum TDTDateMode { dmComboBox, dmUpDown };
 enum TDTCalAlignment { dtaLeft, dtaRight };
-enum TCalDayOfWeek { dowMonday, dowTuesday, dowWednesday, dowThursday, dowFriday, dowSaturday, dowSunday,
-                     dowLocaleDefault };
+enum TCalDayOfWeek {
+  dowMonday,
+  dowTuesday,
+  dowWednesday,
+  dowThursday,
+  dowFriday,
+  dowSaturday,
+  dowSunday,
+  dowLocaleDefault
+};
 
 class TDateTimePicker : public TCommonCalendar {
   QV_CLASS(TDateTimePicker)

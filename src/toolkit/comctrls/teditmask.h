@@ -36,7 +36,7 @@ class TEditMask {
  private:
   struct Place {
     bool literal = false;
-    char16_t ch = 0;  // the literal, or the kind letter of an input place
+    char16_t ch = 0;   // the literal, or the kind letter of an input place
     int charCase = 0;  // 1 upper, 2 lower
   };
   std::u16string Format(const std::u16string& inputs, char16_t blank) const;

@@ -8,8 +8,8 @@ namespace qv {
 
 namespace {
 const TTypeInfo* tiInvalidKey() {
-  static const TTypeInfo t = TTypeInfo::Enum(
-      "THKInvalidKey", {"hcNone", "hcShift", "hcCtrl", "hcAlt", "hcShiftCtrl", "hcShiftAlt", "hcCtrlAlt", "hcShiftCtrlAlt"});
+  static const TTypeInfo t = TTypeInfo::Enum("THKInvalidKey", {"hcNone", "hcShift", "hcCtrl", "hcAlt", "hcShiftCtrl",
+                                                               "hcShiftAlt", "hcCtrlAlt", "hcShiftCtrlAlt"});
   return &t;
 }
 const TTypeInfo* tiInvalidKeys() {

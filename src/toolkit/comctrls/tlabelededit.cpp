@@ -11,14 +11,17 @@ const TTypeInfo* tiLabelPosition() {
 }
 }  // namespace
 
-QV_DEFINE_CLASS(TBoundLabel, TCustomLabel,
-                PublishList({},
-                            "BiDiMode Caption Color DragCursor DragKind DragMode Font Height Layout ParentBiDiMode "
-                            "ParentColor ParentFont ParentShowHint PopupMenu ShowAccelChar ShowHint Transparent "
-                            "Width WordWrap OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDock "
-                            "OnEndDrag OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave OnStartDock "
-                            "OnStartDrag",
-                            &TCustomLabel::CatalogProp))
+// The label stands where its edit puts it: its place is not stored.
+QV_DEFINE_CLASS(
+    TBoundLabel, TCustomLabel,
+    PublishList({NotStored(Prop<&TControl::Left, &TControl::SetLeft>("Left", tiInteger())),
+                 NotStored(Prop<&TControl::Top, &TControl::SetTop>("Top", tiInteger()))},
+                "Left Top BiDiMode Caption Color DragCursor DragKind DragMode Font Height Layout ParentBiDiMode "
+                "ParentColor ParentFont ParentShowHint PopupMenu ShowAccelChar ShowHint Transparent "
+                "Width WordWrap OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDock "
+                "OnEndDrag OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave OnStartDock "
+                "OnStartDrag",
+                &TCustomLabel::CatalogProp))
 
 TBoundLabel::TBoundLabel(TComponent* owner) : TCustomLabel(owner) {}
 
