@@ -167,7 +167,8 @@ TEST(Collection, StreamsAsAnItemListInBothFormats) {
       << "an empty collection is not written";
 
   TColumnHolder bad(nullptr);
-  std::string wrong = TTextToBinary::Convert("object H: TColumnHolder\r\n  Columns = <\r\n    item\r\n      Colour = 1\r\n    end>\r\nend");
+  std::string wrong = TTextToBinary::Convert(
+      "object H: TColumnHolder\r\n  Columns = <\r\n    item\r\n      Colour = 1\r\n    end>\r\nend");
   try {
     TReader(wrong).ReadRootComponent(&bad);
     FAIL();
