@@ -4504,6 +4504,1330 @@ class __TNoVisual extends TCustomControl
 }
 
 /**
+ * TColorBox (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property bool $autoComplete Boolean
+ * @property bool $autoDropDown Boolean
+ * @property int $defaultColorColor TColor
+ * @property int $noneColorColor TColor
+ * @property int $selected TColor
+ * @property string[] $style set of cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone, cbIncludeDefault, cbCustomColor, cbPrettyNames, cbCustomColors
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property int $dropDownCount Integer
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property int $itemHeight Integer
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onCloseUp event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDropDown event TNotifyEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetColors event TGetColorsEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onSelect event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TColorBox extends TCustomComboBox
+{
+    const NATIVE = 'TColorBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'autocomplete' => ['AutoComplete', 'b'],
+        'autoComplete' => ['AutoComplete', 'b'],
+        'autodropdown' => ['AutoDropDown', 'b'],
+        'autoDropDown' => ['AutoDropDown', 'b'],
+        'defaultcolorcolor' => ['DefaultColorColor', 'i'],
+        'defaultColorColor' => ['DefaultColorColor', 'i'],
+        'nonecolorcolor' => ['NoneColorColor', 'i'],
+        'noneColorColor' => ['NoneColorColor', 'i'],
+        'selected' => ['Selected', 'i'],
+        'style' => ['Style', 'S'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'dropdowncount' => ['DropDownCount', 'i'],
+        'dropDownCount' => ['DropDownCount', 'i'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'itemheight' => ['ItemHeight', 'i'],
+        'itemHeight' => ['ItemHeight', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'oncloseup' => ['OnCloseUp', 'm', 'TNotifyEvent'],
+        'onCloseUp' => ['OnCloseUp', 'm', 'TNotifyEvent'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondropdown' => ['OnDropDown', 'm', 'TNotifyEvent'],
+        'onDropDown' => ['OnDropDown', 'm', 'TNotifyEvent'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetcolors' => ['OnGetColors', 'm'],
+        'onGetColors' => ['OnGetColors', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onselect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'onSelect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TLabeledEdit (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSelect Boolean
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property string $charCase one of ecNormal, ecUpperCase, ecLowerCase
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property-read TBoundLabel|null $editLabel TBoundLabel
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $hideSelection Boolean
+ * @property string $labelPosition one of lpAbove, lpBelow, lpLeft, lpRight
+ * @property int $labelSpacing Integer
+ * @property int $maxLength Integer
+ * @property bool $oemConvert Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property int $passwordChar Char
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property string $text TCaption
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TLabeledEdit extends TCustomEdit
+{
+    const NATIVE = 'TLabeledEdit';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoselect' => ['AutoSelect', 'b'],
+        'autoSelect' => ['AutoSelect', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'charcase' => ['CharCase', 'e'],
+        'charCase' => ['CharCase', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'editlabel' => ['EditLabel', 'o', 'TBoundLabel'],
+        'editLabel' => ['EditLabel', 'o', 'TBoundLabel'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hideselection' => ['HideSelection', 'b'],
+        'hideSelection' => ['HideSelection', 'b'],
+        'labelposition' => ['LabelPosition', 'e'],
+        'labelPosition' => ['LabelPosition', 'e'],
+        'labelspacing' => ['LabelSpacing', 'i'],
+        'labelSpacing' => ['LabelSpacing', 'i'],
+        'maxlength' => ['MaxLength', 'i'],
+        'maxLength' => ['MaxLength', 'i'],
+        'oemconvert' => ['OEMConvert', 'b'],
+        'oemConvert' => ['OEMConvert', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'passwordchar' => ['PasswordChar', 'i'],
+        'passwordChar' => ['PasswordChar', 'i'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'text' => ['Text', 's'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TCommonCalendar (creatable by name).
+ *
+ */
+class TCommonCalendar extends TWinControl
+{
+    const NATIVE = 'TCommonCalendar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TDateTimePicker (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $calAlignment one of dtaLeft, dtaRight
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property float $date TDateTime
+ * @property string $format string
+ * @property float $time TDateTime
+ * @property bool $showCheckbox Boolean
+ * @property bool $checked Boolean
+ * @property int $color TColor
+ * @property string $dateFormat one of dfShort, dfLong
+ * @property string $dateMode one of dmComboBox, dmUpDown
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property string $kind one of dtkDate, dtkTime
+ * @property float $maxDate TDateTime
+ * @property float $minDate TDateTime
+ * @property bool $parseInput Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onCloseUp event TNotifyEvent
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDropDown event TNotifyEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUserInput event TDTParseInputEvent
+ */
+class TDateTimePicker extends TCommonCalendar
+{
+    const NATIVE = 'TDateTimePicker';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'calalignment' => ['CalAlignment', 'e'],
+        'calAlignment' => ['CalAlignment', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'date' => ['Date', 'f'],
+        'format' => ['Format', 's'],
+        'time' => ['Time', 'f'],
+        'showcheckbox' => ['ShowCheckbox', 'b'],
+        'showCheckbox' => ['ShowCheckbox', 'b'],
+        'checked' => ['Checked', 'b'],
+        'color' => ['Color', 'i'],
+        'dateformat' => ['DateFormat', 'e'],
+        'dateFormat' => ['DateFormat', 'e'],
+        'datemode' => ['DateMode', 'e'],
+        'dateMode' => ['DateMode', 'e'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'kind' => ['Kind', 'e'],
+        'maxdate' => ['MaxDate', 'f'],
+        'maxDate' => ['MaxDate', 'f'],
+        'mindate' => ['MinDate', 'f'],
+        'minDate' => ['MinDate', 'f'],
+        'parseinput' => ['ParseInput', 'b'],
+        'parseInput' => ['ParseInput', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncloseup' => ['OnCloseUp', 'm', 'TNotifyEvent'],
+        'onCloseUp' => ['OnCloseUp', 'm', 'TNotifyEvent'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondropdown' => ['OnDropDown', 'm', 'TNotifyEvent'],
+        'onDropDown' => ['OnDropDown', 'm', 'TNotifyEvent'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onuserinput' => ['OnUserInput', 'm'],
+        'onUserInput' => ['OnUserInput', 'm'],
+    ];
+}
+
+/**
+ * TStaticText (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of sbsNone, sbsSingle, sbsSunken
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TWinControl|null $focusControl TWinControl
+ * @property TFont|null $font TFont
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showAccelChar Boolean
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $transparent Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TStaticText extends TWinControl
+{
+    const NATIVE = 'TStaticText';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'alignment' => ['Alignment', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'focuscontrol' => ['FocusControl', 'o', 'TWinControl'],
+        'focusControl' => ['FocusControl', 'o', 'TWinControl'],
+        'font' => ['Font', 'o', 'TFont'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showaccelchar' => ['ShowAccelChar', 'b'],
+        'showAccelChar' => ['ShowAccelChar', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'transparent' => ['Transparent', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TSplitter (creatable by name).
+ *
+ * @property int $width Integer
+ * @property int $height Integer
+ * @property int $cursor TCursor
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property bool $autoSnap Boolean
+ * @property bool $beveled Boolean
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $minSize Integer
+ * @property bool $parentColor Boolean
+ * @property string $resizeStyle one of rsNone, rsLine, rsUpdate, rsPattern
+ * @property bool $visible Boolean
+ * @property callable|null $onCanResize event TCanResizeEvent
+ * @property callable|null $onMoved event TNotifyEvent
+ * @property callable|null $onPaint event TNotifyEvent
+ */
+class TSplitter extends TGraphicControl
+{
+    const NATIVE = 'TSplitter';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'autosnap' => ['AutoSnap', 'b'],
+        'autoSnap' => ['AutoSnap', 'b'],
+        'beveled' => ['Beveled', 'b'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'minsize' => ['MinSize', 'i'],
+        'minSize' => ['MinSize', 'i'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'resizestyle' => ['ResizeStyle', 'e'],
+        'resizeStyle' => ['ResizeStyle', 'e'],
+        'visible' => ['Visible', 'b'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onmoved' => ['OnMoved', 'm', 'TNotifyEvent'],
+        'onMoved' => ['OnMoved', 'm', 'TNotifyEvent'],
+        'onpaint' => ['OnPaint', 'm', 'TNotifyEvent'],
+        'onPaint' => ['OnPaint', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
+ * TControlBar (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoDock Boolean
+ * @property bool $autoDrag Boolean
+ * @property bool $autoSize Boolean
+ * @property string $bevelInner one of bvNone, bvLowered, bvRaised, bvSpace
+ * @property string $bevelOuter one of bvNone, bvLowered, bvRaised, bvSpace
+ * @property int $bevelWidth TBevelWidth
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $borderWidth TBorderWidth
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $dockSite Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $parentBackground Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $rowSize Integer
+ * @property bool $rowSnap Boolean
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onBandDrag event TBandDragEvent
+ * @property callable|null $onBandInfo event TBandInfoEvent
+ * @property callable|null $onBandMove event TBandMoveEvent
+ * @property callable|null $onBandPaint event TBandPaintEvent
+ * @property callable|null $onCanResize event TCanResizeEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onConstrainedResize event TConstrainedResizeEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onPaint event TNotifyEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TControlBar extends TCustomControl
+{
+    const NATIVE = 'TControlBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autodock' => ['AutoDock', 'b'],
+        'autoDock' => ['AutoDock', 'b'],
+        'autodrag' => ['AutoDrag', 'b'],
+        'autoDrag' => ['AutoDrag', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bevelinner' => ['BevelInner', 'e'],
+        'bevelInner' => ['BevelInner', 'e'],
+        'bevelouter' => ['BevelOuter', 'e'],
+        'bevelOuter' => ['BevelOuter', 'e'],
+        'bevelwidth' => ['BevelWidth', 'i'],
+        'bevelWidth' => ['BevelWidth', 'i'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'rowsize' => ['RowSize', 'i'],
+        'rowSize' => ['RowSize', 'i'],
+        'rowsnap' => ['RowSnap', 'b'],
+        'rowSnap' => ['RowSnap', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onbanddrag' => ['OnBandDrag', 'm'],
+        'onBandDrag' => ['OnBandDrag', 'm'],
+        'onbandinfo' => ['OnBandInfo', 'm'],
+        'onBandInfo' => ['OnBandInfo', 'm'],
+        'onbandmove' => ['OnBandMove', 'm'],
+        'onBandMove' => ['OnBandMove', 'm'],
+        'onbandpaint' => ['OnBandPaint', 'm'],
+        'onBandPaint' => ['OnBandPaint', 'm'],
+        'oncanresize' => ['OnCanResize', 'm'],
+        'onCanResize' => ['OnCanResize', 'm'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onconstrainedresize' => ['OnConstrainedResize', 'm'],
+        'onConstrainedResize' => ['OnConstrainedResize', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onpaint' => ['OnPaint', 'm', 'TNotifyEvent'],
+        'onPaint' => ['OnPaint', 'm', 'TNotifyEvent'],
+        'onresize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TMaskEdit (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSelect Boolean
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property string $charCase one of ecNormal, ecUpperCase, ecLowerCase
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property string $editMask string
+ * @property TFont|null $font TFont
+ * @property int $maxLength Integer
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property int $passwordChar Char
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property string $text TCaption
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TMaskEdit extends TCustomEdit
+{
+    const NATIVE = 'TMaskEdit';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoselect' => ['AutoSelect', 'b'],
+        'autoSelect' => ['AutoSelect', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'charcase' => ['CharCase', 'e'],
+        'charCase' => ['CharCase', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'editmask' => ['EditMask', 's'],
+        'editMask' => ['EditMask', 's'],
+        'font' => ['Font', 'o', 'TFont'],
+        'maxlength' => ['MaxLength', 'i'],
+        'maxLength' => ['MaxLength', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'passwordchar' => ['PasswordChar', 'i'],
+        'passwordChar' => ['PasswordChar', 'i'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'text' => ['Text', 's'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TMonthCalendar (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $borderWidth TBorderWidth
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $multiSelect Boolean
+ * @property float $date TDateTime
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property float $endDate TDateTime
+ * @property string $firstDayOfWeek one of dowMonday, dowTuesday, dowWednesday, dowThursday, dowFriday, dowSaturday, dowSunday, dowLocaleDefault
+ * @property TFont|null $font TFont
+ * @property float $maxDate TDateTime
+ * @property int $maxSelectRange Integer
+ * @property float $minDate TDateTime
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $showToday Boolean
+ * @property bool $showTodayCircle Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property bool $weekNumbers Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetMonthInfo event TOnGetMonthInfoEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TMonthCalendar extends TCommonCalendar
+{
+    const NATIVE = 'TMonthCalendar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'multiselect' => ['MultiSelect', 'b'],
+        'multiSelect' => ['MultiSelect', 'b'],
+        'date' => ['Date', 'f'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'enddate' => ['EndDate', 'f'],
+        'endDate' => ['EndDate', 'f'],
+        'firstdayofweek' => ['FirstDayOfWeek', 'e'],
+        'firstDayOfWeek' => ['FirstDayOfWeek', 'e'],
+        'font' => ['Font', 'o', 'TFont'],
+        'maxdate' => ['MaxDate', 'f'],
+        'maxDate' => ['MaxDate', 'f'],
+        'maxselectrange' => ['MaxSelectRange', 'i'],
+        'maxSelectRange' => ['MaxSelectRange', 'i'],
+        'mindate' => ['MinDate', 'f'],
+        'minDate' => ['MinDate', 'f'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'showtoday' => ['ShowToday', 'b'],
+        'showToday' => ['ShowToday', 'b'],
+        'showtodaycircle' => ['ShowTodayCircle', 'b'],
+        'showTodayCircle' => ['ShowTodayCircle', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'weeknumbers' => ['WeekNumbers', 'b'],
+        'weekNumbers' => ['WeekNumbers', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetmonthinfo' => ['OnGetMonthInfo', 'm'],
+        'onGetMonthInfo' => ['OnGetMonthInfo', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TDropFilesTarget (creatable by name).
  *
  * @property bool $enabled Boolean
@@ -4522,6 +5846,164 @@ class TDropFilesTarget extends TComponent
         'targetControl' => ['TargetControl', 'o', 'TWinControl'],
         'ondropfiles' => ['OnDropFiles', 'm'],
         'onDropFiles' => ['OnDropFiles', 'm'],
+    ];
+}
+
+/**
+ * TTabSet (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoScroll Boolean
+ * @property int $backgroundColor TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ditherBackground Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $endMargin Integer
+ * @property TFont|null $font TFont
+ * @property TCustomImageList|null $images TCustomImageList
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $startMargin Integer
+ * @property int $selectedColor TColor
+ * @property bool $softTop Boolean
+ * @property string $style one of tsStandard, tsOwnerDraw
+ * @property int $tabHeight Integer
+ * @property TStrings|null $tabs TStrings
+ * @property int $tabIndex Integer
+ * @property string $tabPosition one of tpTop, tpBottom, tpLeft, tpRight
+ * @property int $unselectedColor TColor
+ * @property bool $visible Boolean
+ * @property int $tabWidth Integer
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onChange event TTabChangeEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawTab event TDrawTabEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetImageIndex event TTabGetImageEvent
+ * @property callable|null $onMeasureTab event TMeasureTabEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TTabSet extends TWinControl
+{
+    const NATIVE = 'TTabSet';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoscroll' => ['AutoScroll', 'b'],
+        'autoScroll' => ['AutoScroll', 'b'],
+        'backgroundcolor' => ['BackgroundColor', 'i'],
+        'backgroundColor' => ['BackgroundColor', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ditherbackground' => ['DitherBackground', 'b'],
+        'ditherBackground' => ['DitherBackground', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'endmargin' => ['EndMargin', 'i'],
+        'endMargin' => ['EndMargin', 'i'],
+        'font' => ['Font', 'o', 'TFont'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'startmargin' => ['StartMargin', 'i'],
+        'startMargin' => ['StartMargin', 'i'],
+        'selectedcolor' => ['SelectedColor', 'i'],
+        'selectedColor' => ['SelectedColor', 'i'],
+        'softtop' => ['SoftTop', 'b'],
+        'softTop' => ['SoftTop', 'b'],
+        'style' => ['Style', 'e'],
+        'tabheight' => ['TabHeight', 'i'],
+        'tabHeight' => ['TabHeight', 'i'],
+        'tabs' => ['Tabs', 'o', 'TStrings'],
+        'tabindex' => ['TabIndex', 'i'],
+        'tabIndex' => ['TabIndex', 'i'],
+        'tabposition' => ['TabPosition', 'e'],
+        'tabPosition' => ['TabPosition', 'e'],
+        'unselectedcolor' => ['UnselectedColor', 'i'],
+        'unselectedColor' => ['UnselectedColor', 'i'],
+        'visible' => ['Visible', 'b'],
+        'tabwidth' => ['TabWidth', 'i'],
+        'tabWidth' => ['TabWidth', 'i'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawtab' => ['OnDrawTab', 'm'],
+        'onDrawTab' => ['OnDrawTab', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetimageindex' => ['OnGetImageIndex', 'm'],
+        'onGetImageIndex' => ['OnGetImageIndex', 'm'],
+        'onmeasuretab' => ['OnMeasureTab', 'm'],
+        'onMeasureTab' => ['OnMeasureTab', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
     ];
 }
 
@@ -4977,6 +6459,164 @@ class TPageControl extends TCustomTabControl
 }
 
 /**
+ * TTrackBar (creatable by name).
+ *
+ * @property string $hint string
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property int $borderWidth TBorderWidth
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $frequency Integer
+ * @property int $lineSize Integer
+ * @property int $max Integer
+ * @property int $min Integer
+ * @property string $orientation one of trHorizontal, trVertical
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentShowHint Boolean
+ * @property int $pageSize Integer
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $position Integer
+ * @property string $positionToolTip one of ptNone, ptTop, ptLeft, ptBottom, ptRight
+ * @property int $selEnd Integer
+ * @property int $selStart Integer
+ * @property bool $showHint Boolean
+ * @property bool $showSelRange Boolean
+ * @property bool $sliderVisible Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property int $thumbLength Integer
+ * @property string $tickMarks one of tmBottomRight, tmTopLeft, tmBoth
+ * @property string $tickStyle one of tsNone, tsAuto, tsManual
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TTrackBar extends TWinControl
+{
+    const NATIVE = 'TTrackBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'frequency' => ['Frequency', 'i'],
+        'linesize' => ['LineSize', 'i'],
+        'lineSize' => ['LineSize', 'i'],
+        'max' => ['Max', 'i'],
+        'min' => ['Min', 'i'],
+        'orientation' => ['Orientation', 'e'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'pagesize' => ['PageSize', 'i'],
+        'pageSize' => ['PageSize', 'i'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'position' => ['Position', 'i'],
+        'positiontooltip' => ['PositionToolTip', 'e'],
+        'positionToolTip' => ['PositionToolTip', 'e'],
+        'selend' => ['SelEnd', 'i'],
+        'selEnd' => ['SelEnd', 'i'],
+        'selstart' => ['SelStart', 'i'],
+        'selStart' => ['SelStart', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'showselrange' => ['ShowSelRange', 'b'],
+        'showSelRange' => ['ShowSelRange', 'b'],
+        'slidervisible' => ['SliderVisible', 'b'],
+        'sliderVisible' => ['SliderVisible', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'thumblength' => ['ThumbLength', 'i'],
+        'thumbLength' => ['ThumbLength', 'i'],
+        'tickmarks' => ['TickMarks', 'e'],
+        'tickMarks' => ['TickMarks', 'e'],
+        'tickstyle' => ['TickStyle', 'e'],
+        'tickStyle' => ['TickStyle', 'e'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TCustomRichEdit (creatable by name).
  *
  */
@@ -5300,6 +6940,984 @@ class TTabSheet extends TWinControl
         'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
         'onshow' => ['OnShow', 'm', 'TNotifyEvent'],
         'onShow' => ['OnShow', 'm', 'TNotifyEvent'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TUpDown (creatable by name).
+ *
+ * @property string $hint string
+ * @property string $alignButton one of udLeft, udRight
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property TWinControl|null $associate TWinControl
+ * @property bool $arrowKeys Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property bool $enabled Boolean
+ * @property int $min Integer
+ * @property int $max Integer
+ * @property int $increment Integer
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property string $orientation one of udHorizontal, udVertical
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $position Integer
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $thousands Boolean
+ * @property bool $visible Boolean
+ * @property bool $wrap Boolean
+ * @property callable|null $onChanging event TUDChangingEvent
+ * @property callable|null $onChangingEx event TUDChangingEventEx
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onClick event TUDClickEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ */
+class TUpDown extends TWinControl
+{
+    const NATIVE = 'TUpDown';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'alignbutton' => ['AlignButton', 'e'],
+        'alignButton' => ['AlignButton', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'associate' => ['Associate', 'o', 'TWinControl'],
+        'arrowkeys' => ['ArrowKeys', 'b'],
+        'arrowKeys' => ['ArrowKeys', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'enabled' => ['Enabled', 'b'],
+        'min' => ['Min', 'i'],
+        'max' => ['Max', 'i'],
+        'increment' => ['Increment', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'orientation' => ['Orientation', 'e'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'position' => ['Position', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'thousands' => ['Thousands', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wrap' => ['Wrap', 'b'],
+        'onchanging' => ['OnChanging', 'm'],
+        'onChanging' => ['OnChanging', 'm'],
+        'onchangingex' => ['OnChangingEx', 'm'],
+        'onChangingEx' => ['OnChangingEx', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'onclick' => ['OnClick', 'm'],
+        'onClick' => ['OnClick', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+    ];
+}
+
+/**
+ * THotKey (creatable by name).
+ *
+ * @property string $hint string
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $enabled Boolean
+ * @property int $hotKey TShortCut
+ * @property string[] $invalidKeys set of hcNone, hcShift, hcCtrl, hcAlt, hcShiftCtrl, hcShiftAlt, hcCtrlAlt, hcShiftCtrlAlt
+ * @property string[] $modifiers set of hkShift, hkCtrl, hkAlt, hkExt
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ */
+class THotKey extends TWinControl
+{
+    const NATIVE = 'THotKey';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'enabled' => ['Enabled', 'b'],
+        'hotkey' => ['HotKey', 'i'],
+        'hotKey' => ['HotKey', 'i'],
+        'invalidkeys' => ['InvalidKeys', 'S'],
+        'invalidKeys' => ['InvalidKeys', 'S'],
+        'modifiers' => ['Modifiers', 'S'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+    ];
+}
+
+/**
+ * TAnimate (creatable by name).
+ *
+ * @property string $hint string
+ * @property bool $active Boolean
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property int $borderWidth TBorderWidth
+ * @property bool $center Boolean
+ * @property int $color TColor
+ * @property string $commonAVI one of aviNone, aviFindFolder, aviFindFile, aviFindComputer, aviCopyFiles, aviCopyFile, aviRecycleFile, aviEmptyRecycle, aviDeleteFile
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property string $fileName TFileName
+ * @property bool $open Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $repetitions Integer
+ * @property bool $showHint Boolean
+ * @property int $startFrame Smallint
+ * @property int $stopFrame Smallint
+ * @property bool $timers Boolean
+ * @property bool $transparent Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClose event TNotifyEvent
+ * @property callable|null $onOpen event TNotifyEvent
+ * @property callable|null $onStart event TNotifyEvent
+ * @property callable|null $onStop event TNotifyEvent
+ */
+class TAnimate extends TWinControl
+{
+    const NATIVE = 'TAnimate';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'active' => ['Active', 'b'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'center' => ['Center', 'b'],
+        'color' => ['Color', 'i'],
+        'commonavi' => ['CommonAVI', 'e'],
+        'commonAVI' => ['CommonAVI', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'filename' => ['FileName', 's'],
+        'fileName' => ['FileName', 's'],
+        'open' => ['Open', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'repetitions' => ['Repetitions', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'startframe' => ['StartFrame', 'i'],
+        'startFrame' => ['StartFrame', 'i'],
+        'stopframe' => ['StopFrame', 'i'],
+        'stopFrame' => ['StopFrame', 'i'],
+        'timers' => ['Timers', 'b'],
+        'transparent' => ['Transparent', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclose' => ['OnClose', 'm', 'TNotifyEvent'],
+        'onClose' => ['OnClose', 'm', 'TNotifyEvent'],
+        'onopen' => ['OnOpen', 'm', 'TNotifyEvent'],
+        'onOpen' => ['OnOpen', 'm', 'TNotifyEvent'],
+        'onstart' => ['OnStart', 'm', 'TNotifyEvent'],
+        'onStart' => ['OnStart', 'm', 'TNotifyEvent'],
+        'onstop' => ['OnStop', 'm', 'TNotifyEvent'],
+        'onStop' => ['OnStop', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
+ * TCoolBar (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property string $bandBorderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property string $bandMaximize one of bmNone, bmClick, bmDblClick
+ * @property TCoolBands|null $bands TCoolBands
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $borderWidth TBorderWidth
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $dockSite Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property string[] $edgeBorders set of ebLeft, ebTop, ebRight, ebBottom
+ * @property string $edgeInner one of esNone, esRaised, esLowered
+ * @property string $edgeOuter one of esNone, esRaised, esLowered
+ * @property bool $enabled Boolean
+ * @property bool $fixedSize Boolean
+ * @property bool $fixedOrder Boolean
+ * @property TFont|null $font TFont
+ * @property TCustomImageList|null $images TCustomImageList
+ * @property bool $parentBackground Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $showText Boolean
+ * @property bool $vertical Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TCoolBar extends TCustomControl
+{
+    const NATIVE = 'TCoolBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'bandborderstyle' => ['BandBorderStyle', 'e'],
+        'bandBorderStyle' => ['BandBorderStyle', 'e'],
+        'bandmaximize' => ['BandMaximize', 'e'],
+        'bandMaximize' => ['BandMaximize', 'e'],
+        'bands' => ['Bands', 'o', 'TCoolBands'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'edgeborders' => ['EdgeBorders', 'S'],
+        'edgeBorders' => ['EdgeBorders', 'S'],
+        'edgeinner' => ['EdgeInner', 'e'],
+        'edgeInner' => ['EdgeInner', 'e'],
+        'edgeouter' => ['EdgeOuter', 'e'],
+        'edgeOuter' => ['EdgeOuter', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'fixedsize' => ['FixedSize', 'b'],
+        'fixedSize' => ['FixedSize', 'b'],
+        'fixedorder' => ['FixedOrder', 'b'],
+        'fixedOrder' => ['FixedOrder', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
+        'parentbackground' => ['ParentBackground', 'b'],
+        'parentBackground' => ['ParentBackground', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'showtext' => ['ShowText', 'b'],
+        'showText' => ['ShowText', 'b'],
+        'vertical' => ['Vertical', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TPageScroller (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoScroll Boolean
+ * @property int $borderWidth TBorderWidth
+ * @property int $buttonSize Integer
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property TWinControl|null $control TWinControl
+ * @property bool $doubleBuffered Boolean
+ * @property bool $dragScroll Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property int $margin Integer
+ * @property string $orientation one of soHorizontal, soVertical
+ * @property bool $parentColor Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $position Integer
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onScroll event TPageScrollEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TPageScroller extends TCustomControl
+{
+    const NATIVE = 'TPageScroller';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoscroll' => ['AutoScroll', 'b'],
+        'autoScroll' => ['AutoScroll', 'b'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'buttonsize' => ['ButtonSize', 'i'],
+        'buttonSize' => ['ButtonSize', 'i'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'control' => ['Control', 'o', 'TWinControl'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragscroll' => ['DragScroll', 'b'],
+        'dragScroll' => ['DragScroll', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'margin' => ['Margin', 'i'],
+        'orientation' => ['Orientation', 'e'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'position' => ['Position', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onscroll' => ['OnScroll', 'm'],
+        'onScroll' => ['OnScroll', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TComboBoxEx (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $autoCompleteOptions set of acoAutoComplete, acoAutoSuggest, acoAutoAppend, acoSearch, acoFilterPrefixes, acoUseTab, acoUpDownKeyDropsList, acoRtlReading
+ * @property TComboExItems|null $itemsEx TComboExItems
+ * @property string $style one of csExDropDown, csExSimple, csExDropDownList
+ * @property string[] $styleEx set of csExCaseSensitive, csExNoEditImage, csExNoEditImageIndent, csExNoSizeLimit, csExPathWordBreak
+ * @property TBasicAction|null $action TBasicAction
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property int $dropDownCount Integer
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property int $itemIndex Integer
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property string $text TCaption
+ * @property bool $visible Boolean
+ * @property callable|null $onBeginEdit event TNotifyEvent
+ * @property callable|null $onChange event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDropDown event TNotifyEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEndEdit event TNotifyEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onSelect event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property TCustomImageList|null $images TCustomImageList
+ */
+class TComboBoxEx extends TCustomComboBox
+{
+    const NATIVE = 'TComboBoxEx';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'autocompleteoptions' => ['AutoCompleteOptions', 'S'],
+        'autoCompleteOptions' => ['AutoCompleteOptions', 'S'],
+        'itemsex' => ['ItemsEx', 'o', 'TComboExItems'],
+        'itemsEx' => ['ItemsEx', 'o', 'TComboExItems'],
+        'style' => ['Style', 'e'],
+        'styleex' => ['StyleEx', 'S'],
+        'styleEx' => ['StyleEx', 'S'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'dropdowncount' => ['DropDownCount', 'i'],
+        'dropDownCount' => ['DropDownCount', 'i'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'text' => ['Text', 's'],
+        'visible' => ['Visible', 'b'],
+        'onbeginedit' => ['OnBeginEdit', 'm', 'TNotifyEvent'],
+        'onBeginEdit' => ['OnBeginEdit', 'm', 'TNotifyEvent'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondropdown' => ['OnDropDown', 'm', 'TNotifyEvent'],
+        'onDropDown' => ['OnDropDown', 'm', 'TNotifyEvent'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onendedit' => ['OnEndEdit', 'm', 'TNotifyEvent'],
+        'onEndEdit' => ['OnEndEdit', 'm', 'TNotifyEvent'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onselect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'onSelect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
+    ];
+}
+
+/**
+ * TProgressBar (creatable by name).
+ *
+ * @property string $hint string
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property int $borderWidth TBorderWidth
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $max Integer
+ * @property int $min Integer
+ * @property string $orientation one of pbHorizontal, pbVertical
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $position Integer
+ * @property bool $smooth Boolean
+ * @property string $style one of pbstNormal, pbstMarquee
+ * @property int $marqueeInterval Integer
+ * @property int $barColor TColor
+ * @property int $backgroundColor TColor
+ * @property bool $smoothReverse Boolean
+ * @property int $step Integer
+ * @property string $state one of pbsNormal, pbsError, pbsPaused
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TProgressBar extends TWinControl
+{
+    const NATIVE = 'TProgressBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'max' => ['Max', 'i'],
+        'min' => ['Min', 'i'],
+        'orientation' => ['Orientation', 'e'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'position' => ['Position', 'i'],
+        'smooth' => ['Smooth', 'b'],
+        'style' => ['Style', 'e'],
+        'marqueeinterval' => ['MarqueeInterval', 'i'],
+        'marqueeInterval' => ['MarqueeInterval', 'i'],
+        'barcolor' => ['BarColor', 'i'],
+        'barColor' => ['BarColor', 'i'],
+        'backgroundcolor' => ['BackgroundColor', 'i'],
+        'backgroundColor' => ['BackgroundColor', 'i'],
+        'smoothreverse' => ['SmoothReverse', 'b'],
+        'smoothReverse' => ['SmoothReverse', 'b'],
+        'step' => ['Step', 'i'],
+        'state' => ['State', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
         'onstartdrag' => ['OnStartDrag', 'm'],
         'onStartDrag' => ['OnStartDrag', 'm'],
     ];
@@ -6362,6 +8980,127 @@ class TBasicAction extends TComponent
 }
 
 /**
+ * TBoundLabel.
+ *
+ * @property int $left Integer
+ * @property int $top Integer
+ * @property int $width Integer
+ * @property int $height Integer
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property TFont|null $font TFont
+ * @property string $layout one of tlTop, tlCenter, tlBottom
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showAccelChar Boolean
+ * @property bool $showHint Boolean
+ * @property bool $transparent Boolean
+ * @property bool $wordWrap Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TBoundLabel extends TCustomLabel
+{
+    const NATIVE = 'TBoundLabel';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'font' => ['Font', 'o', 'TFont'],
+        'layout' => ['Layout', 'e'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showaccelchar' => ['ShowAccelChar', 'b'],
+        'showAccelChar' => ['ShowAccelChar', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'transparent' => ['Transparent', 'b'],
+        'wordwrap' => ['WordWrap', 'b'],
+        'wordWrap' => ['WordWrap', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TCanvas.
  *
  */
@@ -6411,6 +9150,43 @@ class TCollectionItem extends TPersistent
 }
 
 /**
+ * TComboExItem.
+ *
+ * @property string $caption TCaption
+ * @property int $imageIndex TImageIndex
+ * @property int $indent Integer
+ * @property int $overlayImageIndex TImageIndex
+ * @property int $selectedImageIndex TImageIndex
+ */
+class TComboExItem extends TCollectionItem
+{
+    const NATIVE = 'TComboExItem';
+    const REGISTERED = false;
+    const PROPS = [
+        'caption' => ['Caption', 's'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'indent' => ['Indent', 'i'],
+        'overlayimageindex' => ['OverlayImageIndex', 'i'],
+        'overlayImageIndex' => ['OverlayImageIndex', 'i'],
+        'selectedimageindex' => ['SelectedImageIndex', 'i'],
+        'selectedImageIndex' => ['SelectedImageIndex', 'i'],
+    ];
+}
+
+/**
+ * TComboExItems.
+ *
+ */
+class TComboExItems extends TCollection
+{
+    const NATIVE = 'TComboExItems';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
  * TComponentLabel.
  *
  * @property string $caption string
@@ -6448,6 +9224,66 @@ class TComponentLabel extends TCustomControl
 class TControlCanvas extends TCanvas
 {
     const NATIVE = 'TControlCanvas';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TCoolBand.
+ *
+ * @property bool $break Boolean
+ * @property int $color TColor
+ * @property TWinControl|null $control TWinControl
+ * @property bool $fixedBackground Boolean
+ * @property bool $fixedSize Boolean
+ * @property bool $horizontalOnly Boolean
+ * @property int $imageIndex TImageIndex
+ * @property int $minHeight Integer
+ * @property int $minWidth Integer
+ * @property bool $parentColor Boolean
+ * @property bool $parentBitmap Boolean
+ * @property string $text TCaption
+ * @property bool $visible Boolean
+ * @property int $width Integer
+ */
+class TCoolBand extends TCollectionItem
+{
+    const NATIVE = 'TCoolBand';
+    const REGISTERED = false;
+    const PROPS = [
+        'break' => ['Break', 'b'],
+        'color' => ['Color', 'i'],
+        'control' => ['Control', 'o', 'TWinControl'],
+        'fixedbackground' => ['FixedBackground', 'b'],
+        'fixedBackground' => ['FixedBackground', 'b'],
+        'fixedsize' => ['FixedSize', 'b'],
+        'fixedSize' => ['FixedSize', 'b'],
+        'horizontalonly' => ['HorizontalOnly', 'b'],
+        'horizontalOnly' => ['HorizontalOnly', 'b'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'minheight' => ['MinHeight', 'i'],
+        'minHeight' => ['MinHeight', 'i'],
+        'minwidth' => ['MinWidth', 'i'],
+        'minWidth' => ['MinWidth', 'i'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentbitmap' => ['ParentBitmap', 'b'],
+        'parentBitmap' => ['ParentBitmap', 'b'],
+        'text' => ['Text', 's'],
+        'visible' => ['Visible', 'b'],
+        'width' => ['Width', 'i'],
+    ];
+}
+
+/**
+ * TCoolBands.
+ *
+ */
+class TCoolBands extends TCollection
+{
+    const NATIVE = 'TCoolBands';
     const REGISTERED = false;
     const PROPS = [
     ];

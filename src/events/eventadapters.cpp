@@ -170,6 +170,20 @@ void onDropFiles(void*, TObject* s, TStrings* files, int x, int y) {
   FireEvent(s, "OnDropFiles", {A::string(names), A::integer(x), A::integer(y)});
 }
 
+// A notification for a native event that carries more parameters: they are not passed.
+template <const char* Name, class... Extra>
+void notifyWith(void*, TObject* sender, Extra...) {
+  FireNotify(sender, Name);
+}
+
+// Page scroller arrows: the step may be changed.
+void onPageScroll(void*, TObject* s, TShiftState shift, int x, int y, int orientation, int* delta) {
+  auto f = FireEvent(
+      s, "OnScroll",
+      {A::string(ShiftText(shift)), A::integer(x), A::integer(y), A::integer(orientation), A::integer(*delta)});
+  if (f) *delta = int(int32_t(f->readInt(5)));
+}
+
 template <class F>
 void* code(F f) {
   return reinterpret_cast<void*>(f);
@@ -285,6 +299,10 @@ void RegisterHostEvents() {
       {"OnStatusChange", code(onStatusChange), "TSynEdit"},
       {"OnExecute", code(notify<kOnExecute>), "TSynCompletionProposal"},
       {"OnCodeCompletion", code(onCodeCompletion), "TSynCompletionProposal"},
+      // Common controls whose events of these names carry more than the sender.
+      {"onChange", code(notifyWith<kOnChange, int, bool*>), "TTabSet"},
+      {"OnClick", code(notifyWith<kOnClick, int>), "TUpDown"},
+      {"OnScroll", code(onPageScroll), "TPageScroller"},
   };
   for (const Row& r : rows) RegisterEvent(r.name, r.adapter, r.cls);
 }

@@ -115,6 +115,8 @@ class TComboPeer : public TItemsPeer {
   virtual void SetDroppedDown(bool dropped) = 0;
   virtual bool DroppedDown() const = 0;
   virtual void SetMaxLength(int length) = 0;  // 0: no limit
+  // The image shown before an item's text (null: none); the image is copied.
+  virtual void SetItemImage(int index, const TImagePeer* image) {}
 };
 
 // Stand-alone scroll bars.

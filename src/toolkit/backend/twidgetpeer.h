@@ -36,6 +36,13 @@ enum class TPeerKind {
   TabControl,
   TabSheet,
   RichEdit,
+  ProgressBar,
+  TrackBar,
+  UpDown,
+  DateTimePicker,
+  MonthCalendar,
+  Animate,
+  TabSet,
   CodeEditor
 };
 

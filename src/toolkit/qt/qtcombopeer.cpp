@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include "toolkit/qt/qtconvert.h"
+#include "toolkit/qt/qtimagepeer.h"
 
 namespace qv {
 
@@ -115,6 +116,13 @@ void QtComboPeer::ItemsClear() {
   Combo()->clear();
   if (Combo()->isEditable()) Combo()->setEditText(edit);
   updating_ = false;
+}
+
+void QtComboPeer::SetItemImage(int index, const TImagePeer* image) {
+  if (index < 0 || index >= Combo()->count()) return;
+  bool has = image && !image->Empty();
+  Combo()->setItemIcon(index, has ? QIcon(QPixmap::fromImage(QtImagePeer::Of(*image))) : QIcon());
+  if (has) Combo()->setIconSize(QSize(image->Width(), image->Height()));
 }
 
 }  // namespace qv

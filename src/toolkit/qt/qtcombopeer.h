@@ -23,6 +23,7 @@ class QtComboPeer : public QtWidgetPeer, public TComboPeer {
   void ItemDelete(int index) override;
   void ItemSet(int index, const std::string& text) override;
   void ItemsClear() override;
+  void SetItemImage(int index, const TImagePeer* image) override;
 
  protected:
   void ApplyColor(const QColor& color) override;

@@ -12,6 +12,7 @@
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/qt/qtbuttonpeer.h"
 #include "toolkit/qt/qtcombopeer.h"
+#include "toolkit/qt/qtcommonpeers.h"
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qteditpeer.h"
 #include "toolkit/qt/qtformpeer.h"
@@ -57,6 +58,13 @@ const bool g_peersRegistered = [] {
   Add<TScrollBarPeer, QtScrollBarPeer>(TPeerKind::ScrollBar);
   Add<TScrollBoxPeer, QtScrollBoxPeer>(TPeerKind::ScrollBox);
   Add<TTabPeer, QtTabPeer>(TPeerKind::TabControl);
+  Add<TTabPeer, QtTabPeer>(TPeerKind::TabSet);
+  Add<TRangePeer, QtProgressPeer>(TPeerKind::ProgressBar);
+  Add<TRangePeer, QtTrackBarPeer>(TPeerKind::TrackBar);
+  Add<TRangePeer, QtUpDownPeer>(TPeerKind::UpDown);
+  Add<TDateTimePeer, QtDateTimePeer>(TPeerKind::DateTimePicker);
+  Add<TDateTimePeer, QtDateTimePeer>(TPeerKind::MonthCalendar);
+  Add<TAnimatePeer, QtAnimatePeer>(TPeerKind::Animate);
   Add<TFormPeer, QtFormPeer>(TPeerKind::Form);
   return true;
 }();

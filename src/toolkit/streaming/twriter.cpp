@@ -76,6 +76,15 @@ void TWriter::WriteCollection(TCollection* items, int depth) {
   propPath_ = std::move(saved);
 }
 
+namespace {
+// A component the instance owns and publishes without a name of its own (a labelled edit's
+// label) is written as part of the instance, property by property.
+bool SubComponentOf(TPersistent* instance, TObject* value) {
+  auto* comp = As<TComponent>(value);
+  return comp && comp->Name().empty() && comp->Owner() && static_cast<TPersistent*>(comp->Owner()) == instance;
+}
+}  // namespace
+
 std::string TWriter::ComponentValue(TComponent* component) const {
   if (component->Owner() == root_) return component->Name();
   if (component == root_) return "Owner";
@@ -90,7 +99,7 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo* prop, int de
   TTypeKind kind = prop->Kind();
   // Only properties that can be read back: a setter, or a sub-object reached by its getter.
   if (!prop->Readable()) return;
-  if (!prop->Writable()) return;
+  if (!prop->Writable() && !(kind == tkClass && SubComponentOf(instance, GetObjectProp(instance, prop)))) return;
   std::string name = propPath_ + prop->Name;
   switch (kind) {
     case tkInteger:
@@ -158,7 +167,7 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo* prop, int de
     case tkClass: {
       TObject* obj = GetObjectProp(instance, prop);
       if (!obj) return;
-      if (auto* comp = As<TComponent>(obj)) {
+      if (auto* comp = As<TComponent>(obj); comp && !SubComponentOf(instance, comp)) {
         std::string value = ComponentValue(comp);
         if (value.empty()) return;
         out_.WriteStr(name);
