@@ -6374,6 +6374,18 @@ class TCanvas extends TPersistent
 }
 
 /**
+ * TClipboard.
+ *
+ */
+class TClipboard extends TPersistent
+{
+    const NATIVE = 'TClipboard';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
  * TComponentLabel.
  *
  * @property string $caption string
@@ -6539,6 +6551,18 @@ class TMemoStrings extends TStrings
 class TMemoryStream extends TStream
 {
     const NATIVE = 'TMemoryStream';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TRegistry.
+ *
+ */
+class TRegistry extends TObject
+{
+    const NATIVE = 'TRegistry';
     const REGISTERED = false;
     const PROPS = [
     ];

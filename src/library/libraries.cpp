@@ -12,7 +12,7 @@ namespace qv::lib {
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
-    canvasFamily, editorFamily;
+    canvasFamily, editorFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily;
 
 namespace {
 
@@ -20,7 +20,8 @@ const Family* const kFamilies[] = {
     &hostFamily,       &codecFamily,   &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
     &propertyFamily,   &formFamily,    &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
     &pageFamily,       &screenFamily,  &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
-    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,
+    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,  &registryFamily,
+    &clipboardFamily,  &messageFamily, &balloonFamily,
 };
 
 const LibraryDef kLibraries[] = {
