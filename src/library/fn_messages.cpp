@@ -36,8 +36,9 @@ uint32_t receiver() {
   os::X11Messages::serve(uint32_t(window), [](int64_t sender, const std::string& text) {
     callScript("Receiver::event", {Variant::int64(sender), Variant::bytes(text)});
   });
-  os::X11Messages::setHotKeyHandler(
-      [](int mods, int vk) { callScript("HotKey::event", {Variant::int32(mods), Variant::int32(vk)}); });
+  os::X11Messages::setHotKeyHandler([](int mods, int vk) {
+    callScript("HotKey::event", {Variant::int32(mods), Variant::int32(vk)});
+  });
   return os::X11Messages::receiverWindow();
 }
 

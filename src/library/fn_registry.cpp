@@ -36,7 +36,8 @@ uint32_t low32(const FunctionParam& p) {
 RegValue readTyped(os::Registry& r, const std::string& name, RegKind kind, size_t size = 0) {
   std::optional<RegValue> v = r.readValue(name);
   if (!v) throw os::RegistryError("Invalid data type for '" + name + "'");
-  if (v->kind != kind || (size && v->bytes.size() != size)) throw os::RegistryError("Invalid data type for '" + name + "'");
+  if (v->kind != kind || (size && v->bytes.size() != size))
+    throw os::RegistryError("Invalid data type for '" + name + "'");
   return *v;
 }
 

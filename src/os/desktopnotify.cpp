@@ -36,8 +36,9 @@ uint32_t DesktopNotify::show(uint32_t replaces, const std::string& title, const 
                              int timeoutMs, const std::string& ownIcon) {
   if (!QCoreApplication::instance() || !QDBusConnection::sessionBus().isConnected()) return 0;
   QString appName = QCoreApplication::applicationName();
-  QDBusMessage reply = call("Notify", {appName, QVariant::fromValue(uint(replaces)), iconName(icon, ownIcon), QString::fromUtf8(title),
-                                       QString::fromUtf8(text), QStringList(), QVariantMap(), QVariant::fromValue(int(timeoutMs))});
+  QDBusMessage reply =
+      call("Notify", {appName, QVariant::fromValue(uint(replaces)), iconName(icon, ownIcon), QString::fromUtf8(title),
+                      QString::fromUtf8(text), QStringList(), QVariantMap(), QVariant::fromValue(int(timeoutMs))});
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return 0;
   return reply.arguments().first().toUInt();
 }

@@ -14,8 +14,8 @@ class DesktopNotify {
 
   // Shows a notification in place of `replaces` (0: a new one); `ownIcon` names the icon of
   // IconOwn. The service's id of the notification, 0 when it refused or is not running.
-  static uint32_t show(uint32_t replaces, const std::string& title, const std::string& text, int icon,
-                       int timeoutMs, const std::string& ownIcon = {});
+  static uint32_t show(uint32_t replaces, const std::string& title, const std::string& text, int icon, int timeoutMs,
+                       const std::string& ownIcon = {});
   // Closes a notification shown before; false when the service did not take the request.
   static bool close(uint32_t id);
   // Whether a notification service runs on the session bus.

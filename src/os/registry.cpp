@@ -221,9 +221,12 @@ std::string Registry::databasePath(uint32_t root) {
   if (root == kHKeyLocalMachine && writableFolder("/var/lib/quorvale/registry"))
     return std::string("/var/lib/quorvale/registry/") + name + ".db";
   std::string base;
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') base = x;
-  else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
-  else base = "/tmp";
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/')
+    base = x;
+  else if (const char* h = std::getenv("HOME"); h && *h)
+    base = std::string(h) + "/.config";
+  else
+    base = "/tmp";
   return base + "/quorvale/registry/" + name + ".db";
 }
 
@@ -348,8 +351,10 @@ std::optional<RegValue> Registry::readValue(const std::string& name) {
   if (!s.step()) return std::nullopt;
   RegValue v;
   v.kind = RegKind(s.integer(0));
-  if (v.kind == RegKind::Integer) v.integer = s.integer(1);
-  else v.bytes = s.bytes(1);
+  if (v.kind == RegKind::Integer)
+    v.integer = s.integer(1);
+  else
+    v.bytes = s.bytes(1);
   return v;
 }
 
@@ -370,8 +375,10 @@ void Registry::writeValue(const std::string& name, const RegValue& value) {
   Transaction t(db());
   Stmt s(db_, "INSERT OR REPLACE INTO vals(key, name, kind, data) VALUES(?, ?, ?, ?)");
   s.bind(1, current_).bind(2, name).bind(3, int64_t(value.kind));
-  if (value.kind == RegKind::Integer) s.bind(4, value.integer);
-  else s.blob(4, value.bytes);
+  if (value.kind == RegKind::Integer)
+    s.bind(4, value.integer);
+  else
+    s.blob(4, value.bytes);
   s.step();
   t.commit();
 }

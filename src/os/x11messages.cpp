@@ -1,10 +1,10 @@
 #include "os/x11messages.h"
 
+#include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
-#include <xcb/xcb.h>
 
 #include <poll.h>
 #include <unistd.h>
@@ -29,8 +29,8 @@ template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr),
-                                   &std::free);
+  Reply<xcb_intern_atom_reply_t> r(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
   return r ? r->atom : XCB_ATOM_NONE;
 }
 
@@ -83,12 +83,11 @@ uint32_t keysymOf(int vk) {
     int vk;
     uint32_t sym;
   } table[] = {
-      {0x08, 0xFF08}, {0x09, 0xFF09}, {0x0D, 0xFF0D}, {0x13, 0xFF13}, {0x1B, 0xFF1B}, {0x20, 0x0020},
-      {0x21, 0xFF55}, {0x22, 0xFF56}, {0x23, 0xFF57}, {0x24, 0xFF50}, {0x25, 0xFF51}, {0x26, 0xFF52},
-      {0x27, 0xFF53}, {0x28, 0xFF54}, {0x2C, 0xFF61}, {0x2D, 0xFF63}, {0x2E, 0xFFFF}, {0x6A, 0xFFAA},
-      {0x6B, 0xFFAB}, {0x6D, 0xFFAD}, {0x6E, 0xFFAE}, {0x6F, 0xFFAF}, {0xBA, 0x003B}, {0xBB, 0x003D},
-      {0xBC, 0x002C}, {0xBD, 0x002D}, {0xBE, 0x002E}, {0xBF, 0x002F}, {0xC0, 0x0060}, {0xDB, 0x005B},
-      {0xDC, 0x005C}, {0xDD, 0x005D}, {0xDE, 0x0027},
+      {0x08, 0xFF08}, {0x09, 0xFF09}, {0x0D, 0xFF0D}, {0x13, 0xFF13}, {0x1B, 0xFF1B}, {0x20, 0x0020}, {0x21, 0xFF55},
+      {0x22, 0xFF56}, {0x23, 0xFF57}, {0x24, 0xFF50}, {0x25, 0xFF51}, {0x26, 0xFF52}, {0x27, 0xFF53}, {0x28, 0xFF54},
+      {0x2C, 0xFF61}, {0x2D, 0xFF63}, {0x2E, 0xFFFF}, {0x6A, 0xFFAA}, {0x6B, 0xFFAB}, {0x6D, 0xFFAD}, {0x6E, 0xFFAE},
+      {0x6F, 0xFFAF}, {0xBA, 0x003B}, {0xBB, 0x003D}, {0xBC, 0x002C}, {0xBD, 0x002D}, {0xBE, 0x002E}, {0xBF, 0x002F},
+      {0xC0, 0x0060}, {0xDB, 0x005B}, {0xDC, 0x005C}, {0xDD, 0x005D}, {0xDE, 0x0027},
   };
   for (const auto& e : table)
     if (e.vk == vk) return e.sym;
@@ -153,7 +152,8 @@ std::string readProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop) {
       xcb_get_property_reply(c, xcb_get_property(c, 1, w, prop, XCB_GET_PROPERTY_TYPE_ANY, 0, 0x3FFFFFFF), nullptr),
       &std::free);
   if (!r || r->format != 8) return {};
-  std::string text(static_cast<const char*>(xcb_get_property_value(r.get())), size_t(xcb_get_property_value_length(r.get())));
+  std::string text(static_cast<const char*>(xcb_get_property_value(r.get())),
+                   size_t(xcb_get_property_value_length(r.get())));
   return text.substr(0, text.find('\0'));
 }
 
@@ -184,6 +184,7 @@ bool Filter::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
     return true;
   }
   if (kind == XCB_KEY_PRESS && !s.keys.empty()) {
+    // Grabbed keys come to the root window, whichever window has the focus.
     auto* kp = reinterpret_cast<xcb_key_press_event_t*>(ev);
     if (kp->event != kp->root) return false;
     uint16_t mods = kp->state & kModMask;
@@ -286,7 +287,7 @@ bool X11Messages::grabHotKey(int modifiers, int virtualKey) {
     for (int i = 0; i < 3; ++i)
       if (combo & (1 << i)) locks |= kLockMasks[i];
     xcb_generic_error_t* err = xcb_request_check(
-        c, xcb_grab_key_checked(c, 1, root, uint16_t(mods | locks), code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        c, xcb_grab_key_checked(c, 0, root, uint16_t(mods | locks), code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     if (err) ok = false;
     std::free(err);
   }

@@ -20,8 +20,7 @@ class Service : public QDBusVirtualObject {
   bool handleMessage(const QDBusMessage& m, const QDBusConnection& bus) override {
     QVariantList a = m.arguments();
     if (m.member() == "Notify" && a.size() == 8) {
-      write(QStringList{"Notify", a[1].toString(), a[2].toString(), a[3].toString(), a[4].toString(),
-                        a[7].toString()});
+      write(QStringList{"Notify", a[1].toString(), a[2].toString(), a[3].toString(), a[4].toString(), a[7].toString()});
       bus.send(m.createReply(QVariant::fromValue(uint(++last_))));
       return true;
     }

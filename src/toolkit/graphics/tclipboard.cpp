@@ -1,11 +1,11 @@
 #include "toolkit/graphics/tclipboard.h"
 
-#include "toolkit/backend/timagepeer.h"
 #include "toolkit/backend/clipboardbackend.h"
+#include "toolkit/backend/timagepeer.h"
 #include "toolkit/graphics/tpicture.h"
 #include "toolkit/graphics/tpngobject.h"
-#include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/etoolkiterror.h"
+#include "toolkit/kernel/publish.h"
 
 namespace qv {
 
