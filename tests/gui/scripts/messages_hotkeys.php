@@ -2,7 +2,8 @@
 // Texts between two host processes and a system-wide hot key. This process receives: a
 // second host (this script with "send") sends texts with quotes, backslashes, "<?" and a
 // zero byte, and checks after each send that the receiver's code had already run. Then
-// Ctrl+A pressed with XTest (also with Num Lock on) must reach HotKey::event(2, 65).
+// Ctrl+A pressed with XTest while an edit of this program has the focus (and again with Num
+// Lock on) must reach HotKey::event(2, 65).
 require '../../scripts/lib/check.php';
 require 'quorvale.php';
 
@@ -65,7 +66,13 @@ Receiver::listen(function (int $sender, string $text) use (&$received, $log, $te
             check_same($received[$i][1] ?? null, $t, "text $i arrives unchanged (cut at a zero byte)");
             check_same($received[$i][0] ?? null, 0, "text $i comes with the sender value 0");
         }
-        exec('xdotool key ctrl+a > /dev/null 2>&1 &');
+        // An edit of this program has the focus: the grabbed key still reaches HotKey.
+        $GLOBALS['form'] = $form = new TForm();
+        $form->caption = 'HotKeyFocus';
+        $GLOBALS['edit'] = $edit = new TEdit($form);
+        $form->visible = true;
+        $edit->setFocus();
+        exec('xdotool search --sync --name "^HotKeyFocus$" windowfocus --sync > /dev/null 2>&1; xdotool key ctrl+a > /dev/null 2>&1 &');
         return;
     }
     $received[] = [$sender, $text];
