@@ -9113,6 +9113,18 @@ class TCanvas extends TPersistent
 }
 
 /**
+ * TClipboard.
+ *
+ */
+class TClipboard extends TPersistent
+{
+    const NATIVE = 'TClipboard';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
  * TCollection.
  *
  * @method TCollectionItem add() Appends a new item and gives it.
@@ -9412,6 +9424,18 @@ class TMemoStrings extends TStrings
 class TMemoryStream extends TStream
 {
     const NATIVE = 'TMemoryStream';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TRegistry.
+ *
+ */
+class TRegistry extends TObject
+{
+    const NATIVE = 'TRegistry';
     const REGISTERED = false;
     const PROPS = [
     ];

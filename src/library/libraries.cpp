@@ -12,17 +12,18 @@ namespace qv::lib {
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
-    canvasFamily, editorFamily, collectionFamily;
+    canvasFamily, editorFamily, collectionFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily;
 // The property engine's reader of plain published properties (fn_properties.cpp).
 extern const DirectHandler propertyReader;
 
 namespace {
 
 const Family* const kFamilies[] = {
-    &hostFamily,       &codecFamily,   &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
-    &propertyFamily,   &formFamily,    &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
-    &pageFamily,       &screenFamily,  &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
-    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,  &collectionFamily,
+    &hostFamily,       &codecFamily,     &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
+    &propertyFamily,   &formFamily,      &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
+    &pageFamily,       &screenFamily,    &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
+    &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,  &collectionFamily,
+    &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily,
 };
 
 const LibraryDef kLibraries[] = {
