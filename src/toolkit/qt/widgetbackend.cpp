@@ -15,6 +15,7 @@
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qteditpeer.h"
 #include "toolkit/qt/qtformpeer.h"
+#include "toolkit/qt/qtgridpeer.h"
 #include "toolkit/qt/qtlabelpeer.h"
 #include "toolkit/qt/qtlistboxpeer.h"
 #include "toolkit/qt/qtmemopeer.h"
@@ -25,6 +26,7 @@
 #include "toolkit/qt/qtscrollboxpeer.h"
 #include "toolkit/qt/qttabpeer.h"
 #include "toolkit/qt/qttimerpeer.h"
+#include "toolkit/qt/qttreepeer.h"
 
 namespace qv {
 
@@ -58,6 +60,8 @@ const bool g_peersRegistered = [] {
   Add<TScrollBoxPeer, QtScrollBoxPeer>(TPeerKind::ScrollBox);
   Add<TTabPeer, QtTabPeer>(TPeerKind::TabControl);
   Add<TFormPeer, QtFormPeer>(TPeerKind::Form);
+  Add<TTreePeer, QtTreePeer>(TPeerKind::TreeView);
+  Add<TGridPeer, QtGridPeer>(TPeerKind::Grid);
   return true;
 }();
 }  // namespace
