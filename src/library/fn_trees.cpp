@@ -70,9 +70,9 @@ void fullExpand(DeclaredCall& c) { treeArg(c)->FullExpand(); }
 void fullCollapse(DeclaredCall& c) { treeArg(c)->FullCollapse(); }
 
 constexpr Declared kDeclared[] = {
-    {Lib::Tree, "tree_loadstr", "uu", loadStr},         {Lib::Tree, "tree_gettext", "u", getText},
-    {Lib::Tree, "tree_selected", "u", selected},        {Lib::Tree, "tree_select", "uu", select},
-    {Lib::Tree, "tree_absindex", "u", absIndex},        {Lib::Tree, "tree_fullexpand", "u", fullExpand},
+    {Lib::Tree, "tree_loadstr", "uu", loadStr},          {Lib::Tree, "tree_gettext", "u", getText},
+    {Lib::Tree, "tree_selected", "u", selected},         {Lib::Tree, "tree_select", "uu", select},
+    {Lib::Tree, "tree_absindex", "u", absIndex},         {Lib::Tree, "tree_fullexpand", "u", fullExpand},
     {Lib::Tree, "tree_fullcollapse", "u", fullCollapse}, {Lib::Tree, "tree_setabsindex", "uu", setAbsIndex},
 };
 

@@ -15,10 +15,10 @@ namespace qv {
 namespace {
 
 const TTypeInfo* tiGridOptions() {
-  static const TTypeInfo member = TTypeInfo::Enum(
-      "TGridOption", {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect",
-                      "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving", "goEditing",
-                      "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"});
+  static const TTypeInfo member =
+      TTypeInfo::Enum("TGridOption", {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect",
+                                      "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+                                      "goEditing", "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"});
   static const TTypeInfo t = TTypeInfo::Set("TGridOptions", &member);
   return &t;
 }
@@ -78,14 +78,14 @@ const TPropInfo* TCustomGrid::CatalogProp(std::string_view name) {
   return catalogue.Find(name);
 }
 
-#define QV_GRID_PUBLISHED                                                                                      \
-  "Align Anchors BiDiMode BorderStyle Color ColCount Constraints " \
-  "Ctl3D DefaultColWidth DefaultRowHeight DefaultDrawing DragCursor DragKind DragMode Enabled FixedColor "    \
-  "FixedCols RowCount FixedRows Font GridLineWidth Options ParentBiDiMode ParentColor ParentCtl3D "            \
-  "ParentFont ParentShowHint PopupMenu ScrollBars ShowHint TabOrder TabStop Visible OnClick "                 \
-  "OnColumnMoved OnContextPopup OnDblClick OnDragDrop OnDragOver OnDrawCell OnEndDock OnEndDrag OnEnter "     \
-  "OnExit OnGetEditText OnKeyDown OnKeyPress OnKeyUp OnMouseActivate OnMouseDown OnMouseEnter "               \
-  "OnMouseLeave OnMouseMove OnMouseUp OnMouseWheel OnRowMoved OnSelectCell OnSetEditText OnStartDock "        \
+#define QV_GRID_PUBLISHED                                                                                  \
+  "Align Anchors BiDiMode BorderStyle Color ColCount Constraints "                                         \
+  "Ctl3D DefaultColWidth DefaultRowHeight DefaultDrawing DragCursor DragKind DragMode Enabled FixedColor " \
+  "FixedCols RowCount FixedRows Font GridLineWidth Options ParentBiDiMode ParentColor ParentCtl3D "        \
+  "ParentFont ParentShowHint PopupMenu ScrollBars ShowHint TabOrder TabStop Visible OnClick "              \
+  "OnColumnMoved OnContextPopup OnDblClick OnDragDrop OnDragOver OnDrawCell OnEndDock OnEndDrag OnEnter "  \
+  "OnExit OnGetEditText OnKeyDown OnKeyPress OnKeyUp OnMouseActivate OnMouseDown OnMouseEnter "            \
+  "OnMouseLeave OnMouseMove OnMouseUp OnMouseWheel OnRowMoved OnSelectCell OnSetEditText OnStartDock "     \
   "OnStartDrag OnTopLeftChanged"
 
 QV_DEFINE_CLASS(TCustomDrawGrid, TCustomGrid, {})

@@ -135,8 +135,7 @@ class TCustomGrid : public TWinControl, private TGridSource, private TGridEvents
   virtual void DrawCell(int col, int row, const TRect& rect, TGridDrawState state);
   void PushDimensions();
 
-  TMethod FOnDrawCell, FOnSelectCell, FOnGetEditText, FOnSetEditText, FOnColumnMoved, FOnRowMoved,
-      FOnTopLeftChanged;
+  TMethod FOnDrawCell, FOnSelectCell, FOnGetEditText, FOnSetEditText, FOnColumnMoved, FOnRowMoved, FOnTopLeftChanged;
 
  private:
   void FocusCell(int col, int row, bool moveAnchor);

@@ -14,8 +14,8 @@ namespace qv {
 namespace {
 
 const TTypeInfo* tiMultiSelectStyle() {
-  static const TTypeInfo t = TTypeInfo::Enum("TMultiSelectStyles",
-                                             {"msControlSelect", "msShiftSelect", "msVisibleOnly", "msSiblingOnly"});
+  static const TTypeInfo t =
+      TTypeInfo::Enum("TMultiSelectStyles", {"msControlSelect", "msShiftSelect", "msVisibleOnly", "msSiblingOnly"});
   return &t;
 }
 const TTypeInfo* tiMultiSelectStyles() {
@@ -221,11 +221,26 @@ void TTreeNode::MoveTo(TTreeNode* destination, TNodeAttachMode mode) {
     index = mode == naAddFirst || mode == naAddChildFirst ? 0 : -1;
   } else
     switch (mode) {
-      case naAdd: parent = destination->parent_; index = -1; break;
-      case naAddFirst: parent = destination->parent_; index = 0; break;
-      case naAddChild: parent = destination; index = -1; break;
-      case naAddChildFirst: parent = destination; index = 0; break;
-      default: parent = destination->parent_; index = destination->index_; break;
+      case naAdd:
+        parent = destination->parent_;
+        index = -1;
+        break;
+      case naAddFirst:
+        parent = destination->parent_;
+        index = 0;
+        break;
+      case naAddChild:
+        parent = destination;
+        index = -1;
+        break;
+      case naAddChildFirst:
+        parent = destination;
+        index = 0;
+        break;
+      default:
+        parent = destination->parent_;
+        index = destination->index_;
+        break;
     }
   if (parent == parent_ && index > index_) --index;
   owner_->Detach(this);
@@ -492,8 +507,7 @@ const TPropInfo* TCustomTreeView::CatalogProp(std::string_view name) {
        Prop<&C::Indent, &C::SetIndent>("Indent", tiInteger()),
        Prop<&C::Items, &C::SetItems>("Items", ClassType<TTreeNodes>("TTreeNodes")),
        Prop<&C::MultiSelect, &C::SetMultiSelect>("MultiSelect", tiBoolean(), 0),
-       Prop<&C::MultiSelectStyle, &C::SetMultiSelectStyle>("MultiSelectStyle", tiMultiSelectStyles(),
-                                                           msControlSelect),
+       Prop<&C::MultiSelectStyle, &C::SetMultiSelectStyle>("MultiSelectStyle", tiMultiSelectStyles(), msControlSelect),
        Prop<&C::ReadOnly, &C::SetReadOnly>("ReadOnly", tiBoolean(), 0),
        Prop<&C::RightClickSelect, &C::SetRightClickSelect>("RightClickSelect", tiBoolean(), 0),
        Prop<&C::RowSelect, &C::SetRowSelect>("RowSelect", tiBoolean(), 0),
@@ -641,8 +655,13 @@ void TCustomTreeView::Notification(TComponent* component, TOperation operation) 
   if (component == stateImages_) stateImages_ = nullptr, ImageListChanged(nullptr);
 }
 
+// A change of the selected node asks OnChanging first and reports through OnChange.
 void TCustomTreeView::SetSelected(TTreeNode* node) {
   if (node && node->owner_ != items_) return;
+  TEventScope scope(this);
+  bool changed = node != selected_;
+  if (changed && !CanChange(node)) return;
+  if (Destroying()) return;
   if (!multiSelect_ || !node) {
     for (TTreeNode* n = items_->GetFirstNode(); n; n = n->GetNext()) n->selected_ = false;
   }
@@ -653,8 +672,7 @@ void TCustomTreeView::SetSelected(TTreeNode* node) {
     p->SetCurrent(node);
     quiet_ = false;
   }
-  TEventScope scope(this);
-  Change(node);
+  if (changed) Change(node);
 }
 
 void TCustomTreeView::Select(TTreeNode* node) {
@@ -741,8 +759,7 @@ void TCustomTreeView::NodeInserted() {
   if (TTreePeer* p = TreePeer(); p && !items_->Updating()) p->EndInsert();
 }
 void TCustomTreeView::NodeRemoving(TTreeNode* node) {
-  if (TTreePeer* p = TreePeer(); p && !items_->Updating())
-    p->BeginRemove(node->Parent(), node->index_, node->index_);
+  if (TTreePeer* p = TreePeer(); p && !items_->Updating()) p->BeginRemove(node->Parent(), node->index_, node->index_);
 }
 void TCustomTreeView::NodeRemoved(TTreeNode* node) {
   TTreePeer* p = TreePeer();
@@ -779,9 +796,7 @@ void TCustomTreeView::UpdateEnded() {
 
 // ---- what the window asks and reports --------------------------------------------------------
 
-int TCustomTreeView::ItemCount(TTreeItem parent) const {
-  return parent ? NodeOf(parent)->Count() : items_->TopCount();
-}
+int TCustomTreeView::ItemCount(TTreeItem parent) const { return parent ? NodeOf(parent)->Count() : items_->TopCount(); }
 TTreeItem TCustomTreeView::ItemChild(TTreeItem parent, int index) const {
   const TTreeNode* p = parent ? NodeOf(parent) : items_->Root();
   return index >= 0 && index < p->Count() ? p->children_[index] : nullptr;

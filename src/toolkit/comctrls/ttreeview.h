@@ -138,10 +138,7 @@ using TTVExpandedEvent = void (*)(void* data, TObject* sender, TTreeNode* node);
 using TTVEditingEvent = void (*)(void* data, TObject* sender, TTreeNode* node, bool* allowEdit);
 using TTVEditedEvent = void (*)(void* data, TObject* sender, TTreeNode* node, std::string* s);
 
-class TCustomTreeView : public TWinControl,
-                        private TTreeSource,
-                        private TTreeEvents,
-                        private TImageListObserver {
+class TCustomTreeView : public TWinControl, private TTreeSource, private TTreeEvents, private TImageListObserver {
   QV_CLASS(TCustomTreeView)
  public:
   explicit TCustomTreeView(TComponent* owner);

@@ -56,8 +56,8 @@ class QtGridPeer : public QtWidgetPeer, public TGridPeer {
   void SetRange(int left, int top, int right, int bottom) override;
   bool CellAt(int x, int y, int& col, int& row) const override;
   TRect CellRect(int col, int row) const override;
-  void SetOptions(bool editing, bool rangeSelect, bool rowSelect, bool colSizing, bool alwaysShowEditor,
-                  bool vertLines, bool horzLines) override;
+  void SetOptions(bool editing, bool rangeSelect, bool rowSelect, bool colSizing, bool alwaysShowEditor, bool vertLines,
+                  bool horzLines) override;
   void SetTopLeft(int leftCol, int topRow) override;
   int TopRow() const override;
   int LeftCol() const override;

@@ -70,6 +70,18 @@ gui_propSet($b, 'Expanded', true);
 check_same($log, ['expanding A', 'expanding b', 'expanded b'], 'expanding events');
 check_same([gui_propGet($a, 'Expanded'), gui_propGet($b, 'Expanded')], ['False', 'True'], 'the refusal kept A collapsed');
 
+// Selection changes ask onChanging, which may refuse, and report through onChange.
+$log = [];
+event_set($tree, 'onChanging', function ($sender, $node, &$allow) use (&$log) {
+    $log[] = 'changing ' . gui_propGet($node, 'Text');
+    $allow = gui_propGet($node, 'Text') !== 'd';
+});
+event_set($tree, 'onChange', function ($sender, $node) use (&$log) { $log[] = 'change ' . gui_propGet($node, 'Text'); });
+tree_select($tree, $d);
+tree_select($tree, $a);
+tree_select($tree, $a);
+check_same([$log, tree_selected($tree)], [['changing d', 'changing A', 'change A'], $a], 'selection events');
+
 // Two or more levels deeper than the line before: the error ends the call (null, no
 // message) after the nodes before it.
 check_same(tree_loadstr($tree, "a\n\tb\n\t\t\tc\nd"), null, 'the invalid level ends the call');
