@@ -70,6 +70,19 @@ gui_propSet($b, 'Expanded', true);
 check_same($log, ['expanding A', 'expanding b', 'expanded b'], 'expanding events');
 check_same([gui_propGet($a, 'Expanded'), gui_propGet($b, 'Expanded')], ['False', 'True'], 'the refusal kept A collapsed');
 
+// An image list binds to the tree's node images; several nodes are selected in multi-select.
+$images = gui_create('TImageList', $form);
+imagelist_set_images($tree, $images);
+check_same(gui_propGet($tree, 'Images'), $images, 'image list bound');
+gui_propSet($tree, 'MultiSelect', true);
+gui_propSet($a, 'Selected', true);
+gui_propSet($d, 'Selected', true);
+check_same([gui_propGet($a, 'Selected'), gui_propGet($d, 'Selected')], ['True', 'True'], 'two nodes selected');
+tree_select($tree, $b);
+check_same([gui_propGet($a, 'Selected'), gui_propGet($d, 'Selected'), gui_propGet($b, 'Selected')],
+    ['False', 'False', 'True'], 'select leaves one node selected');
+gui_propSet($tree, 'MultiSelect', false);
+
 // Selection changes ask onChanging, which may refuse, and report through onChange.
 $log = [];
 event_set($tree, 'onChanging', function ($sender, $node, &$allow) use (&$log) {
