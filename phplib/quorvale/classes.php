@@ -5276,6 +5276,503 @@ class TSplitter extends TGraphicControl
 }
 
 /**
+ * TCustomGrid (creatable by name).
+ *
+ */
+class TCustomGrid extends TWinControl
+{
+    const NATIVE = 'TCustomGrid';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TCustomDrawGrid (creatable by name).
+ *
+ */
+class TCustomDrawGrid extends TCustomGrid
+{
+    const NATIVE = 'TCustomDrawGrid';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TValueListEditor (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property int $defaultColWidth Integer
+ * @property bool $defaultDrawing Boolean
+ * @property int $defaultRowHeight Integer
+ * @property string[] $displayOptions set of doColumnTitles, doAutoColResize, doKeyColFixed
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $fixedColor TColor
+ * @property int $fixedCols Integer
+ * @property TFont|null $font TFont
+ * @property int $gridLineWidth Integer
+ * @property string[] $keyOptions set of keyEdit, keyAdd, keyDelete, keyUnique
+ * @property string[] $options set of goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property string $scrollBars one of ssNone, ssHorizontal, ssVertical, ssBoth
+ * @property bool $showHint Boolean
+ * @property TStrings|null $strings TStrings
+ * @property int $tabOrder TTabOrder
+ * @property TStrings|null $titleCaptions TStrings
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawCell event TDrawCellEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetEditText event TGetEditEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onSelectCell event TSelectCellEvent
+ * @property callable|null $onSetEditText event TSetEditEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onStringsChange event TNotifyEvent
+ * @property callable|null $onTopLeftChanged event TNotifyEvent
+ */
+class TValueListEditor extends TCustomDrawGrid
+{
+    const NATIVE = 'TValueListEditor';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'defaultcolwidth' => ['DefaultColWidth', 'i'],
+        'defaultColWidth' => ['DefaultColWidth', 'i'],
+        'defaultdrawing' => ['DefaultDrawing', 'b'],
+        'defaultDrawing' => ['DefaultDrawing', 'b'],
+        'defaultrowheight' => ['DefaultRowHeight', 'i'],
+        'defaultRowHeight' => ['DefaultRowHeight', 'i'],
+        'displayoptions' => ['DisplayOptions', 'S'],
+        'displayOptions' => ['DisplayOptions', 'S'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'fixedcolor' => ['FixedColor', 'i'],
+        'fixedColor' => ['FixedColor', 'i'],
+        'fixedcols' => ['FixedCols', 'i'],
+        'fixedCols' => ['FixedCols', 'i'],
+        'font' => ['Font', 'o', 'TFont'],
+        'gridlinewidth' => ['GridLineWidth', 'i'],
+        'gridLineWidth' => ['GridLineWidth', 'i'],
+        'keyoptions' => ['KeyOptions', 'S'],
+        'keyOptions' => ['KeyOptions', 'S'],
+        'options' => ['Options', 'S'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'scrollbars' => ['ScrollBars', 'e'],
+        'scrollBars' => ['ScrollBars', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'strings' => ['Strings', 'o', 'TStrings'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'titlecaptions' => ['TitleCaptions', 'o', 'TStrings'],
+        'titleCaptions' => ['TitleCaptions', 'o', 'TStrings'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawcell' => ['OnDrawCell', 'm'],
+        'onDrawCell' => ['OnDrawCell', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetedittext' => ['OnGetEditText', 'm'],
+        'onGetEditText' => ['OnGetEditText', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onselectcell' => ['OnSelectCell', 'm'],
+        'onSelectCell' => ['OnSelectCell', 'm'],
+        'onsetedittext' => ['OnSetEditText', 'm'],
+        'onSetEditText' => ['OnSetEditText', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onstringschange' => ['OnStringsChange', 'm', 'TNotifyEvent'],
+        'onStringsChange' => ['OnStringsChange', 'm', 'TNotifyEvent'],
+        'ontopleftchanged' => ['OnTopLeftChanged', 'm', 'TNotifyEvent'],
+        'onTopLeftChanged' => ['OnTopLeftChanged', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
+ * TStrings (creatable by name).
+ *
+ * @method string[] toArray() The lines.
+ * @method $this setLines(array $lines) Replaces every line.
+ * @method string text() The lines joined by line breaks.
+ * @method $this setText(string $text) Replaces the lines with those of a text.
+ * @method $this add(string $line) Appends a line.
+ * @method void clear() Removes every line.
+ * @method $this loadFromFile(string $path) Reads the lines from a file.
+ * @method int indexOf(string $line) Position of the first line equal to the text, or -1.
+ * @method int count()
+ */
+class TStrings extends TPersistent implements ArrayAccess, Countable, IteratorAggregate
+{
+    use TStringsMethods;
+
+    const NATIVE = 'TStrings';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TStringList (creatable by name).
+ *
+ */
+class TStringList extends TStrings
+{
+    const NATIVE = 'TStringList';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TValueListStrings (creatable by name).
+ *
+ */
+class TValueListStrings extends TStringList
+{
+    const NATIVE = 'TValueListStrings';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TDrawGrid (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property int $colCount Integer
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property int $defaultColWidth Integer
+ * @property int $defaultRowHeight Integer
+ * @property bool $defaultDrawing Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $fixedColor TColor
+ * @property int $fixedCols Integer
+ * @property int $rowCount Integer
+ * @property int $fixedRows Integer
+ * @property TFont|null $font TFont
+ * @property int $gridLineWidth Integer
+ * @property string[] $options set of goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property string $scrollBars one of ssNone, ssHorizontal, ssVertical, ssBoth
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onColumnMoved event TMovedEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawCell event TDrawCellEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetEditText event TGetEditEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseWheel event TMouseWheelEvent
+ * @property callable|null $onRowMoved event TMovedEvent
+ * @property callable|null $onSelectCell event TSelectCellEvent
+ * @property callable|null $onSetEditText event TSetEditEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onTopLeftChanged event TNotifyEvent
+ */
+class TDrawGrid extends TCustomDrawGrid
+{
+    const NATIVE = 'TDrawGrid';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'colcount' => ['ColCount', 'i'],
+        'colCount' => ['ColCount', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'defaultcolwidth' => ['DefaultColWidth', 'i'],
+        'defaultColWidth' => ['DefaultColWidth', 'i'],
+        'defaultrowheight' => ['DefaultRowHeight', 'i'],
+        'defaultRowHeight' => ['DefaultRowHeight', 'i'],
+        'defaultdrawing' => ['DefaultDrawing', 'b'],
+        'defaultDrawing' => ['DefaultDrawing', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'fixedcolor' => ['FixedColor', 'i'],
+        'fixedColor' => ['FixedColor', 'i'],
+        'fixedcols' => ['FixedCols', 'i'],
+        'fixedCols' => ['FixedCols', 'i'],
+        'rowcount' => ['RowCount', 'i'],
+        'rowCount' => ['RowCount', 'i'],
+        'fixedrows' => ['FixedRows', 'i'],
+        'fixedRows' => ['FixedRows', 'i'],
+        'font' => ['Font', 'o', 'TFont'],
+        'gridlinewidth' => ['GridLineWidth', 'i'],
+        'gridLineWidth' => ['GridLineWidth', 'i'],
+        'options' => ['Options', 'S'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'scrollbars' => ['ScrollBars', 'e'],
+        'scrollBars' => ['ScrollBars', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncolumnmoved' => ['OnColumnMoved', 'm'],
+        'onColumnMoved' => ['OnColumnMoved', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawcell' => ['OnDrawCell', 'm'],
+        'onDrawCell' => ['OnDrawCell', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetedittext' => ['OnGetEditText', 'm'],
+        'onGetEditText' => ['OnGetEditText', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onrowmoved' => ['OnRowMoved', 'm'],
+        'onRowMoved' => ['OnRowMoved', 'm'],
+        'onselectcell' => ['OnSelectCell', 'm'],
+        'onSelectCell' => ['OnSelectCell', 'm'],
+        'onsetedittext' => ['OnSetEditText', 'm'],
+        'onSetEditText' => ['OnSetEditText', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'ontopleftchanged' => ['OnTopLeftChanged', 'm', 'TNotifyEvent'],
+        'onTopLeftChanged' => ['OnTopLeftChanged', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
  * TControlBar (creatable by name).
  *
  * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
@@ -5646,6 +6143,222 @@ class TMaskEdit extends TCustomEdit
         'onStartDock' => ['OnStartDock', 'm'],
         'onstartdrag' => ['OnStartDrag', 'm'],
         'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TStringGrid (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property int $colCount Integer
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property int $defaultColWidth Integer
+ * @property int $defaultRowHeight Integer
+ * @property bool $defaultDrawing Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property int $fixedColor TColor
+ * @property int $fixedCols Integer
+ * @property int $rowCount Integer
+ * @property int $fixedRows Integer
+ * @property TFont|null $font TFont
+ * @property int $gridLineWidth Integer
+ * @property string[] $options set of goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property string $scrollBars one of ssNone, ssHorizontal, ssVertical, ssBoth
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onColumnMoved event TMovedEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawCell event TDrawCellEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetEditText event TGetEditEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onMouseWheel event TMouseWheelEvent
+ * @property callable|null $onRowMoved event TMovedEvent
+ * @property callable|null $onSelectCell event TSelectCellEvent
+ * @property callable|null $onSetEditText event TSetEditEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onTopLeftChanged event TNotifyEvent
+ */
+class TStringGrid extends TDrawGrid
+{
+    const NATIVE = 'TStringGrid';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'colcount' => ['ColCount', 'i'],
+        'colCount' => ['ColCount', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'defaultcolwidth' => ['DefaultColWidth', 'i'],
+        'defaultColWidth' => ['DefaultColWidth', 'i'],
+        'defaultrowheight' => ['DefaultRowHeight', 'i'],
+        'defaultRowHeight' => ['DefaultRowHeight', 'i'],
+        'defaultdrawing' => ['DefaultDrawing', 'b'],
+        'defaultDrawing' => ['DefaultDrawing', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'fixedcolor' => ['FixedColor', 'i'],
+        'fixedColor' => ['FixedColor', 'i'],
+        'fixedcols' => ['FixedCols', 'i'],
+        'fixedCols' => ['FixedCols', 'i'],
+        'rowcount' => ['RowCount', 'i'],
+        'rowCount' => ['RowCount', 'i'],
+        'fixedrows' => ['FixedRows', 'i'],
+        'fixedRows' => ['FixedRows', 'i'],
+        'font' => ['Font', 'o', 'TFont'],
+        'gridlinewidth' => ['GridLineWidth', 'i'],
+        'gridLineWidth' => ['GridLineWidth', 'i'],
+        'options' => ['Options', 'S'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'scrollbars' => ['ScrollBars', 'e'],
+        'scrollBars' => ['ScrollBars', 'e'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncolumnmoved' => ['OnColumnMoved', 'm'],
+        'onColumnMoved' => ['OnColumnMoved', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawcell' => ['OnDrawCell', 'm'],
+        'onDrawCell' => ['OnDrawCell', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetedittext' => ['OnGetEditText', 'm'],
+        'onGetEditText' => ['OnGetEditText', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onmousewheel' => ['OnMouseWheel', 'm'],
+        'onMouseWheel' => ['OnMouseWheel', 'm'],
+        'onrowmoved' => ['OnRowMoved', 'm'],
+        'onRowMoved' => ['OnRowMoved', 'm'],
+        'onselectcell' => ['OnSelectCell', 'm'],
+        'onSelectCell' => ['OnSelectCell', 'm'],
+        'onsetedittext' => ['OnSetEditText', 'm'],
+        'onSetEditText' => ['OnSetEditText', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'ontopleftchanged' => ['OnTopLeftChanged', 'm', 'TNotifyEvent'],
+        'onTopLeftChanged' => ['OnTopLeftChanged', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
+ * TStringGridStrings (creatable by name).
+ *
+ */
+class TStringGridStrings extends TStrings
+{
+    const NATIVE = 'TStringGridStrings';
+    const REGISTERED = true;
+    const PROPS = [
     ];
 }
 
@@ -7269,6 +7982,313 @@ class TAnimate extends TWinControl
         'onStart' => ['OnStart', 'm', 'TNotifyEvent'],
         'onstop' => ['OnStop', 'm', 'TNotifyEvent'],
         'onStop' => ['OnStop', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
+ * TCustomTreeView (creatable by name).
+ *
+ */
+class TCustomTreeView extends TWinControl
+{
+    const NATIVE = 'TCustomTreeView';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TTreeView (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoExpand Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $hideSelection Boolean
+ * @property bool $hotTrack Boolean
+ * @property TCustomImageList|null $images TCustomImageList
+ * @property int $indent Integer
+ * @property bool $multiSelect Boolean
+ * @property string[] $multiSelectStyle set of msControlSelect, msShiftSelect, msVisibleOnly, msSiblingOnly
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property bool $rightClickSelect Boolean
+ * @property bool $rowSelect Boolean
+ * @property bool $showButtons Boolean
+ * @property bool $showHint Boolean
+ * @property bool $showLines Boolean
+ * @property bool $showRoot Boolean
+ * @property TCustomImageList|null $stateImages TCustomImageList
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $toolTips Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onAddition event TTVExpandedEvent
+ * @property callable|null $onChange event TTVChangedEvent
+ * @property callable|null $onChanging event TTVChangingEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onCollapsed event TTVExpandedEvent
+ * @property callable|null $onCollapsing event TTVCollapsingEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDeletion event TTVExpandedEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEdited event TTVEditedEvent
+ * @property callable|null $onEditing event TTVEditingEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onExpanded event TTVExpandedEvent
+ * @property callable|null $onExpanding event TTVExpandingEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property TTreeNodes|null $items TTreeNodes
+ */
+class TTreeView extends TCustomTreeView
+{
+    const NATIVE = 'TTreeView';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autoexpand' => ['AutoExpand', 'b'],
+        'autoExpand' => ['AutoExpand', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hideselection' => ['HideSelection', 'b'],
+        'hideSelection' => ['HideSelection', 'b'],
+        'hottrack' => ['HotTrack', 'b'],
+        'hotTrack' => ['HotTrack', 'b'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
+        'indent' => ['Indent', 'i'],
+        'multiselect' => ['MultiSelect', 'b'],
+        'multiSelect' => ['MultiSelect', 'b'],
+        'multiselectstyle' => ['MultiSelectStyle', 'S'],
+        'multiSelectStyle' => ['MultiSelectStyle', 'S'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'rightclickselect' => ['RightClickSelect', 'b'],
+        'rightClickSelect' => ['RightClickSelect', 'b'],
+        'rowselect' => ['RowSelect', 'b'],
+        'rowSelect' => ['RowSelect', 'b'],
+        'showbuttons' => ['ShowButtons', 'b'],
+        'showButtons' => ['ShowButtons', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'showlines' => ['ShowLines', 'b'],
+        'showLines' => ['ShowLines', 'b'],
+        'showroot' => ['ShowRoot', 'b'],
+        'showRoot' => ['ShowRoot', 'b'],
+        'stateimages' => ['StateImages', 'o', 'TCustomImageList'],
+        'stateImages' => ['StateImages', 'o', 'TCustomImageList'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'tooltips' => ['ToolTips', 'b'],
+        'toolTips' => ['ToolTips', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onaddition' => ['OnAddition', 'm'],
+        'onAddition' => ['OnAddition', 'm'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onchanging' => ['OnChanging', 'm'],
+        'onChanging' => ['OnChanging', 'm'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncollapsed' => ['OnCollapsed', 'm'],
+        'onCollapsed' => ['OnCollapsed', 'm'],
+        'oncollapsing' => ['OnCollapsing', 'm'],
+        'onCollapsing' => ['OnCollapsing', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondeletion' => ['OnDeletion', 'm'],
+        'onDeletion' => ['OnDeletion', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onedited' => ['OnEdited', 'm'],
+        'onEdited' => ['OnEdited', 'm'],
+        'onediting' => ['OnEditing', 'm'],
+        'onEditing' => ['OnEditing', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onexpanded' => ['OnExpanded', 'm'],
+        'onExpanded' => ['OnExpanded', 'm'],
+        'onexpanding' => ['OnExpanding', 'm'],
+        'onExpanding' => ['OnExpanding', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'items' => ['Items', 'o', 'TTreeNodes'],
+    ];
+}
+
+/**
+ * TTreeNode (creatable by name).
+ *
+ * @property string $text string
+ * @property int $imageIndex TImageIndex
+ * @property int $selectedIndex Integer
+ * @property int $stateIndex Integer
+ * @property int $overlayIndex Integer
+ * @property bool $expanded Boolean
+ * @property bool $selected Boolean
+ * @property bool $focused Boolean
+ * @property-read TTreeNode|null $parent TTreeNode
+ * @property-read int $count Integer
+ * @property-read int $index Integer
+ * @property-read int $level Integer
+ * @property-read int $absoluteIndex Integer
+ */
+class TTreeNode extends TPersistent
+{
+    const NATIVE = 'TTreeNode';
+    const REGISTERED = true;
+    const PROPS = [
+        'text' => ['Text', 's'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'selectedindex' => ['SelectedIndex', 'i'],
+        'selectedIndex' => ['SelectedIndex', 'i'],
+        'stateindex' => ['StateIndex', 'i'],
+        'stateIndex' => ['StateIndex', 'i'],
+        'overlayindex' => ['OverlayIndex', 'i'],
+        'overlayIndex' => ['OverlayIndex', 'i'],
+        'expanded' => ['Expanded', 'b'],
+        'selected' => ['Selected', 'b'],
+        'focused' => ['Focused', 'b'],
+        'parent' => ['Parent', 'o', 'TTreeNode'],
+        'count' => ['Count', 'i'],
+        'index' => ['Index', 'i'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+    ];
+}
+
+/**
+ * TTreeNodes (creatable by name).
+ *
+ */
+class TTreeNodes extends TPersistent
+{
+    const NATIVE = 'TTreeNodes';
+    const REGISTERED = true;
+    const PROPS = [
     ];
 }
 
@@ -9359,29 +10379,6 @@ class TGIFImage extends TGraphic
 }
 
 /**
- * TStrings.
- *
- * @method string[] toArray() The lines.
- * @method $this setLines(array $lines) Replaces every line.
- * @method string text() The lines joined by line breaks.
- * @method $this setText(string $text) Replaces the lines with those of a text.
- * @method $this add(string $line) Appends a line.
- * @method void clear() Removes every line.
- * @method $this loadFromFile(string $path) Reads the lines from a file.
- * @method int indexOf(string $line) Position of the first line equal to the text, or -1.
- * @method int count()
- */
-class TStrings extends TPersistent implements ArrayAccess, Countable, IteratorAggregate
-{
-    use TStringsMethods;
-
-    const NATIVE = 'TStrings';
-    const REGISTERED = false;
-    const PROPS = [
-    ];
-}
-
-/**
  * TItemStrings.
  *
  */
@@ -9467,18 +10464,6 @@ class TScriptThread extends TComponent
         'importClasses' => ['ImportClasses', 'b'],
         'importglobals' => ['ImportGlobals', 'b'],
         'importGlobals' => ['ImportGlobals', 'b'],
-    ];
-}
-
-/**
- * TStringList.
- *
- */
-class TStringList extends TStrings
-{
-    const NATIVE = 'TStringList';
-    const REGISTERED = false;
-    const PROPS = [
     ];
 }
 

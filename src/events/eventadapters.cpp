@@ -65,6 +65,8 @@ QV_NAME(kOnFocus, "onFocus")
 QV_NAME(kOnBlur, "onBlur")
 QV_NAME(kOnButtonClick, "OnButtonClick")
 QV_NAME(kOnTimer, "OnTimer")
+QV_NAME(kOnTopLeftChanged, "OnTopLeftChanged")
+QV_NAME(kOnStringsChange, "OnStringsChange")
 #undef QV_NAME
 
 void keyEvent(TObject* sender, const char* name, uint16_t* key, TShiftState shift) {
@@ -183,6 +185,52 @@ void onPageScroll(void*, TObject* s, TShiftState shift, int x, int y, int orient
       {A::string(ShiftText(shift)), A::integer(x), A::integer(y), A::integer(orientation), A::integer(*delta)});
   if (f) *delta = int(int32_t(f->readInt(5)));
 }
+// Tree views: the node the event is about, and what the callbacks may refuse or change.
+void nodeEvent(TObject* s, const char* name, TObject* node) { FireEvent(s, name, {A::object(node)}); }
+void nodeAllowEvent(TObject* s, const char* name, TObject* node, bool* allow) {
+  auto f = FireEvent(s, name, {A::object(node), A::boolean(*allow)});
+  if (f) *allow = f->readBool(2);
+}
+void onTreeChange(void*, TObject* s, TObject* node) { nodeEvent(s, "onChange", node); }
+void onTreeExpanded(void*, TObject* s, TObject* node) { nodeEvent(s, "OnExpanded", node); }
+void onTreeCollapsed(void*, TObject* s, TObject* node) { nodeEvent(s, "OnCollapsed", node); }
+void onTreeDeletion(void*, TObject* s, TObject* node) { nodeEvent(s, "OnDeletion", node); }
+void onTreeAddition(void*, TObject* s, TObject* node) { nodeEvent(s, "OnAddition", node); }
+void onTreeChanging(void*, TObject* s, TObject* node, bool* a) { nodeAllowEvent(s, "onChanging", node, a); }
+void onTreeExpanding(void*, TObject* s, TObject* node, bool* a) { nodeAllowEvent(s, "OnExpanding", node, a); }
+void onTreeCollapsing(void*, TObject* s, TObject* node, bool* a) { nodeAllowEvent(s, "OnCollapsing", node, a); }
+void onTreeEditing(void*, TObject* s, TObject* node, bool* a) { nodeAllowEvent(s, "onEditing", node, a); }
+void onTreeEdited(void*, TObject* s, TObject* node, std::string* text) {
+  auto f = FireEvent(s, "onEdited", {A::object(node), A::string(*text)});
+  if (f) *text = f->readString(2);
+}
+
+// Grids: cells by column and row; a drawn cell's rectangle as left, top, right, bottom and its
+// state as the names of the set's members, each followed by a comma.
+void onDrawCell(void*, TObject* s, int col, int row, TRect r, uint32_t state) {
+  std::string text;
+  static const char* const kNames[] = {"gdSelected", "gdFocused", "gdFixed"};
+  for (int i = 0; i < 3; ++i)
+    if (state & (1u << i)) text += std::string(kNames[i]) + ",";
+  FireEvent(s, "OnDrawCell",
+            {A::integer(col), A::integer(row), A::integer(r.Left), A::integer(r.Top), A::integer(r.Right),
+             A::integer(r.Bottom), A::string(text)});
+}
+void onSelectCell(void*, TObject* s, int col, int row, bool* canSelect) {
+  auto f = FireEvent(s, "OnSelectCell", {A::integer(col), A::integer(row), A::boolean(*canSelect)});
+  if (f) *canSelect = f->readBool(3);
+}
+void onGetEditText(void*, TObject* s, int col, int row, std::string* value) {
+  auto f = FireEvent(s, "OnGetEditText", {A::integer(col), A::integer(row), A::string(*value)});
+  if (f) *value = f->readString(3);
+}
+void onSetEditText(void*, TObject* s, int col, int row, const std::string* value) {
+  FireEvent(s, "OnSetEditText", {A::integer(col), A::integer(row), A::string(*value)});
+}
+void onColumnMoved(void*, TObject* s, int from, int to) {
+  FireEvent(s, "OnColumnMoved", {A::integer(from), A::integer(to)});
+}
+void onRowMoved(void*, TObject* s, int from, int to) { FireEvent(s, "OnRowMoved", {A::integer(from), A::integer(to)}); }
 
 template <class F>
 void* code(F f) {
@@ -303,6 +351,26 @@ void RegisterHostEvents() {
       {"onChange", code(notifyWith<kOnChange, int, bool*>), "TTabSet"},
       {"OnClick", code(notifyWith<kOnClick, int>), "TUpDown"},
       {"OnScroll", code(onPageScroll), "TPageScroller"},
+      // Tree views pass the node; their changing, expanding and editing events may refuse.
+      {"onChange", code(onTreeChange), "TCustomTreeView"},
+      {"onChanging", code(onTreeChanging), "TCustomTreeView"},
+      {"OnExpanding", code(onTreeExpanding), "TCustomTreeView"},
+      {"OnExpanded", code(onTreeExpanded), "TCustomTreeView"},
+      {"OnCollapsing", code(onTreeCollapsing), "TCustomTreeView"},
+      {"OnCollapsed", code(onTreeCollapsed), "TCustomTreeView"},
+      {"onEditing", code(onTreeEditing), "TCustomTreeView"},
+      {"onEdited", code(onTreeEdited), "TCustomTreeView"},
+      {"OnDeletion", code(onTreeDeletion), "TCustomTreeView"},
+      {"OnAddition", code(onTreeAddition), "TCustomTreeView"},
+      // Grids.
+      {"OnDrawCell", code(onDrawCell), "TCustomGrid"},
+      {"OnSelectCell", code(onSelectCell), "TCustomGrid"},
+      {"OnGetEditText", code(onGetEditText), "TCustomGrid"},
+      {"OnSetEditText", code(onSetEditText), "TCustomGrid"},
+      {"OnColumnMoved", code(onColumnMoved), "TCustomGrid"},
+      {"OnRowMoved", code(onRowMoved), "TCustomGrid"},
+      {"OnTopLeftChanged", code(notify<kOnTopLeftChanged>), "TCustomGrid"},
+      {"OnStringsChange", code(notify<kOnStringsChange>), "TValueListEditor"},
   };
   for (const Row& r : rows) RegisterEvent(r.name, r.adapter, r.cls);
 }

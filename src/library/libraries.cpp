@@ -12,7 +12,8 @@ namespace qv::lib {
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
-    canvasFamily, editorFamily, collectionFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily;
+    canvasFamily, editorFamily, collectionFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily,
+    treeFamily, gridFamily;
 // The property engine's reader of plain published properties (fn_properties.cpp).
 extern const DirectHandler propertyReader;
 
@@ -23,7 +24,7 @@ const Family* const kFamilies[] = {
     &propertyFamily,   &formFamily,      &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
     &pageFamily,       &screenFamily,    &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
     &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,  &collectionFamily,
-    &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily,
+    &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily, &treeFamily,    &gridFamily,
 };
 
 const LibraryDef kLibraries[] = {

@@ -43,10 +43,12 @@ enum class TPeerKind {
   MonthCalendar,
   Animate,
   TabSet,
-  CodeEditor
+  CodeEditor,
+  TreeView,
+  Grid
 };
 
-constexpr int kPeerKindCount = int(TPeerKind::CodeEditor) + 1;
+constexpr int kPeerKindCount = int(TPeerKind::Grid) + 1;
 
 // Receives the names of files dropped onto a window from other programs; x and y are the drop
 // point in the window's client area.

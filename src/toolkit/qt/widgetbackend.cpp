@@ -16,6 +16,7 @@
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qteditpeer.h"
 #include "toolkit/qt/qtformpeer.h"
+#include "toolkit/qt/qtgridpeer.h"
 #include "toolkit/qt/qtlabelpeer.h"
 #include "toolkit/qt/qtlistboxpeer.h"
 #include "toolkit/qt/qtmemopeer.h"
@@ -26,6 +27,7 @@
 #include "toolkit/qt/qtscrollboxpeer.h"
 #include "toolkit/qt/qttabpeer.h"
 #include "toolkit/qt/qttimerpeer.h"
+#include "toolkit/qt/qttreepeer.h"
 
 namespace qv {
 
@@ -66,6 +68,8 @@ const bool g_peersRegistered = [] {
   Add<TDateTimePeer, QtDateTimePeer>(TPeerKind::MonthCalendar);
   Add<TAnimatePeer, QtAnimatePeer>(TPeerKind::Animate);
   Add<TFormPeer, QtFormPeer>(TPeerKind::Form);
+  Add<TTreePeer, QtTreePeer>(TPeerKind::TreeView);
+  Add<TGridPeer, QtGridPeer>(TPeerKind::Grid);
   return true;
 }();
 }  // namespace
