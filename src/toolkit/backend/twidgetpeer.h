@@ -36,10 +36,12 @@ enum class TPeerKind {
   TabControl,
   TabSheet,
   RichEdit,
-  CodeEditor
+  CodeEditor,
+  ListView,
+  HeaderControl
 };
 
-constexpr int kPeerKindCount = int(TPeerKind::CodeEditor) + 1;
+constexpr int kPeerKindCount = int(TPeerKind::HeaderControl) + 1;
 
 // Receives the names of files dropped onto a window from other programs; x and y are the drop
 // point in the window's client area.
