@@ -12,11 +12,14 @@ class QuorvaleFreedError extends QuorvaleError
 {
 }
 
-abstract class QuorvaleObject
+abstract class QuorvaleObject extends QuorvaleNative
 {
     const NATIVE = 'TObject';
     const REGISTERED = false;
-    /** Published properties: lower-case name => [name, kind letter, class of an object property]. */
+    /**
+     * Published properties: lower-case name => [name, kind letter, class of an object property
+     * or 'TNotifyEvent' for an event that passes only the sender].
+     */
     const PROPS = [];
 
     /** The native object's handle; 0 once this object knows it was freed. */
@@ -211,7 +214,7 @@ abstract class QuorvaleObject
         }
         switch ($p[1]) {
             case 'm':
-                $this->setEvent($p[0], strtolower($name), $value);
+                $this->setEvent($p[0], strtolower($name), $value, isset($p[2]));
                 return;
             case 'o':
                 $this->setObject($p, $value);
@@ -317,7 +320,7 @@ abstract class QuorvaleObject
 
     // ---- events --------------------------------------------------------------------------
 
-    private function setEvent(string $name, string $key, mixed $fn): void
+    private function setEvent(string $name, string $key, mixed $fn, bool $senderOnly = false): void
     {
         $h = $this->handle();
         if ($fn === null) {
@@ -329,9 +332,11 @@ abstract class QuorvaleObject
             throw new QuorvaleError(static::NATIVE . '.' . $name . ' takes a callable or null, not ' . get_debug_type($fn));
         }
         $class = static::class;
-        $call = static function ($sender, &...$args) use ($fn, $class) {
-            return $fn(self::$live[$sender] ?? self::wrap($sender, $class), ...$args);
-        };
+        $call = $senderOnly
+            ? static fn ($sender) => $fn(self::$live[$sender] ?? self::wrap($sender, $class))
+            : static function ($sender, &...$args) use ($fn, $class) {
+                return $fn(self::$live[$sender] ?? self::wrap($sender, $class), ...$args);
+            };
         if (event_set($h, $name, $call) !== true) {
             throw new QuorvaleError(static::NATIVE . '.' . $name . ' is not an event scripts can bind');
         }

@@ -32,6 +32,9 @@ struct EngineStartup {
   std::vector<const TPHPFunction*> declared;  // the declared-function index, in table order
   std::vector<DirectFunction> direct;
   std::vector<std::pair<std::string, int32_t>> constants;
+  // Reads a published property (arguments: handle, name) for the object library's native base
+  // class; null: no such class.
+  DirectHandler propertyReader = nullptr;
   BindingHost* host = nullptr;
 };
 

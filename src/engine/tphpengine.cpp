@@ -89,6 +89,7 @@ void TPHPEngine::StartupEngine() {
   startup_.includePath = IncludePath;
   startup_.declared = buildDeclaredIndex(TPHPLibrary::all());
   startup_.direct = direct_;
+  startup_.propertyReader = propertyReader_;
   startup_.constants = constants_;
   startup_.host = this;
   std::string err = binding_->startup(startup_);

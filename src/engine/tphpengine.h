@@ -43,6 +43,8 @@ class TPHPEngine : public BindingHost {
   // Adds a direct function; each name once (ignoring case). Effective at the next start.
   void addFunction(const std::string& name, DirectHandler handler, int minArgs);
   void clearFunctions() { direct_.clear(); }
+  // How the object library's native base class reads plain published properties.
+  void setPropertyReader(DirectHandler reader) { propertyReader_ = reader; }
   void setConstants(std::vector<std::pair<std::string, int32_t>> c) { constants_ = std::move(c); }
 
   // Throws EngineError: "PHP engine already active", "PHP engine is not loaded".
@@ -71,6 +73,7 @@ class TPHPEngine : public BindingHost {
   std::string bindingPath_;
   Binding* binding_ = nullptr;
   std::vector<DirectFunction> direct_;
+  DirectHandler propertyReader_ = nullptr;
   std::vector<std::pair<std::string, int32_t>> constants_;
   EngineStartup startup_;
   std::mutex executorsLock_;  // executors are made and freed on worker threads too

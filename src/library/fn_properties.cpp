@@ -136,5 +136,6 @@ constexpr Direct kDirect[] = {
 }  // namespace
 
 extern const Family propertyFamily{kDeclared, kDirect};
+extern const DirectHandler propertyReader = guiPropGet;
 
 }  // namespace qv::lib

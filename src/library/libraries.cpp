@@ -13,6 +13,8 @@ extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, even
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
     canvasFamily, editorFamily, listFamily;
+// The property engine's reader of plain published properties (fn_properties.cpp).
+extern const DirectHandler propertyReader;
 
 namespace {
 
@@ -105,6 +107,7 @@ void addDirectFunctions(TPHPEngine& engine) {
     for (const Family* f : kFamilies)
       for (const Direct& e : f->direct)
         if (int(e.group) == g) engine.addFunction(e.name, e.handler, e.minArgs);
+  engine.setPropertyReader(propertyReader);
 }
 
 }  // namespace qv::lib

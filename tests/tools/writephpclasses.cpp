@@ -239,6 +239,8 @@ int main(int argc, char** argv) {
       // Keyed in lower case, and as documented (onClick) so that spelling needs no folding.
       std::string entry = "[" + quoted(p->Name) + ", '" + kindLetter(*p) + "'";
       if (kindLetter(*p) == 'o' && p->PropType->ClassType()) entry += ", " + quoted(p->PropType->ClassType()->Name());
+      // Events that pass only the sender are bound through a lighter wrapper.
+      if (kindLetter(*p) == 'm' && p->PropType->Name == "TNotifyEvent") entry += ", 'TNotifyEvent'";
       entry += "],\n";
       table += "        " + quoted(qv::LowerAscii(p->Name)) + " => " + entry;
       if (lowerFirst(p->Name) != qv::LowerAscii(p->Name))

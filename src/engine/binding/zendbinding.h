@@ -83,6 +83,9 @@ extern const ValueOps kValueOps;
 // Function table registration, run from the module's start-up.
 void registerFunctions(const EngineStartup& s);
 void clearFunctions();
+// The object library's native base class (nativeobject.cpp).
+void registerNativeObjectClass(DirectHandler reader);
+void clearNativeObjectCache();
 
 inline const ScriptValue* sv(const zval* z) { return reinterpret_cast<const ScriptValue*>(z); }
 inline zval* zv(const ScriptValue* v) { return const_cast<zval*>(&v->z); }

@@ -160,6 +160,7 @@ PHP_MINIT_FUNCTION(quorvale) {
   for (const auto& [name, value] : gStartup->constants)
     zend_register_long_constant(name.data(), name.size(), value, CONST_CS | CONST_PERSISTENT, module_number);
   registerFunctions(*gStartup);
+  registerNativeObjectClass(gStartup->propertyReader);
   gPrevErrorCb = zend_error_cb;
   zend_error_cb = errorHook;
   gPrevInterrupt = zend_interrupt_function;
@@ -177,7 +178,10 @@ PHP_MSHUTDOWN_FUNCTION(quorvale) {
 
 // The main request's declarations end with it; script threads started later see the next.
 PHP_RSHUTDOWN_FUNCTION(quorvale) {
-  if (tMainThread) clearRecording();
+  if (tMainThread) {
+    clearRecording();
+    clearNativeObjectCache();
+  }
   return SUCCESS;
 }
 

@@ -29,6 +29,9 @@ class TCollectionItem : public TPersistent {
   virtual void SetDisplayName(const std::string&) {}
   TPersistent* GetOwner() const override;
   std::string GetNamePath() const override;
+  // From an item of the same class: copies every published property that can be written
+  // (sub-objects by their own Assign). Items with state beyond their properties override it.
+  void Assign(TPersistent* source) override;
 
  protected:
   // Tells the collection the item changed (all: every item's look may depend on it).

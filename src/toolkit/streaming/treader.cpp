@@ -4,6 +4,7 @@
 #include "toolkit/kernel/classinfo.h"
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/rtti.h"
+#include "toolkit/kernel/tcollection.h"
 #include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/tidentmap.h"
 #include "toolkit/kernel/tutf16.h"
@@ -269,8 +270,10 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo* prop) {
         SetObjectProp(instance, prop, nullptr);
       } else if (in_.NextValue() == vaIdent) {
         fixups_.push_back({instance, prop, in_.ReadIdent()});
+      } else if (auto* items = As<TCollection>(GetObjectProp(instance, prop));
+                 items && in_.NextValue() == vaCollection) {
+        ReadCollection(items);
       } else {
-        // Collections: the component layer has no collection classes.
         TBinaryReader::PropValueError();
       }
       return;
@@ -282,6 +285,30 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo* prop) {
     case tkInt64: SetOrdProp(instance, prop, in_.ReadInt64()); return;
     default: TBinaryReader::PropValueError();
   }
+}
+
+void TReader::ReadCollection(TCollection* items) {
+  in_.ReadValue();
+  if (++depth_ > MaxFilerDepth) ReadError("Invalid stream format");
+  items->BeginUpdate();
+  try {
+    items->Clear();
+    while (!in_.EndOfList()) {
+      TValueType next = in_.NextValue();
+      if (next == vaInt8 || next == vaInt16 || next == vaInt32) in_.ReadInteger();  // the item's order
+      TCollectionItem* item = items->Add();
+      in_.ReadListBegin();
+      while (!in_.EndOfList()) ReadProperty(item);
+      in_.ReadListEnd();
+    }
+    in_.ReadListEnd();
+  } catch (...) {
+    items->EndUpdate();
+    --depth_;
+    throw;
+  }
+  items->EndUpdate();
+  --depth_;
 }
 
 TComponent* TReader::FindReference(const std::string& name) const {

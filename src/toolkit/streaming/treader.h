@@ -13,6 +13,7 @@
 namespace qv {
 
 class TClassInfo;
+class TCollection;
 class TComponent;
 class TPersistent;
 class TPropInfo;
@@ -51,6 +52,8 @@ class TReader {
   TComponent* ReadComponent();
   void ReadProperty(TPersistent* instance);
   void ReadPropValue(TPersistent* instance, const TPropInfo* prop);
+  // Replaces the items of a collection property with the stream's item list.
+  void ReadCollection(TCollection* items);
   const TClassInfo* FindComponentClass(const std::string& name) const;
   std::string FindUniqueName(const std::string& base) const;
   TComponent* FindReference(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "toolkit/kernel/etoolkiterror.h"
 #include "toolkit/kernel/rtti.h"
+#include "toolkit/kernel/tcollection.h"
 #include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/tidentmap.h"
 #include "toolkit/kernel/tutf16.h"
@@ -59,6 +60,20 @@ void TWriter::WriteProperties(TPersistent* instance, int depth) {
     WriteProperty(instance, prop, depth);
   }
   TDefinedProperties::Write(*this, instance);
+}
+
+void TWriter::WriteCollection(TCollection* items, int depth) {
+  out_.WriteValue(vaCollection);
+  // Item properties are named without the collection's path.
+  std::string saved = std::move(propPath_);
+  propPath_.clear();
+  for (int i = 0; i < items->Count(); ++i) {
+    out_.WriteListBegin();
+    WriteProperties(items->Items(i), depth);
+    out_.WriteListEnd();
+  }
+  out_.WriteListEnd();
+  propPath_ = std::move(saved);
 }
 
 std::string TWriter::ComponentValue(TComponent* component) const {
@@ -148,6 +163,10 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo* prop, int de
         if (value.empty()) return;
         out_.WriteStr(name);
         out_.WriteIdent(value);
+      } else if (auto* items = As<TCollection>(obj)) {
+        if (items->Count() == 0) return;
+        out_.WriteStr(name);
+        WriteCollection(items, depth + 1);
       } else if (auto* sub = As<TPersistent>(obj)) {
         std::string saved = propPath_;
         propPath_ = name + ".";

@@ -8,6 +8,7 @@
 namespace qv {
 
 class TBinaryWriter;
+class TCollection;
 class TComponent;
 class TPersistent;
 class TPropInfo;
@@ -28,6 +29,7 @@ class TWriter {
   void WriteComponent(TComponent* component);
   void WriteProperties(TPersistent* instance, int depth);
   void WriteProperty(TPersistent* instance, const TPropInfo* prop, int depth);
+  void WriteCollection(TCollection* items, int depth);
   std::string ComponentValue(TComponent* component) const;
 
   TBinaryWriter& out_;
