@@ -51,13 +51,13 @@ void buildCache(zend_class_entry* ce, ClassCache& c) {
     if (!key || Z_TYPE_P(entry) != IS_ARRAY) continue;
     zval* name = zend_hash_index_find(Z_ARRVAL_P(entry), 0);
     zval* kind = zend_hash_index_find(Z_ARRVAL_P(entry), 1);
-    if (!name || !kind || Z_TYPE_P(name) != IS_STRING || Z_TYPE_P(kind) != IS_STRING || Z_STRLEN_P(kind) != 1)
-      continue;
+    if (!name || !kind || Z_TYPE_P(name) != IS_STRING || Z_TYPE_P(kind) != IS_STRING || Z_STRLEN_P(kind) != 1) continue;
     char k = Z_STRVAL_P(kind)[0];
     if (k != 'i' && k != 's' && k != 'e' && k != 'b') continue;
     // A property the class declares is the class's own.
     if (zend_hash_exists(&ce->properties_info, key)) continue;
-    c.props.emplace(std::string_view(ZSTR_VAL(key), ZSTR_LEN(key)), FastProp{zend_string_copy(Z_STR_P(name)), k == 'b'});
+    c.props.emplace(std::string_view(ZSTR_VAL(key), ZSTR_LEN(key)),
+                    FastProp{zend_string_copy(Z_STR_P(name)), k == 'b'});
   }
   ZEND_HASH_FOREACH_END();
   c.handleOffset = handle->offset;

@@ -25,16 +25,16 @@ int SectionOfX(const std::vector<int>& widths, int x) {
 
 // ---- sections --------------------------------------------------------------------------
 
-QV_DEFINE_CLASS(
-    THeaderSection, TCollectionItem,
-    {Prop<&THeaderSection::Alignment, &THeaderSection::SetAlignment>("Alignment", tiAlignment(), taLeftJustify),
-     Prop<&THeaderSection::AllowClick, &THeaderSection::SetAllowClick>("AllowClick", tiBoolean(), 1),
-     Prop<&THeaderSection::AutoSize, &THeaderSection::SetAutoSize>("AutoSize", tiBoolean(), 0),
-     Prop<&THeaderSection::ImageIndex, &THeaderSection::SetImageIndex>("ImageIndex", tiImageIndex(), -1),
-     Prop<&THeaderSection::MaxWidth, &THeaderSection::SetMaxWidth>("MaxWidth", tiInteger(), 10000),
-     Prop<&THeaderSection::MinWidth, &THeaderSection::SetMinWidth>("MinWidth", tiInteger(), 0),
-     Prop<&THeaderSection::Text, &THeaderSection::SetText>("Text", tiString()),
-     Prop<&THeaderSection::Width, &THeaderSection::SetWidth>("Width", tiInteger(), 50)})
+QV_DEFINE_CLASS(THeaderSection, TCollectionItem,
+                {Prop<&THeaderSection::Alignment, &THeaderSection::SetAlignment>("Alignment", tiAlignment(),
+                                                                                 taLeftJustify),
+                 Prop<&THeaderSection::AllowClick, &THeaderSection::SetAllowClick>("AllowClick", tiBoolean(), 1),
+                 Prop<&THeaderSection::AutoSize, &THeaderSection::SetAutoSize>("AutoSize", tiBoolean(), 0),
+                 Prop<&THeaderSection::ImageIndex, &THeaderSection::SetImageIndex>("ImageIndex", tiImageIndex(), -1),
+                 Prop<&THeaderSection::MaxWidth, &THeaderSection::SetMaxWidth>("MaxWidth", tiInteger(), 10000),
+                 Prop<&THeaderSection::MinWidth, &THeaderSection::SetMinWidth>("MinWidth", tiInteger(), 0),
+                 Prop<&THeaderSection::Text, &THeaderSection::SetText>("Text", tiString()),
+                 Prop<&THeaderSection::Width, &THeaderSection::SetWidth>("Width", tiInteger(), 50)})
 
 THeaderSection::THeaderSection(TCollection* collection) : TCollectionItem(collection) {}
 

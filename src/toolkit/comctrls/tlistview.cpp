@@ -72,9 +72,7 @@ void TListColumn::SetMaxWidth(int v) {
   if (maxWidth_ > 0 && width_ > maxWidth_) SetWidth(maxWidth_);
 }
 
-std::string TListColumn::DisplayName() const {
-  return caption_.empty() ? TCollectionItem::DisplayName() : caption_;
-}
+std::string TListColumn::DisplayName() const { return caption_.empty() ? TCollectionItem::DisplayName() : caption_; }
 
 void TListColumn::Assign(TPersistent* source) {
   if (auto* c = As<TListColumn>(source)) {
@@ -94,7 +92,8 @@ void TListColumn::Assign(TPersistent* source) {
 
 QV_DEFINE_CLASS(TListColumns, TCollection, {})
 
-TListColumns::TListColumns(TCustomListView* owner) : TCollection(&TListColumn::StaticClassInfo(), owner), owner_(owner) {}
+TListColumns::TListColumns(TCustomListView* owner)
+    : TCollection(&TListColumn::StaticClassInfo(), owner), owner_(owner) {}
 
 void TListColumns::Update(TCollectionItem*) {
   if (owner_) owner_->ColumnsChanged();
@@ -361,12 +360,16 @@ const TPropInfo* TCustomListView::CatalogProp(std::string_view name) {
        Event<&C::FOnCustomDraw>("OnCustomDraw", "TLVCustomDrawEvent"),
        Event<&C::FOnCustomDrawItem>("OnCustomDrawItem", "TLVCustomDrawItemEvent"),
        Event<&C::FOnCustomDrawSubItem>("OnCustomDrawSubItem", "TLVCustomDrawSubItemEvent"),
-       Event<&C::FOnData>("OnData", "TLVOwnerDataEvent"), Event<&C::FOnDeletion>("OnDeletion", "TLVDeletedEvent"),
-       Event<&C::FOnEdited>("OnEdited", "TLVEditedEvent"), Event<&C::FOnEditing>("OnEditing", "TLVEditingEvent"),
+       Event<&C::FOnData>("OnData", "TLVOwnerDataEvent"),
+       Event<&C::FOnDeletion>("OnDeletion", "TLVDeletedEvent"),
+       Event<&C::FOnEdited>("OnEdited", "TLVEditedEvent"),
+       Event<&C::FOnEditing>("OnEditing", "TLVEditingEvent"),
        Event<&C::FOnGetImageIndex>("OnGetImageIndex", "TLVNotifyEvent"),
-       Event<&C::FOnInfoTip>("OnInfoTip", "TLVInfoTipEvent"), Event<&C::FOnInsert>("OnInsert", "TLVDeletedEvent"),
+       Event<&C::FOnInfoTip>("OnInfoTip", "TLVInfoTipEvent"),
+       Event<&C::FOnInsert>("OnInsert", "TLVDeletedEvent"),
        Event<&C::FOnItemChecked>("OnItemChecked", "TLVCheckedItemEvent"),
-       Event<&C::FOnSelectItem>("OnSelectItem", "TLVSelectItemEvent"), *TWinControl::TabStopTrue()},
+       Event<&C::FOnSelectItem>("OnSelectItem", "TLVSelectItemEvent"),
+       *TWinControl::TabStopTrue()},
       &TWinControl::CatalogProp);
   return catalogue.Find(name);
 }

@@ -24,7 +24,8 @@ QtHeaderPeer::QtHeaderPeer(TPeerKind kind, TPeerEvents* sink)
   });
   QObject::connect(Header(), &QHeaderView::sectionResized, link, [link](int index, int, int width) {
     auto* p = static_cast<QtHeaderPeer*>(link->peer);
-    if (p && p->source_ && !p->updating_) p->Call([p, index, width] { p->source_->HeaderSectionResized(index, width); });
+    if (p && p->source_ && !p->updating_)
+      p->Call([p, index, width] { p->source_->HeaderSectionResized(index, width); });
   });
 }
 

@@ -125,6 +125,12 @@ class QtListViewDelegate : public QStyledItemDelegate {
     if (editor_ == editor) editor_ = nullptr;
     QStyledItemDelegate::destroyEditor(editor, index);
   }
+  // Rows are at least as tall as the item images, with or without an image of their own.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    return {s.width(), std::max(s.height(), minHeight)};
+  }
+  int minHeight = 0;
   bool Editing() const { return editor_ != nullptr; }
   void Cancel() {
     if (QWidget* e = editor_) emit closeEditor(e, QAbstractItemDelegate::RevertModelCache);
@@ -157,7 +163,8 @@ using IconView = QtListViewView<QListView>;
 QtListViewPeer::QtListViewPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(kind, sink, new QStackedWidget) {
   model_ = new QtListViewModel(Widget());
   model_->peer = this;
-  delegate_ = new QtListViewDelegate(Widget());
+  delegates_[0] = new QtListViewDelegate(Widget());
+  delegates_[1] = new QtListViewDelegate(Widget());
   auto* report = new ReportView;
   auto* icons = new IconView;
   report->peer = this;
@@ -179,8 +186,9 @@ QtListViewPeer::QtListViewPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer
   icons_->setUniformItemSizes(true);
   icons_->setResizeMode(QListView::Adjust);
   icons_->setMovement(QListView::Static);
+  report_->setItemDelegate(delegates_[0]);
+  icons_->setItemDelegate(delegates_[1]);
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(report_), static_cast<QAbstractItemView*>(icons_)}) {
-    v->setItemDelegate(delegate_);
     v->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -316,9 +324,12 @@ void QtListViewPeer::SetBorderStyle(TBorderStyle style) {
 void QtListViewPeer::SetImageSizes(TSize small, TSize large) {
   const QSize s = small.cx > 0 ? QSize(small.cx, small.cy) : QSize(16, 16);
   report_->setIconSize(s);
+  delegates_[0]->minHeight = small.cy > 0 ? small.cy + 2 : 0;
   icons_->setIconSize(style_ == 0 ? QSize(large.cx, large.cy) : s);
-  if (style_ == 0) icons_->setGridSize(QSize(std::max(large.cx + 40, 76), large.cy + 36));
-  else icons_->setGridSize(QSize());
+  if (style_ == 0)
+    icons_->setGridSize(QSize(std::max(large.cx + 40, 76), large.cy + 36));
+  else
+    icons_->setGridSize(QSize());
 }
 
 void QtListViewPeer::RowsInserted(int first, int count) {
@@ -333,7 +344,7 @@ void QtListViewPeer::RowsInserted(int first, int count) {
 void QtListViewPeer::RowsRemoved(int first, int count) {
   if (count <= 0) return;
   updating_ = true;
-  delegate_->Cancel();
+  CancelEdit();
   model_->beginRemoveRows(QModelIndex(), first, first + count - 1);
   model_->rows -= count;
   model_->endRemoveRows();
@@ -344,7 +355,7 @@ void QtListViewPeer::RowsChanged(int first, int last) { model_->Changed(first, l
 
 void QtListViewPeer::RowsReset() {
   updating_ = true;
-  delegate_->Cancel();
+  CancelEdit();
   model_->beginResetModel();
   model_->rows = source_ ? source_->LVCount() : 0;
   model_->endResetModel();
@@ -354,9 +365,9 @@ void QtListViewPeer::RowsReset() {
 void QtListViewPeer::SetRowSelected(int row, bool selected) {
   if (row < 0 || row >= model_->rows) return;
   updating_ = true;
-  report_->selectionModel()->select(model_->index(row, 0), (selected ? QItemSelectionModel::Select
-                                                                     : QItemSelectionModel::Deselect) |
-                                                               QItemSelectionModel::Rows);
+  report_->selectionModel()->select(
+      model_->index(row, 0),
+      (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
   updating_ = false;
 }
 
@@ -378,12 +389,14 @@ bool QtListViewPeer::EditRow(int row) {
   QModelIndex index = model_->index(row, 0);
   Current()->scrollTo(index);
   Current()->edit(index);
-  return link && link->peer == this && delegate_->Editing();
+  return link && link->peer == this && Editing();
 }
 
-void QtListViewPeer::CancelEdit() { delegate_->Cancel(); }
+void QtListViewPeer::CancelEdit() {
+  for (QtListViewDelegate* d : delegates_) d->Cancel();
+}
 
-bool QtListViewPeer::Editing() const { return delegate_->Editing(); }
+bool QtListViewPeer::Editing() const { return delegates_[0]->Editing() || delegates_[1]->Editing(); }
 
 int QtListViewPeer::RowAt(TPoint p) const {
   QAbstractItemView* v = Current();

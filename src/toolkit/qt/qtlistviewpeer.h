@@ -59,7 +59,7 @@ class QtListViewPeer : public QtWidgetPeer, public TListViewPeer {
   QStackedWidget* Stack() const;
   TListViewSource* source_ = nullptr;
   QtListViewModel* model_;
-  QtListViewDelegate* delegate_;
+  QtListViewDelegate* delegates_[2];  // report, icons: each view commits only its own editors
   QTreeView* report_;
   QListView* icons_;
   int style_ = 0;

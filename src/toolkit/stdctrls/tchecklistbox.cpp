@@ -7,10 +7,10 @@ namespace qv {
 
 const TPropInfo* TCheckListBox::CatalogProp(std::string_view name) {
   using C = TCheckListBox;
-  static const TPropCatalogue catalogue({Prop<&C::AllowGrayed, &C::SetAllowGrayed>("AllowGrayed", tiBoolean(), 0),
-                                         Prop<&C::Flat, &C::SetFlat>("Flat", tiBoolean(), 1),
-                                         Event<&C::FOnClickCheck>("OnClickCheck", "TNotifyEvent")},
-                                        &TCustomListBox::CatalogProp);
+  static const TPropCatalogue catalogue(
+      {Prop<&C::AllowGrayed, &C::SetAllowGrayed>("AllowGrayed", tiBoolean(), 0),
+       Prop<&C::Flat, &C::SetFlat>("Flat", tiBoolean(), 1), Event<&C::FOnClickCheck>("OnClickCheck", "TNotifyEvent")},
+      &TCustomListBox::CatalogProp);
   return catalogue.Find(name);
 }
 
