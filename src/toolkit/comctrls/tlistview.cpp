@@ -258,6 +258,7 @@ void TListItems::Remove(TListItem* item, bool notify) {
   int index = int(it - items_.begin());
   items_.erase(it);
   item->owner_ = nullptr;
+  if (sorting_) removedInSort_ = true;
   if (notify && owner_) owner_->ItemRemoved(item, index);
 }
 
@@ -314,12 +315,24 @@ void TListItems::Sort(const std::function<int(TListItem*, TListItem*)>& compare)
   std::vector<TListItem*> order = items_;
   sorting_ = true;
   try {
-    std::stable_sort(order.begin(), order.end(), [&](TListItem* a, TListItem* b) { return compare(a, b) < 0; });
+    removedInSort_ = false;
+    auto present = [this](TListItem* item) { return std::find(items_.begin(), items_.end(), item) != items_.end(); };
+    std::stable_sort(order.begin(), order.end(), [&](TListItem* a, TListItem* b) {
+      // Items freed by the compare event are not compared any more.
+      if (removedInSort_ && (!present(a) || !present(b))) return false;
+      return compare(a, b) < 0;
+    });
   } catch (...) {
     sorting_ = false;
     throw;
   }
   sorting_ = false;
+  // An item freed by the compare event meanwhile is no longer in the list: leave it out.
+  if (order.size() != items_.size())
+    order.erase(std::remove_if(
+                    order.begin(), order.end(),
+                    [this](TListItem* item) { return std::find(items_.begin(), items_.end(), item) == items_.end(); }),
+                order.end());
   items_ = std::move(order);
   if (owner_) owner_->ItemsReordered();
 }

@@ -149,7 +149,7 @@ class TListItems : public TPersistent {
   TCustomListView* owner_;
   std::vector<TListItem*> items_;
   int updateCount_ = 0;
-  bool changedInUpdate_ = false, sorting_ = false;
+  bool changedInUpdate_ = false, sorting_ = false, removedInSort_ = false;
 };
 
 using TLVCompareEvent = void (*)(void* data, TObject* sender, TListItem* item1, TListItem* item2, int data2,

@@ -94,13 +94,23 @@ check($calls > 0, 'sorting called the compare event');
 check_same($captions(), 'newca', 'sorted by the event, descending');
 check_same(listitems_command($items, 'selected', null, null), '1,', 'the selection moved with its item');
 
+// An item the compare event frees leaves the list; the others are still sorted.
+$victim = listitems_command($items, 'get', 2, null);
+event_set($lv, 'OnCompare', function ($s, $i1, $i2, $data, &$compare) use (&$victim) {
+    if ($victim) obj_free($victim);
+    $victim = null;
+    $compare = strcmp(listitem_prop($i1, 'caption', null), listitem_prop($i2, 'caption', null));
+});
+gui_propSet($lv, 'SortType', 'stData');
+check_same($captions(), 'cnew', 'freed during the sort: gone, the rest ascending');
+
 // Begin/end update nest; the items stay readable meanwhile.
 listitems_command($items, 'beginupdate', null, null);
 listitems_command($items, 'beginupdate', null, null);
 $f = listitems_command($items, 'add', null, null);
 listitems_command($items, 'endupdate', null, null);
 listitems_command($items, 'endupdate', null, null);
-check_same(listitems_command($items, 'indexof', $f, null), 3, 'added during an update');
+check_same(listitems_command($items, 'indexof', $f, null), 2, 'added during an update');
 
 // Clearing and freeing the list free the items.
 listitems_command($items, 'clear', null, null);
