@@ -249,6 +249,7 @@ void TListItems::Insert(TListItem* item, int index) {
     throw EToolkitError("EListError", "The list is being sorted");
   }
   items_.insert(items_.begin() + index, item);
+  item->indexHint_ = index;
   if (owner_) owner_->ItemInserted(index);
 }
 
@@ -270,8 +271,9 @@ void TListItems::Delete(int index) {
     TEventScope busy(owner_);
     CallEvent<TLVDeletedEvent>(owner_->FOnDeletion, owner_, item);
   }
-  // The deletion event may have removed the item already.
-  if (item->owner_ == this) Remove(item, true);
+  // The deletion event may have removed or freed the item already.
+  if (!Holds(item)) return;
+  Remove(item, true);
   delete item;
 }
 
@@ -284,10 +286,19 @@ void TListItems::Clear() {
   for (TListItem* item : gone) delete item;
 }
 
+// Items remember where they were, so the usual lookups (the item just added or changed) take
+// no search.
 int TListItems::IndexOf(const TListItem* item) const {
+  if (!item) return -1;
+  const int hint = item->indexHint_;
+  if (hint >= 0 && hint < Count() && items_[size_t(hint)] == item) return hint;
   auto it = std::find(items_.begin(), items_.end(), item);
-  return it == items_.end() ? -1 : int(it - items_.begin());
+  if (it == items_.end()) return -1;
+  item->indexHint_ = int(it - items_.begin());
+  return item->indexHint_;
 }
+
+bool TListItems::Holds(const void* item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
 
 void TListItems::BeginUpdate() { ++updateCount_; }
 
@@ -316,7 +327,7 @@ void TListItems::Sort(const std::function<int(TListItem*, TListItem*)>& compare)
   sorting_ = true;
   try {
     removedInSort_ = false;
-    auto present = [this](TListItem* item) { return std::find(items_.begin(), items_.end(), item) != items_.end(); };
+    auto present = [this](TListItem* item) { return Holds(item); };
     std::stable_sort(order.begin(), order.end(), [&](TListItem* a, TListItem* b) {
       // Items freed by the compare event are not compared any more.
       if (removedInSort_ && (!present(a) || !present(b))) return false;
@@ -692,7 +703,7 @@ void TCustomListView::LVCheckToggled(int row, bool checked) {
   TListItem* item = items_->items_[size_t(row)];
   TEventScope busy(this);
   item->SetChecked(checked);
-  if (items_->IndexOf(item) >= 0) CallEvent<TLVCheckedItemEvent>(FOnItemChecked, this, item);
+  if (items_->Holds(item)) CallEvent<TLVCheckedItemEvent>(FOnItemChecked, this, item);
 }
 
 bool TCustomListView::LVEditing(int row) {
@@ -710,7 +721,7 @@ void TCustomListView::LVEdited(int row, const std::string& text) {
   std::string s = text;
   TEventScope busy(this);
   CallEvent<TLVEditedEvent>(FOnEdited, this, item, &s);
-  if (items_->IndexOf(item) >= 0) item->SetCaption(s);
+  if (items_->Holds(item)) item->SetCaption(s);
 }
 
 void TCustomListView::LVSelectionChanged(int row, bool selected) {

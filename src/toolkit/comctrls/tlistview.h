@@ -110,6 +110,7 @@ class TListItem : public TPersistent {
   std::string caption_;
   std::vector<std::string> subItems_;
   int imageIndex_ = -1, stateIndex_ = -1, indent_ = 0;
+  mutable int indexHint_ = -1;  // where the item last was: checked before a search
   intptr_t data_ = 0;
   bool checked_ = false, selected_ = false;
 };
@@ -131,7 +132,10 @@ class TListItems : public TPersistent {
   TListItem* AddItem(TListItem* item, int index);
   void Delete(int index);
   void Clear();
+  // item must be a live item (of any list); -1 when it is not in this one.
   int IndexOf(const TListItem* item) const;
+  // Whether the pointer is one of the items; the pointer is not read (it may be gone).
+  bool Holds(const void* item) const;
   void BeginUpdate();
   void EndUpdate();
   int UpdateCount() const { return updateCount_; }

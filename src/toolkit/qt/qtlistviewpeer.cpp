@@ -178,11 +178,7 @@ QtListViewPeer::QtListViewPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer
   report_->header()->setSectionsClickable(true);
   report_->header()->setSectionsMovable(false);
   report_->header()->setStretchLastSection(false);
-  report_->setModel(model_);
-  icons_->setModel(model_);
-  QItemSelectionModel* own = icons_->selectionModel();
-  icons_->setSelectionModel(report_->selectionModel());
-  delete own;
+  selection_ = new QItemSelectionModel(model_, Widget());
   icons_->setUniformItemSizes(true);
   icons_->setResizeMode(QListView::Adjust);
   icons_->setMovement(QListView::Static);
@@ -196,7 +192,7 @@ QtListViewPeer::QtListViewPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer
     AddInput(v);
     AddInput(v->viewport());
   }
-  Stack()->setCurrentWidget(icons_);
+  Attach();
   QtEventLink* link = Link();
   auto self = [link] { return static_cast<QtListViewPeer*>(link->peer); };
   QObject::connect(report_->header(), &QHeaderView::sectionClicked, link, [self](int column) {
@@ -205,9 +201,11 @@ QtListViewPeer::QtListViewPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer
   });
   QObject::connect(report_->header(), &QHeaderView::sectionResized, link, [self](int column, int, int width) {
     QtListViewPeer* p = self();
-    if (p && p->source_ && !p->updating_) p->source_->LVColumnResized(column, width);
+    if (!p || p->updating_) return;
+    if (size_t(column) < p->model_->columns.size()) p->model_->columns[size_t(column)].Width = width;
+    if (p->source_) p->source_->LVColumnResized(column, width);
   });
-  QObject::connect(report_->selectionModel(), &QItemSelectionModel::selectionChanged, link,
+  QObject::connect(selection_, &QItemSelectionModel::selectionChanged, link,
                    [self](const QItemSelection& on, const QItemSelection& off) {
                      QtListViewPeer* p = self();
                      if (!p || !p->source_ || p->updating_) return;
@@ -235,6 +233,29 @@ QAbstractItemView* QtListViewPeer::Current() const {
 }
 
 QWidget* QtListViewPeer::FocusWidget() const { return Current(); }
+
+void QtListViewPeer::Attach() {
+  QAbstractItemView* on = Current();
+  QAbstractItemView* off = on == report_ ? static_cast<QAbstractItemView*>(icons_) : report_;
+  const bool wasUpdating = updating_;
+  updating_ = true;
+  if (off->model() == model_) {
+    QItemSelectionModel* old = off->selectionModel();
+    off->setModel(nullptr);
+    if (old != selection_) delete old;
+  }
+  if (on->model() != model_) {
+    on->setModel(model_);
+    QItemSelectionModel* own = on->selectionModel();
+    on->setSelectionModel(selection_);
+    if (own != selection_) delete own;
+  }
+  if (on == report_)
+    for (size_t i = 0; i < model_->columns.size(); ++i)
+      report_->setColumnWidth(int(i), std::max(0, model_->columns[i].Width));
+  Stack()->setCurrentWidget(on);
+  updating_ = wasUpdating;
+}
 
 void QtListViewPeer::ApplyColor(const QColor& c) {
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(report_), static_cast<QAbstractItemView*>(icons_)}) {
@@ -278,7 +299,7 @@ void QtListViewPeer::SetViewStyle(int style) {
     default: break;
   }
   icons_->setMovement(QListView::Static);
-  Stack()->setCurrentWidget(Current());
+  Attach();
   if (hadFocus) Current()->setFocus();
   model_->Changed(0, model_->rows - 1);
   updating_ = false;
@@ -365,21 +386,20 @@ void QtListViewPeer::RowsReset() {
 void QtListViewPeer::SetRowSelected(int row, bool selected) {
   if (row < 0 || row >= model_->rows) return;
   updating_ = true;
-  report_->selectionModel()->select(
-      model_->index(row, 0),
-      (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+  selection_->select(model_->index(row, 0), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                                QItemSelectionModel::Rows);
   updating_ = false;
 }
 
 void QtListViewPeer::SetFocusedRow(int row) {
   updating_ = true;
-  report_->selectionModel()->setCurrentIndex(row >= 0 && row < model_->rows ? model_->index(row, 0) : QModelIndex(),
-                                             QItemSelectionModel::NoUpdate);
+  selection_->setCurrentIndex(row >= 0 && row < model_->rows ? model_->index(row, 0) : QModelIndex(),
+                              QItemSelectionModel::NoUpdate);
   updating_ = false;
 }
 
 int QtListViewPeer::FocusedRow() const {
-  QModelIndex i = report_->selectionModel()->currentIndex();
+  QModelIndex i = selection_->currentIndex();
   return i.isValid() ? i.row() : -1;
 }
 

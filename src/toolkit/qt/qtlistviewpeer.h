@@ -8,6 +8,7 @@ class QStackedWidget;
 class QTreeView;
 class QListView;
 class QAbstractItemView;
+class QItemSelectionModel;
 
 namespace qv {
 
@@ -56,9 +57,12 @@ class QtListViewPeer : public QtWidgetPeer, public TListViewPeer {
 
  private:
   QAbstractItemView* Current() const;
+  // Gives the model to the view of the current style only, so the hidden view does no work.
+  void Attach();
   QStackedWidget* Stack() const;
   TListViewSource* source_ = nullptr;
   QtListViewModel* model_;
+  QItemSelectionModel* selection_;
   QtListViewDelegate* delegates_[2];  // report, icons: each view commits only its own editors
   QTreeView* report_;
   QListView* icons_;

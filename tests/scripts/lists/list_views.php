@@ -112,6 +112,24 @@ listitems_command($items, 'endupdate', null, null);
 listitems_command($items, 'endupdate', null, null);
 check_same(listitems_command($items, 'indexof', $f, null), 2, 'added during an update');
 
+// A shown list keeps its items and selection through every view style.
+$form = gui_create('TForm', 0);
+$shown = gui_create('TListView', $form);
+gui_parent($shown, $form);
+gui_propSet($form, 'Visible', true);
+$si = gui_propGet($shown, 'Items');
+foreach (['x', 'y', 'z'] as $t) listitem_prop(listitems_command($si, 'add', null, null), 'caption', $t);
+listitems_selected($si, 1, true);
+foreach (['vsReport', 'vsList', 'vsSmallIcon', 'vsIcon', 'vsReport'] as $style) {
+    gui_propSet($shown, 'ViewStyle', $style);
+    application_processmessages();
+    check_same([listitems_command($si, 'count', null, null), listitems_command($si, 'selected', null, null)], [3, '1,'], "$style: items and selection");
+}
+check_same(listitem_command(listitems_command($si, 'get', 0, null), 'editcaption'), true, 'a shown list edits a caption');
+listitem_command(listitems_command($si, 'get', 0, null), 'canceledit');
+check_same(listitem_prop(listitems_command($si, 'get', 0, null), 'caption', null), 'x', 'a cancelled edit keeps the caption');
+obj_free($form);
+
 // Clearing and freeing the list free the items.
 listitems_command($items, 'clear', null, null);
 check_same([gui_class($a), gui_class($f)], ['', ''], 'clear frees the items');
