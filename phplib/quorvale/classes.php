@@ -4857,6 +4857,197 @@ class TLabeledEdit extends TCustomEdit
 }
 
 /**
+ * TCheckListBox (creatable by name).
+ *
+ * @property callable|null $onClickCheck event TNotifyEvent
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property bool $allowGrayed Boolean
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoComplete Boolean
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $color TColor
+ * @property int $columns Integer
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $flat Boolean
+ * @property TFont|null $font TFont
+ * @property bool $integralHeight Boolean
+ * @property int $itemHeight Integer
+ * @property TStrings|null $items TStrings
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentCtl3D Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $sorted Boolean
+ * @property string $style one of lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property int $tabWidth Integer
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onData event TLBGetDataEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawItem event TDrawItemEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMeasureItem event TMeasureItemEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TCheckListBox extends TCustomListBox
+{
+    const NATIVE = 'TCheckListBox';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'onclickcheck' => ['OnClickCheck', 'm', 'TNotifyEvent'],
+        'onClickCheck' => ['OnClickCheck', 'm', 'TNotifyEvent'],
+        'align' => ['Align', 'e'],
+        'allowgrayed' => ['AllowGrayed', 'b'],
+        'allowGrayed' => ['AllowGrayed', 'b'],
+        'anchors' => ['Anchors', 'S'],
+        'autocomplete' => ['AutoComplete', 'b'],
+        'autoComplete' => ['AutoComplete', 'b'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'color' => ['Color', 'i'],
+        'columns' => ['Columns', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'flat' => ['Flat', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'integralheight' => ['IntegralHeight', 'b'],
+        'integralHeight' => ['IntegralHeight', 'b'],
+        'itemheight' => ['ItemHeight', 'i'],
+        'itemHeight' => ['ItemHeight', 'i'],
+        'items' => ['Items', 'o', 'TStrings'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'sorted' => ['Sorted', 'b'],
+        'style' => ['Style', 'e'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'tabwidth' => ['TabWidth', 'i'],
+        'tabWidth' => ['TabWidth', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondata' => ['OnData', 'm'],
+        'onData' => ['OnData', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawitem' => ['OnDrawItem', 'm'],
+        'onDrawItem' => ['OnDrawItem', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmeasureitem' => ['OnMeasureItem', 'm'],
+        'onMeasureItem' => ['OnMeasureItem', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TCommonCalendar (creatable by name).
  *
  */
@@ -8293,6 +8484,293 @@ class TTreeNodes extends TPersistent
 }
 
 /**
+ * TCustomHeaderControl (creatable by name).
+ *
+ */
+class TCustomHeaderControl extends TWinControl
+{
+    const NATIVE = 'TCustomHeaderControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * THeaderControl (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $borderWidth TBorderWidth
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $dragReorder Boolean
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $fullDrag Boolean
+ * @property bool $hotTrack Boolean
+ * @property TCustomImageList|null $images TCustomImageList
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property THeaderSections|null $sections THeaderSections
+ * @property bool $showHint Boolean
+ * @property string $style one of hsButtons, hsFlat
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $visible Boolean
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onDrawSection event TDrawSectionEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onSectionClick event TSectionNotifyEvent
+ * @property callable|null $onSectionResize event TSectionNotifyEvent
+ * @property callable|null $onSectionTrack event TSectionTrackEvent
+ * @property callable|null $onSectionDrag event TSectionDragEvent
+ * @property callable|null $onSectionEndDrag event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class THeaderControl extends TCustomHeaderControl
+{
+    const NATIVE = 'THeaderControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'dragreorder' => ['DragReorder', 'b'],
+        'dragReorder' => ['DragReorder', 'b'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'fulldrag' => ['FullDrag', 'b'],
+        'fullDrag' => ['FullDrag', 'b'],
+        'hottrack' => ['HotTrack', 'b'],
+        'hotTrack' => ['HotTrack', 'b'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'sections' => ['Sections', 'o', 'THeaderSections'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'style' => ['Style', 'e'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'visible' => ['Visible', 'b'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'ondrawsection' => ['OnDrawSection', 'm'],
+        'onDrawSection' => ['OnDrawSection', 'm'],
+        'onresize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onsectionclick' => ['OnSectionClick', 'm'],
+        'onSectionClick' => ['OnSectionClick', 'm'],
+        'onsectionresize' => ['OnSectionResize', 'm'],
+        'onSectionResize' => ['OnSectionResize', 'm'],
+        'onsectiontrack' => ['OnSectionTrack', 'm'],
+        'onSectionTrack' => ['OnSectionTrack', 'm'],
+        'onsectiondrag' => ['OnSectionDrag', 'm'],
+        'onSectionDrag' => ['OnSectionDrag', 'm'],
+        'onsectionenddrag' => ['OnSectionEndDrag', 'm', 'TNotifyEvent'],
+        'onSectionEndDrag' => ['OnSectionEndDrag', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * THeader (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $allowResize Boolean
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property TStrings|null $sections TStrings
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onSized event TSectionEvent
+ * @property callable|null $onSizing event TSectionEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class THeader extends TWinControl
+{
+    const NATIVE = 'THeader';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'allowresize' => ['AllowResize', 'b'],
+        'allowResize' => ['AllowResize', 'b'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'sections' => ['Sections', 'o', 'TStrings'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onsized' => ['OnSized', 'm'],
+        'onSized' => ['OnSized', 'm'],
+        'onsizing' => ['OnSizing', 'm'],
+        'onSizing' => ['OnSizing', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TCoolBar (creatable by name).
  *
  * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
@@ -8797,6 +9275,405 @@ class TComboBoxEx extends TCustomComboBox
         'onstartdrag' => ['OnStartDrag', 'm'],
         'onStartDrag' => ['OnStartDrag', 'm'],
         'images' => ['Images', 'o', 'TCustomImageList'],
+    ];
+}
+
+/**
+ * TCustomListView (creatable by name).
+ *
+ */
+class TCustomListView extends TWinControl
+{
+    const NATIVE = 'TCustomListView';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TListView (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property int $allocBy Integer
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property int $borderWidth TBorderWidth
+ * @property bool $checkboxes Boolean
+ * @property int $color TColor
+ * @property TListColumns|null $columns TListColumns
+ * @property bool $columnClick Boolean
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $ctl3D Boolean
+ * @property bool $doubleBuffered Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property bool $gridLines Boolean
+ * @property bool $hideSelection Boolean
+ * @property bool $hotTrack Boolean
+ * @property TListItems|null $items TListItems
+ * @property TCustomImageList|null $largeImages TCustomImageList
+ * @property bool $multiSelect Boolean
+ * @property bool $ownerData Boolean
+ * @property bool $ownerDraw Boolean
+ * @property bool $readOnly Boolean
+ * @property bool $rowSelect Boolean
+ * @property bool $parentBiDiMode Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentDoubleBuffered Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showColumnHeaders Boolean
+ * @property bool $showHint Boolean
+ * @property TCustomImageList|null $smallImages TCustomImageList
+ * @property string $sortType one of stNone, stData, stText, stBoth
+ * @property TCustomImageList|null $stateImages TCustomImageList
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property string $viewStyle one of vsIcon, vsSmallIcon, vsList, vsReport
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TLVChangeEvent
+ * @property callable|null $onChanging event TLVChangingEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onColumnClick event TLVColumnClickEvent
+ * @property callable|null $onColumnDragged event TNotifyEvent
+ * @property callable|null $onColumnRightClick event TLVColumnRClickEvent
+ * @property callable|null $onCompare event TLVCompareEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onCustomDraw event TLVCustomDrawEvent
+ * @property callable|null $onCustomDrawItem event TLVCustomDrawItemEvent
+ * @property callable|null $onCustomDrawSubItem event TLVCustomDrawSubItemEvent
+ * @property callable|null $onData event TLVOwnerDataEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDeletion event TLVDeletedEvent
+ * @property callable|null $onEdited event TLVEditedEvent
+ * @property callable|null $onEditing event TLVEditingEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetImageIndex event TLVNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onInfoTip event TLVInfoTipEvent
+ * @property callable|null $onInsert event TLVDeletedEvent
+ * @property callable|null $onItemChecked event TLVCheckedItemEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseActivate event TMouseActivateEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseEnter event TNotifyEvent
+ * @property callable|null $onMouseLeave event TNotifyEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onSelectItem event TLVSelectItemEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TListView extends TCustomListView
+{
+    const NATIVE = 'TListView';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'allocby' => ['AllocBy', 'i'],
+        'allocBy' => ['AllocBy', 'i'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'checkboxes' => ['Checkboxes', 'b'],
+        'color' => ['Color', 'i'],
+        'columns' => ['Columns', 'o', 'TListColumns'],
+        'columnclick' => ['ColumnClick', 'b'],
+        'columnClick' => ['ColumnClick', 'b'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'gridlines' => ['GridLines', 'b'],
+        'gridLines' => ['GridLines', 'b'],
+        'hideselection' => ['HideSelection', 'b'],
+        'hideSelection' => ['HideSelection', 'b'],
+        'hottrack' => ['HotTrack', 'b'],
+        'hotTrack' => ['HotTrack', 'b'],
+        'items' => ['Items', 'o', 'TListItems'],
+        'largeimages' => ['LargeImages', 'o', 'TCustomImageList'],
+        'largeImages' => ['LargeImages', 'o', 'TCustomImageList'],
+        'multiselect' => ['MultiSelect', 'b'],
+        'multiSelect' => ['MultiSelect', 'b'],
+        'ownerdata' => ['OwnerData', 'b'],
+        'ownerData' => ['OwnerData', 'b'],
+        'ownerdraw' => ['OwnerDraw', 'b'],
+        'ownerDraw' => ['OwnerDraw', 'b'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'rowselect' => ['RowSelect', 'b'],
+        'rowSelect' => ['RowSelect', 'b'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showcolumnheaders' => ['ShowColumnHeaders', 'b'],
+        'showColumnHeaders' => ['ShowColumnHeaders', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'smallimages' => ['SmallImages', 'o', 'TCustomImageList'],
+        'smallImages' => ['SmallImages', 'o', 'TCustomImageList'],
+        'sorttype' => ['SortType', 'e'],
+        'sortType' => ['SortType', 'e'],
+        'stateimages' => ['StateImages', 'o', 'TCustomImageList'],
+        'stateImages' => ['StateImages', 'o', 'TCustomImageList'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'viewstyle' => ['ViewStyle', 'e'],
+        'viewStyle' => ['ViewStyle', 'e'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onchanging' => ['OnChanging', 'm'],
+        'onChanging' => ['OnChanging', 'm'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncolumnclick' => ['OnColumnClick', 'm'],
+        'onColumnClick' => ['OnColumnClick', 'm'],
+        'oncolumndragged' => ['OnColumnDragged', 'm', 'TNotifyEvent'],
+        'onColumnDragged' => ['OnColumnDragged', 'm', 'TNotifyEvent'],
+        'oncolumnrightclick' => ['OnColumnRightClick', 'm'],
+        'onColumnRightClick' => ['OnColumnRightClick', 'm'],
+        'oncompare' => ['OnCompare', 'm'],
+        'onCompare' => ['OnCompare', 'm'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'oncustomdraw' => ['OnCustomDraw', 'm'],
+        'onCustomDraw' => ['OnCustomDraw', 'm'],
+        'oncustomdrawitem' => ['OnCustomDrawItem', 'm'],
+        'onCustomDrawItem' => ['OnCustomDrawItem', 'm'],
+        'oncustomdrawsubitem' => ['OnCustomDrawSubItem', 'm'],
+        'onCustomDrawSubItem' => ['OnCustomDrawSubItem', 'm'],
+        'ondata' => ['OnData', 'm'],
+        'onData' => ['OnData', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondeletion' => ['OnDeletion', 'm'],
+        'onDeletion' => ['OnDeletion', 'm'],
+        'onedited' => ['OnEdited', 'm'],
+        'onEdited' => ['OnEdited', 'm'],
+        'onediting' => ['OnEditing', 'm'],
+        'onEditing' => ['OnEditing', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetimageindex' => ['OnGetImageIndex', 'm'],
+        'onGetImageIndex' => ['OnGetImageIndex', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'oninfotip' => ['OnInfoTip', 'm'],
+        'onInfoTip' => ['OnInfoTip', 'm'],
+        'oninsert' => ['OnInsert', 'm'],
+        'onInsert' => ['OnInsert', 'm'],
+        'onitemchecked' => ['OnItemChecked', 'm'],
+        'onItemChecked' => ['OnItemChecked', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmouseactivate' => ['OnMouseActivate', 'm'],
+        'onMouseActivate' => ['OnMouseActivate', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onMouseEnter' => ['OnMouseEnter', 'm', 'TNotifyEvent'],
+        'onmouseleave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onMouseLeave' => ['OnMouseLeave', 'm', 'TNotifyEvent'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onselectitem' => ['OnSelectItem', 'm'],
+        'onSelectItem' => ['OnSelectItem', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TListItems (creatable by name).
+ *
+ */
+class TListItems extends TPersistent
+{
+    const NATIVE = 'TListItems';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TListItem (creatable by name).
+ *
+ */
+class TListItem extends TPersistent
+{
+    const NATIVE = 'TListItem';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TCollectionItem (creatable by name).
+ *
+ * @method int index() The item's position in its collection.
+ * @method $this moveTo(int $index) Moves the item to a position in its collection (clamped to the ends).
+ * @method ?TCollection collection() The collection holding the item, or null.
+ */
+class TCollectionItem extends TPersistent
+{
+    use TCollectionItemMethods;
+
+    const NATIVE = 'TCollectionItem';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TListColumn (creatable by name).
+ *
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property bool $autoSize Boolean
+ * @property string $caption TCaption
+ * @property int $imageIndex TImageIndex
+ * @property int $maxWidth TWidth
+ * @property int $minWidth TWidth
+ * @property int $tag Integer
+ * @property int $width TWidth
+ */
+class TListColumn extends TCollectionItem
+{
+    const NATIVE = 'TListColumn';
+    const REGISTERED = true;
+    const PROPS = [
+        'alignment' => ['Alignment', 'e'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'caption' => ['Caption', 's'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'maxwidth' => ['MaxWidth', 'i'],
+        'maxWidth' => ['MaxWidth', 'i'],
+        'minwidth' => ['MinWidth', 'i'],
+        'minWidth' => ['MinWidth', 'i'],
+        'tag' => ['Tag', 'i'],
+        'width' => ['Width', 'i'],
+    ];
+}
+
+/**
+ * TCollection (creatable by name).
+ *
+ * @method TCollectionItem add() Appends a new item and gives it.
+ * @method TCollectionItem insert(int $index) Inserts a new item at a position (0 to count) and gives it.
+ * @method void clear() Removes every item.
+ * @method bool delete(int $index) Removes the item at a position; false when there is none.
+ * @method TCollectionItem[] toArray() The items in order.
+ * @method int count()
+ */
+class TCollection extends TPersistent implements ArrayAccess, Countable, IteratorAggregate
+{
+    use TCollectionMethods;
+
+    const NATIVE = 'TCollection';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TListColumns (creatable by name).
+ *
+ */
+class TListColumns extends TCollection
+{
+    const NATIVE = 'TListColumns';
+    const REGISTERED = true;
+    const PROPS = [
     ];
 }
 
@@ -10145,43 +11022,6 @@ class TClipboard extends TPersistent
 }
 
 /**
- * TCollection.
- *
- * @method TCollectionItem add() Appends a new item and gives it.
- * @method TCollectionItem insert(int $index) Inserts a new item at a position (0 to count) and gives it.
- * @method void clear() Removes every item.
- * @method bool delete(int $index) Removes the item at a position; false when there is none.
- * @method TCollectionItem[] toArray() The items in order.
- * @method int count()
- */
-class TCollection extends TPersistent implements ArrayAccess, Countable, IteratorAggregate
-{
-    use TCollectionMethods;
-
-    const NATIVE = 'TCollection';
-    const REGISTERED = false;
-    const PROPS = [
-    ];
-}
-
-/**
- * TCollectionItem.
- *
- * @method int index() The item's position in its collection.
- * @method $this moveTo(int $index) Moves the item to a position in its collection (clamped to the ends).
- * @method ?TCollection collection() The collection holding the item, or null.
- */
-class TCollectionItem extends TPersistent
-{
-    use TCollectionItemMethods;
-
-    const NATIVE = 'TCollectionItem';
-    const REGISTERED = false;
-    const PROPS = [
-    ];
-}
-
-/**
  * TComboExItem.
  *
  * @property string $caption TCaption
@@ -10373,6 +11213,51 @@ class TFileStream extends TStream
 class TGIFImage extends TGraphic
 {
     const NATIVE = 'TGIFImage';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * THeaderSection.
+ *
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property bool $allowClick Boolean
+ * @property bool $autoSize Boolean
+ * @property int $imageIndex TImageIndex
+ * @property int $maxWidth Integer
+ * @property int $minWidth Integer
+ * @property string $text string
+ * @property int $width Integer
+ */
+class THeaderSection extends TCollectionItem
+{
+    const NATIVE = 'THeaderSection';
+    const REGISTERED = false;
+    const PROPS = [
+        'alignment' => ['Alignment', 'e'],
+        'allowclick' => ['AllowClick', 'b'],
+        'allowClick' => ['AllowClick', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'maxwidth' => ['MaxWidth', 'i'],
+        'maxWidth' => ['MaxWidth', 'i'],
+        'minwidth' => ['MinWidth', 'i'],
+        'minWidth' => ['MinWidth', 'i'],
+        'text' => ['Text', 's'],
+        'width' => ['Width', 'i'],
+    ];
+}
+
+/**
+ * THeaderSections.
+ *
+ */
+class THeaderSections extends TCollection
+{
+    const NATIVE = 'THeaderSections';
     const REGISTERED = false;
     const PROPS = [
     ];

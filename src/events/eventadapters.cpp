@@ -67,6 +67,7 @@ QV_NAME(kOnButtonClick, "OnButtonClick")
 QV_NAME(kOnTimer, "OnTimer")
 QV_NAME(kOnTopLeftChanged, "OnTopLeftChanged")
 QV_NAME(kOnStringsChange, "OnStringsChange")
+QV_NAME(kOnClickCheck, "OnClickCheck")
 #undef QV_NAME
 
 void keyEvent(TObject* sender, const char* name, uint16_t* key, TShiftState shift) {
@@ -231,6 +232,51 @@ void onColumnMoved(void*, TObject* s, int from, int to) {
   FireEvent(s, "OnColumnMoved", {A::integer(from), A::integer(to)});
 }
 void onRowMoved(void*, TObject* s, int from, int to) { FireEvent(s, "OnRowMoved", {A::integer(from), A::integer(to)}); }
+// List views: the item (or column) as a handle; var parameters written back.
+void onEdited(void*, TObject* s, TObject* item, std::string* text) {
+  auto f = FireEvent(s, "onEdited", {A::object(item), A::string(*text)});
+  if (f) *text = f->readString(2);
+}
+
+void onEditing(void*, TObject* s, TObject* item, bool* allow) {
+  auto f = FireEvent(s, "onEditing", {A::object(item), A::boolean(*allow)});
+  if (f) *allow = f->readBool(2);
+}
+
+void onCompare(void*, TObject* s, TObject* a, TObject* b, int data, int* compare) {
+  auto f = FireEvent(s, "OnCompare", {A::object(a), A::object(b), A::integer(data), A::integer(*compare)});
+  if (f) *compare = int(int32_t(f->readInt(4)));
+}
+
+void onColumnClick(void*, TObject* s, TObject* column) { FireEvent(s, "OnColumnClick", {A::object(column)}); }
+
+void onSelectItem(void*, TObject* s, TObject* item, bool selected) {
+  FireEvent(s, "OnSelectItem", {A::object(item), A::boolean(selected)});
+}
+
+void onListChange(void*, TObject* s, TObject* item, int change) {
+  FireEvent(s, "OnChange", {A::object(item), A::integer(change)});
+}
+
+template <const char* Name>
+void itemEvent(void*, TObject* s, TObject* item) {
+  FireEvent(s, Name, {A::object(item)});
+}
+constexpr char kOnItemChecked[] = "OnItemChecked";
+constexpr char kOnDeletion[] = "OnDeletion";
+constexpr char kOnInsert[] = "OnInsert";
+constexpr char kOnSized[] = "OnSized";
+constexpr char kOnSizing[] = "OnSizing";
+
+// Header controls: the section as a handle; the older header passes index and width.
+void onSection(TObject* s, const char* name, TObject* section) { FireEvent(s, name, {A::object(section)}); }
+void onSectionClick(void*, TObject* s, TObject* section) { onSection(s, "OnSectionClick", section); }
+void onSectionResize(void*, TObject* s, TObject* section) { onSection(s, "OnSectionResize", section); }
+
+template <const char* Name>
+void sectionSized(void*, TObject* s, int section, int width) {
+  FireEvent(s, Name, {A::integer(section), A::integer(width)});
+}
 
 template <class F>
 void* code(F f) {
@@ -305,8 +351,8 @@ void RegisterHostEvents() {
       {"onChanging", code(onChanging), ""},
       {"onFocus", code(notify<kOnFocus>), ""},
       {"onBlur", code(notify<kOnBlur>), ""},
-      {"onEdited", nullptr, "TListView"},
-      {"onEditing", nullptr, "TListView"},
+      {"onEdited", code(onEdited), "TListView"},
+      {"onEditing", code(onEditing), "TListView"},
       {"OnStartDock", code(onStartDock), ""},
       {"OnEndDock", code(onEndDock), ""},
       {"OnUnDock", code(onUnDock), ""},
@@ -371,6 +417,19 @@ void RegisterHostEvents() {
       {"OnRowMoved", code(onRowMoved), "TCustomGrid"},
       {"OnTopLeftChanged", code(notify<kOnTopLeftChanged>), "TCustomGrid"},
       {"OnStringsChange", code(notify<kOnStringsChange>), "TValueListEditor"},
+      // List views, check list boxes and headers.
+      {"OnChange", code(onListChange), "TListView"},
+      {"OnColumnClick", code(onColumnClick), "TListView"},
+      {"OnCompare", code(onCompare), "TListView"},
+      {"OnSelectItem", code(onSelectItem), "TListView"},
+      {"OnItemChecked", code(itemEvent<kOnItemChecked>), "TListView"},
+      {"OnDeletion", code(itemEvent<kOnDeletion>), "TListView"},
+      {"OnInsert", code(itemEvent<kOnInsert>), "TListView"},
+      {"OnClickCheck", code(notify<kOnClickCheck>), "TCheckListBox"},
+      {"OnSectionClick", code(onSectionClick), "THeaderControl"},
+      {"OnSectionResize", code(onSectionResize), "THeaderControl"},
+      {"OnSized", code(sectionSized<kOnSized>), "THeader"},
+      {"OnSizing", code(sectionSized<kOnSizing>), "THeader"},
   };
   for (const Row& r : rows) RegisterEvent(r.name, r.adapter, r.cls);
 }

@@ -4,6 +4,7 @@
 #include "controls/tlistbox.h"
 #include "library/calls.h"
 #include "library/libraries.h"
+#include "toolkit/comctrls/tlistview.h"
 #include "toolkit/controls/tcontrolscrollbar.h"
 #include "toolkit/controls/tscrollingwincontrol.h"
 #include "toolkit/forms/tcustomform.h"
@@ -68,6 +69,11 @@ void controlText(DeclaredCall& c) {
       c.result = Variant::bytes(mi->Caption());
     else
       mi->SetCaption(v);
+  } else if (auto* li = As<TListItem>(o)) {
+    if (get)
+      c.result = Variant::bytes(li->Caption());
+    else
+      li->SetCaption(v);
   } else if (bridge::findProperty(o, "Caption")) {
     if (get)
       c.result = bridge::propertyGet(o, "Caption");

@@ -91,6 +91,13 @@ class TListItemStyler {
   virtual TListItemStyle ItemStyle(int index, bool selected) = 0;
 };
 
+// Told when the user checks or unchecks a line of a list with check boxes.
+class TListCheckSink {
+ public:
+  virtual ~TListCheckSink() = default;
+  virtual void ListCheckToggled(int index, bool checked) = 0;
+};
+
 // List boxes.
 class TListPeer : public TItemsPeer {
  public:
@@ -105,6 +112,10 @@ class TListPeer : public TItemsPeer {
   virtual void SetScrollPos(TScrollBarKind bar, int pos) = 0;
   // Items drawn as styler says; null draws them the window system's way.
   virtual void SetItemStyler(TListItemStyler* styler) = 0;
+  // A check box before each line (check list boxes); null sink: none.
+  virtual void SetCheckSink(TListCheckSink* sink) {}
+  virtual void SetItemChecked(int index, bool checked) {}
+  virtual void SetItemEnabled(int index, bool enabled) {}
 };
 
 // Combo boxes.

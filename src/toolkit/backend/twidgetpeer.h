@@ -45,10 +45,12 @@ enum class TPeerKind {
   TabSet,
   CodeEditor,
   TreeView,
-  Grid
+  Grid,
+  ListView,
+  HeaderControl
 };
 
-constexpr int kPeerKindCount = int(TPeerKind::Grid) + 1;
+constexpr int kPeerKindCount = int(TPeerKind::HeaderControl) + 1;
 
 // Receives the names of files dropped onto a window from other programs; x and y are the drop
 // point in the window's client area.

@@ -76,6 +76,44 @@ QtListBoxPeer::QtListBoxPeer(TPeerKind kind, TPeerEvents* sink) : QtWidgetPeer(k
     auto* self = static_cast<QtListBoxPeer*>(link->peer);
     if (self && !self->updating_) self->Call([self] { self->Sink()->PeerClicked(); });
   });
+  // A line the user checks or unchecks (check list boxes).
+  QObject::connect(List(), &QListWidget::itemChanged, link, [link](QListWidgetItem* item) {
+    auto* self = static_cast<QtListBoxPeer*>(link->peer);
+    if (!self || self->updating_ || !self->checkSink_) return;
+    const int row = self->List()->row(item);
+    const bool checked = item->checkState() == Qt::Checked;
+    self->Call([self, row, checked] { self->checkSink_->ListCheckToggled(row, checked); });
+  });
+}
+
+void QtListBoxPeer::ApplyCheckable(int index) {
+  QListWidgetItem* it = List()->item(index);
+  if (!it || !checkSink_) return;
+  it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+  if (it->data(Qt::CheckStateRole).isNull()) it->setCheckState(Qt::Unchecked);
+}
+
+void QtListBoxPeer::SetCheckSink(TListCheckSink* sink) {
+  updating_ = true;
+  checkSink_ = sink;
+  for (int i = 0; i < List()->count(); ++i) ApplyCheckable(i);
+  updating_ = false;
+}
+
+void QtListBoxPeer::SetItemChecked(int index, bool checked) {
+  updating_ = true;
+  if (QListWidgetItem* it = List()->item(index)) {
+    ApplyCheckable(index);
+    if (checkSink_) it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  }
+  updating_ = false;
+}
+
+void QtListBoxPeer::SetItemEnabled(int index, bool enabled) {
+  updating_ = true;
+  if (QListWidgetItem* it = List()->item(index))
+    it->setFlags(enabled ? it->flags() | Qt::ItemIsEnabled : it->flags() & ~Qt::ItemIsEnabled);
+  updating_ = false;
 }
 
 QListWidget* QtListBoxPeer::List() const { return static_cast<QListWidget*>(Widget()); }
@@ -148,6 +186,7 @@ void QtListBoxPeer::Invalidate() {
 void QtListBoxPeer::ItemInsert(int index, const std::string& text) {
   updating_ = true;
   List()->insertItem(index, QtConvert::Str(text));
+  ApplyCheckable(index);
   updating_ = false;
 }
 

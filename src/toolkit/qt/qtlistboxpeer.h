@@ -28,6 +28,9 @@ class QtListBoxPeer : public QtWidgetPeer, public TListPeer {
   void SetScrollPos(TScrollBarKind bar, int pos) override;
   void SetItemStyler(TListItemStyler* styler) override;
   TListItemStyler* ItemStyler() const { return styler_; }
+  void SetCheckSink(TListCheckSink* sink) override;
+  void SetItemChecked(int index, bool checked) override;
+  void SetItemEnabled(int index, bool enabled) override;
 
  protected:
   void ApplyColor(const QColor& color) override;
@@ -35,7 +38,9 @@ class QtListBoxPeer : public QtWidgetPeer, public TListPeer {
 
  private:
   QListWidget* List() const;
+  void ApplyCheckable(int index);
   TListItemStyler* styler_ = nullptr;
+  TListCheckSink* checkSink_ = nullptr;
 };
 
 }  // namespace qv

@@ -17,8 +17,10 @@
 #include "toolkit/qt/qteditpeer.h"
 #include "toolkit/qt/qtformpeer.h"
 #include "toolkit/qt/qtgridpeer.h"
+#include "toolkit/qt/qtheaderpeer.h"
 #include "toolkit/qt/qtlabelpeer.h"
 #include "toolkit/qt/qtlistboxpeer.h"
+#include "toolkit/qt/qtlistviewpeer.h"
 #include "toolkit/qt/qtmemopeer.h"
 #include "toolkit/qt/qtmenupeer.h"
 #include "toolkit/qt/qtpanelpeer.h"
@@ -56,6 +58,8 @@ const bool g_peersRegistered = [] {
   Add<TMemoPeer, QtRichEditPeer>(TPeerKind::RichEdit);
   Add<TListPeer, QtListBoxPeer>(TPeerKind::ListBox);
   Add<TComboPeer, QtComboPeer>(TPeerKind::ComboBox);
+  Add<TListViewPeer, QtListViewPeer>(TPeerKind::ListView);
+  Add<THeaderPeer, QtHeaderPeer>(TPeerKind::HeaderControl);
   Add<TLabelPeer, QtLabelPeer>(TPeerKind::Label);
   Add<TScrollBarPeer, QtScrollBarPeer>(TPeerKind::ScrollBar);
   Add<TScrollBoxPeer, QtScrollBoxPeer>(TPeerKind::ScrollBox);
