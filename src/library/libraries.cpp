@@ -12,7 +12,7 @@ namespace qv::lib {
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
-    canvasFamily, editorFamily;
+    canvasFamily, editorFamily, menuFamily;
 
 namespace {
 
@@ -20,7 +20,7 @@ const Family* const kFamilies[] = {
     &hostFamily,       &codecFamily,   &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
     &propertyFamily,   &formFamily,    &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
     &pageFamily,       &screenFamily,  &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
-    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,
+    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,  &menuFamily,
 };
 
 const LibraryDef kLibraries[] = {
