@@ -74,7 +74,7 @@ QV_DEFINE_CLASS(TStatusPanels, TCollection, {})
 TStatusPanels::TStatusPanels(TStatusBar* bar) : TCollection(&TStatusPanel::StaticClassInfo(), bar), bar_(bar) {}
 
 void TStatusPanels::Update(TCollectionItem*) {
-  if (bar_) bar_->Invalidate();
+  if (bar_ && !bar_->Destroying()) bar_->Invalidate();
 }
 
 using S = TStatusBar;

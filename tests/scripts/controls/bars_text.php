@@ -108,6 +108,22 @@ check_same($place('ToolButton3'), [38, 0, 44, 22], 'without wrapping the row sta
 gui_propSet($bar, 'Wrapable', true);
 gui_propSet($bar, 'Align', 'alTop');
 
+// Grouped check buttons: one down releases the other; the last one down stays down.
+$checks = [];
+foreach (['A', 'B'] as $caption) {
+    $b = gui_create('TToolButton', $form);
+    gui_parent($b, $bar);
+    foreach (['Style' => 'tbsCheck', 'Grouped' => true, 'Caption' => $caption] as $k => $v) gui_propSet($b, $k, $v);
+    $checks[] = $b;
+}
+gui_propSet($checks[0], 'Down', true);
+gui_propSet($checks[1], 'Down', true);
+check_same([gui_propGet($checks[0], 'Down'), gui_propGet($checks[1], 'Down')], ['False', 'True'], 'one of a group down');
+gui_propSet($checks[1], 'Down', false);
+check_same(gui_propGet($checks[1], 'Down'), 'True', 'a group keeps one button down without AllowAllUp');
+check_same(gui_propGet($checks[0], 'Left'), 82, 'a new button follows the last one');
+foreach ($checks as $b) obj_free($b);
+
 // Written: every part of the bars as in the text; read into a new form, the same text.
 $written = gui_writeStr($form);
 $lines = array_map('rtrim', explode("\n", $text));
