@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Real input on menus: Ctrl+S typed on a form fires its main menu item; a right click on a
 # panel opens its popup menu, painted by the styler (green gutter, blue items, the hovered item
-# red), and a click on the second item fires its OnClick.
+# red), and a click on the second item fires its OnClick; popup_isshow turns true.
 set -u
 exe=$1
 source "$(dirname "$0")/lib.sh"
@@ -21,8 +21,9 @@ exit 0
 DRIVE
 chmod +x "$work/drive.sh"
 timeout 60 "${runner[@]}" "$work/drive.sh"
-got=$(grep -E '^(SAVE|POPUP|FIRST|SECOND)$' "$work/err" | tr '\n' '|')
-[ "$got" = 'SAVE|POPUP|SECOND|' ] || { echo "events: $got"; status=1; }
+got=$(grep -E '^(SAVE|POPUP|FIRST|SECOND|ISSHOW .*)$' "$work/err" | tr '\n' '|')
+# The popup counts as shown once popped up at its stored position.
+[ "$got" = 'ISSHOW no|SAVE|POPUP|SECOND|ISSHOW yes|' ] || { echo "events: $got"; status=1; }
 if [ -f "$work/shot.png" ]; then
   expect_pixel "$work/shot.png" 310 316 0,255,0    # gutter of the first item
   expect_pixel "$work/shot.png" 480 316 0,0,255    # first item right of the gutter

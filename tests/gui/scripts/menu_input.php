@@ -43,9 +43,11 @@ function item($caption, $owner, $onClick) {
     return $i;
 }
 $popup = gui_create('TPopupMenu', $form);
+say('ISSHOW ' . (popup_isshow($popup) ? 'yes' : 'no'));
 popup_additem($popup, item('First', $form, fn () => say('FIRST')));
-popup_additem($popup, item('Second', $form, function () {
+popup_additem($popup, item('Second', $form, function () use (&$popup) {
     say('SECOND');
+    say('ISSHOW ' . (popup_isshow($popup) ? 'yes' : 'no'));
     application_terminate();
 }));
 event_set($popup, 'OnPopup', fn () => say('POPUP'));
