@@ -6732,6 +6732,71 @@ class TMonthCalendar extends TCommonCalendar
 }
 
 /**
+ * TCoolTrayIcon (creatable by name).
+ *
+ * @property bool $cycleIcons Boolean
+ * @property int $cycleInterval Cardinal
+ * @property bool $enabled Boolean
+ * @property string $hint string
+ * @property bool $showHint Boolean
+ * @property TIcon|null $icon TIcon
+ * @property TCustomImageList|null $iconList TCustomImageList
+ * @property bool $iconVisible Boolean
+ * @property int $iconIndex Integer
+ * @property bool $leftPopup Boolean
+ * @property bool $minimizeToTray Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property callable|null $onBalloonHintClick event TNotifyEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onCycle event TCycleEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ */
+class TCoolTrayIcon extends TComponent
+{
+    const NATIVE = 'TCoolTrayIcon';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'cycleicons' => ['CycleIcons', 'b'],
+        'cycleIcons' => ['CycleIcons', 'b'],
+        'cycleinterval' => ['CycleInterval', 'i'],
+        'cycleInterval' => ['CycleInterval', 'i'],
+        'enabled' => ['Enabled', 'b'],
+        'hint' => ['Hint', 's'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'icon' => ['Icon', 'o', 'TIcon'],
+        'iconlist' => ['IconList', 'o', 'TCustomImageList'],
+        'iconList' => ['IconList', 'o', 'TCustomImageList'],
+        'iconvisible' => ['IconVisible', 'b'],
+        'iconVisible' => ['IconVisible', 'b'],
+        'iconindex' => ['IconIndex', 'i'],
+        'iconIndex' => ['IconIndex', 'i'],
+        'leftpopup' => ['LeftPopup', 'b'],
+        'leftPopup' => ['LeftPopup', 'b'],
+        'minimizetotray' => ['MinimizeToTray', 'b'],
+        'minimizeToTray' => ['MinimizeToTray', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'onballoonhintclick' => ['OnBalloonHintClick', 'm', 'TNotifyEvent'],
+        'onBalloonHintClick' => ['OnBalloonHintClick', 'm', 'TNotifyEvent'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncycle' => ['OnCycle', 'm'],
+        'onCycle' => ['OnCycle', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+    ];
+}
+
+/**
  * TDropFilesTarget (creatable by name).
  *
  * @property bool $enabled Boolean
@@ -8771,6 +8836,162 @@ class THeader extends TWinControl
 }
 
 /**
+ * TToolBar (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property bool $autoSize Boolean
+ * @property int $borderWidth TBorderWidth
+ * @property int $buttonHeight Integer
+ * @property int $buttonWidth Integer
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $dockSite Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property bool $flat Boolean
+ * @property TFont|null $font TFont
+ * @property TCustomImageList|null $images TCustomImageList
+ * @property int $indent Integer
+ * @property bool $list Boolean
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showCaptions Boolean
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property bool $transparent Boolean
+ * @property bool $visible Boolean
+ * @property bool $wrapable Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetSiteInfo event TGetSiteInfoEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TToolBar extends TCustomPanel
+{
+    const NATIVE = 'TToolBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'buttonheight' => ['ButtonHeight', 'i'],
+        'buttonHeight' => ['ButtonHeight', 'i'],
+        'buttonwidth' => ['ButtonWidth', 'i'],
+        'buttonWidth' => ['ButtonWidth', 'i'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'flat' => ['Flat', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
+        'indent' => ['Indent', 'i'],
+        'list' => ['List', 'b'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showcaptions' => ['ShowCaptions', 'b'],
+        'showCaptions' => ['ShowCaptions', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'transparent' => ['Transparent', 'b'],
+        'visible' => ['Visible', 'b'],
+        'wrapable' => ['Wrapable', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetsiteinfo' => ['OnGetSiteInfo', 'm'],
+        'onGetSiteInfo' => ['OnGetSiteInfo', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
  * TCoolBar (creatable by name).
  *
  * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
@@ -9821,6 +10042,140 @@ class TProgressBar extends TWinControl
 }
 
 /**
+ * TStatusBar (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property bool $autoHint Boolean
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property string $biDiMode one of bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly
+ * @property int $borderWidth TBorderWidth
+ * @property int $color TColor
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property TStatusPanels|null $panels TStatusPanels
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property bool $simplePanel Boolean
+ * @property string $simpleText string
+ * @property bool $sizeGrip Boolean
+ * @property bool $useSystemFont Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onDrawPanel event TDrawPanelEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onResize event TNotifyEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TStatusBar extends TCustomControl
+{
+    const NATIVE = 'TStatusBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'autohint' => ['AutoHint', 'b'],
+        'autoHint' => ['AutoHint', 'b'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'borderwidth' => ['BorderWidth', 'i'],
+        'borderWidth' => ['BorderWidth', 'i'],
+        'color' => ['Color', 'i'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'panels' => ['Panels', 'o', 'TStatusPanels'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'simplepanel' => ['SimplePanel', 'b'],
+        'simplePanel' => ['SimplePanel', 'b'],
+        'simpletext' => ['SimpleText', 's'],
+        'simpleText' => ['SimpleText', 's'],
+        'sizegrip' => ['SizeGrip', 'b'],
+        'sizeGrip' => ['SizeGrip', 'b'],
+        'usesystemfont' => ['UseSystemFont', 'b'],
+        'useSystemFont' => ['UseSystemFont', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'ondrawpanel' => ['OnDrawPanel', 'm'],
+        'onDrawPanel' => ['OnDrawPanel', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onresize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onResize' => ['OnResize', 'm', 'TNotifyEvent'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TTimer (creatable by name).
  *
  * @property bool $enabled Boolean
@@ -10837,6 +11192,121 @@ class TSynHighlighterAttributes extends TPersistent
 }
 
 /**
+ * TToolButton (creatable by name).
+ *
+ * @property TBasicAction|null $action TBasicAction
+ * @property bool $allowAllUp Boolean
+ * @property bool $autoSize Boolean
+ * @property string $caption TCaption
+ * @property bool $down Boolean
+ * @property int $dragCursor TCursor
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property TPopupMenu|null $dropdownMenu TPopupMenu
+ * @property bool $enabled Boolean
+ * @property bool $grouped Boolean
+ * @property int $imageIndex TImageIndex
+ * @property bool $indeterminate Boolean
+ * @property bool $marked Boolean
+ * @property TMenuItem|null $menuItem TMenuItem
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $wrap Boolean
+ * @property bool $showHint Boolean
+ * @property string $style one of tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider
+ * @property bool $visible Boolean
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDragDrop event TDragDropEvent
+ * @property callable|null $onDragOver event TDragOverEvent
+ * @property callable|null $onEndDock event TEndDragEvent
+ * @property callable|null $onEndDrag event TEndDragEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onStartDock event TStartDockEvent
+ * @property callable|null $onStartDrag event TStartDragEvent
+ */
+class TToolButton extends TGraphicControl
+{
+    const NATIVE = 'TToolButton';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'action' => ['Action', 'o', 'TBasicAction'],
+        'allowallup' => ['AllowAllUp', 'b'],
+        'allowAllUp' => ['AllowAllUp', 'b'],
+        'autosize' => ['AutoSize', 'b'],
+        'autoSize' => ['AutoSize', 'b'],
+        'caption' => ['Caption', 's'],
+        'down' => ['Down', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'dropdownmenu' => ['DropdownMenu', 'o', 'TPopupMenu'],
+        'dropdownMenu' => ['DropdownMenu', 'o', 'TPopupMenu'],
+        'enabled' => ['Enabled', 'b'],
+        'grouped' => ['Grouped', 'b'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'indeterminate' => ['Indeterminate', 'b'],
+        'marked' => ['Marked', 'b'],
+        'menuitem' => ['MenuItem', 'o', 'TMenuItem'],
+        'menuItem' => ['MenuItem', 'o', 'TMenuItem'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'wrap' => ['Wrap', 'b'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'style' => ['Style', 'e'],
+        'visible' => ['Visible', 'b'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
  * TApplication.
  *
  * @method static static instance() The application object.
@@ -11324,6 +11794,20 @@ class TRegistry extends TObject
 }
 
 /**
+ * TRyMenu.
+ *
+ */
+class TRyMenu extends TComponent
+{
+    const NATIVE = 'TRyMenu';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+    ];
+}
+
+/**
  * TScriptThread.
  *
  * @property callable|null $onExecute event TNotifyEvent
@@ -11349,6 +11833,40 @@ class TScriptThread extends TComponent
         'importClasses' => ['ImportClasses', 'b'],
         'importglobals' => ['ImportGlobals', 'b'],
         'importGlobals' => ['ImportGlobals', 'b'],
+    ];
+}
+
+/**
+ * TStatusPanel.
+ *
+ * @property string $alignment one of taLeftJustify, taRightJustify, taCenter
+ * @property string $bevel one of pbNone, pbLowered, pbRaised
+ * @property string $style one of psText, psOwnerDraw
+ * @property string $text string
+ * @property int $width Integer
+ */
+class TStatusPanel extends TCollectionItem
+{
+    const NATIVE = 'TStatusPanel';
+    const REGISTERED = false;
+    const PROPS = [
+        'alignment' => ['Alignment', 'e'],
+        'bevel' => ['Bevel', 'e'],
+        'style' => ['Style', 'e'],
+        'text' => ['Text', 's'],
+        'width' => ['Width', 'i'],
+    ];
+}
+
+/**
+ * TStatusPanels.
+ *
+ */
+class TStatusPanels extends TCollection
+{
+    const NATIVE = 'TStatusPanels';
+    const REGISTERED = false;
+    const PROPS = [
     ];
 }
 

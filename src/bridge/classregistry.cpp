@@ -183,6 +183,10 @@ const char* const kHostOrder[] = {
     "TCategoryButtons",
 };
 
+// Classes the toolkit's own units register when they start, so that text forms naming them
+// load: the tool bar's buttons.
+const char* const kToolkitUnitClasses[] = {"TToolButton"};
+
 // The host's extension of a standard class: a class bearing the standard name whose parent
 // bears it too; null when there is none.
 const TClassInfo* extendedClass(std::string_view name) {
@@ -263,6 +267,7 @@ void registerHostClasses() {
       registerClass(c);
     }
   }
+  for (const char* name : kToolkitUnitClasses) registerClass(TClassInfo::Find(name));
 }
 
 }  // namespace qv::bridge

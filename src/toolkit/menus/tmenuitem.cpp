@@ -154,7 +154,13 @@ void TMenuItem::DestroyPeer() {
   peer_.reset();
 }
 
+void TMenuItem::SetMenuStyle(std::shared_ptr<const TMenuStyle> style) {
+  style_ = std::move(style);
+  if (peer_) peer_->SetStyle(style_);
+}
+
 void TMenuItem::PushState() {
+  if (peer_ && style_) peer_->SetStyle(style_);
   if (!peer_ || peer_->Kind() != TMenuPeerKind::Item) return;
   peer_->SetCaption(caption_);
   peer_->SetShortCut(shortCut_);

@@ -81,6 +81,11 @@ class TMenuItem : public TComponent, public TMenuPeerEvents {
   TBasicAction* Action() const { return action_; }
   void SetAction(TBasicAction* v);
 
+  // The styler that paints this item (null: the platform's look); the root item's style
+  // goes to its menu bar or pop-up.
+  const std::shared_ptr<const TMenuStyle>& MenuStyle() const { return style_; }
+  void SetMenuStyle(std::shared_ptr<const TMenuStyle> style);
+
   // Runs the item: toggles an auto-check item, then raises OnClick (or the action).
   virtual void Click();
 
@@ -109,6 +114,7 @@ class TMenuItem : public TComponent, public TMenuPeerEvents {
   TBitmap* bitmap_ = nullptr;
   TBasicAction* action_ = nullptr;
   std::unique_ptr<TMenuItemPeer> peer_;
+  std::shared_ptr<const TMenuStyle> style_;
 };
 
 }  // namespace qv

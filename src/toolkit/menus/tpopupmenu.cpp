@@ -14,6 +14,8 @@ QV_DEFINE_CLASS(TPopupMenu, TMenu,
                  Event<&P::FOnPopup>("OnPopup", "TNotifyEvent")})
 
 void TPopupMenu::Popup(int x, int y) {
+  popupPoint_ = {x, y};
+  TEventScope busy(this);
   CallEvent<TNotifyEvent>(FOnPopup, this);
   Items()->CreatePeer(TMenuPeerKind::Popup);
   if (Items()->Peer()) Items()->Peer()->Popup(x, y);

@@ -14,6 +14,8 @@ class TPopupMenu : public TMenu {
   explicit TPopupMenu(TComponent* owner) : TMenu(owner) {}
   // Raises OnPopup, then shows the menu and waits until it closes.
   virtual void Popup(int x, int y);
+  // Where the menu was last popped up; (-1, -1) before the first time.
+  TPoint PopupPoint() const { return popupPoint_; }
   TComponent* PopupComponent() const { return popupComponent_; }
   void SetPopupComponent(TComponent* c) { popupComponent_ = c; }
   bool AutoPopup() const { return autoPopup_; }
@@ -29,6 +31,7 @@ class TPopupMenu : public TMenu {
 
  private:
   TComponent* popupComponent_ = nullptr;
+  TPoint popupPoint_{-1, -1};
   bool autoPopup_ = true;
   TPopupAlignment alignment_ = paLeft;
   TTrackButton trackButton_ = tbRightButton;

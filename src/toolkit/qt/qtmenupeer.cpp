@@ -8,6 +8,7 @@
 #include <algorithm>
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qtimagepeer.h"
+#include "toolkit/qt/qtmenustyle.h"
 
 namespace qv {
 
@@ -53,6 +54,7 @@ QWidget* QtMenuPeer::Container() {
   if (!menu_ && action_) {
     menu_ = new QMenu;
     action_->setMenu(menu_.data());
+    if (style_) UseStyler(menu_);
   }
   return menu_;
 }
@@ -115,6 +117,7 @@ void QtMenuPeer::InsertChild(int index, TMenuItemPeer* childPeer) {
   QList<QAction*> acts = c->actions();
   QAction* before = index >= 0 && index < acts.size() ? acts[index] : nullptr;
   c->insertAction(before, child->action_);
+  if (child->style_) UseStyler(c);
   child->parent_ = this;
   children_.insert(children_.begin() + std::clamp<long>(index, 0, long(children_.size())), child);
   if (QtMenuPeer* root = Root(); root->window_) child->AddActionsTo(root->window_);
@@ -148,6 +151,26 @@ void QtMenuPeer::SetImage(const TImagePeer* image) {
   if (!action_) return;
   action_->setIcon(image && !image->Empty() ? QIcon(QPixmap::fromImage(QtImagePeer::Of(*image))) : QIcon());
   action_->setIconVisibleInMenu(image != nullptr);
+}
+
+}  // namespace qv
+
+namespace qv {
+
+void QtMenuPeer::UseStyler(QWidget* container) {
+  if (!container || container->style() == QtMenuStyle::Instance()) return;
+  container->setStyle(QtMenuStyle::Instance());
+}
+
+void QtMenuPeer::SetStyle(std::shared_ptr<const TMenuStyle> style) {
+  style_ = std::move(style);
+  if (!style_) return;
+  if (action_) {
+    QtMenuStyle::SetActionStyle(action_, style_);
+    if (parent_) UseStyler(parent_->bar_ ? static_cast<QWidget*>(parent_->bar_) : parent_->menu_.data());
+  }
+  if (bar_) UseStyler(bar_);
+  if (menu_) UseStyler(menu_);
 }
 
 }  // namespace qv

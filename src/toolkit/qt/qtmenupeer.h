@@ -23,6 +23,7 @@ class QtMenuPeer : public TMenuItemPeer {
   void SetDefault(bool isDefault) override;
   void SetHint(const std::string& hint) override;
   void SetImage(const TImagePeer* image) override;
+  void SetStyle(std::shared_ptr<const TMenuStyle> style) override;
   void InsertChild(int index, TMenuItemPeer* child) override;
   void RemoveChild(TMenuItemPeer* child) override;
   void Popup(int x, int y) override;
@@ -38,6 +39,8 @@ class QtMenuPeer : public TMenuItemPeer {
   QWidget* Container();
   QtMenuPeer* Root();
   void AddActionsTo(QWidget* window);
+  // Gives a menu or bar holding styled items the styler's painting.
+  void UseStyler(QWidget* container);
   TMenuPeerKind kind_;
   TMenuPeerEvents* sink_;
   QPointer<QMenuBar> bar_;
@@ -47,6 +50,7 @@ class QtMenuPeer : public TMenuItemPeer {
   QtMenuPeer* parent_ = nullptr;
   std::vector<QtMenuPeer*> children_;
   std::shared_ptr<bool> alive_;
+  std::shared_ptr<const TMenuStyle> style_;
 };
 
 }  // namespace qv
