@@ -12,15 +12,16 @@ namespace qv::lib {
 extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, eventFamily, componentFamily,
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
-    canvasFamily, editorFamily;
+    canvasFamily, editorFamily, windowFamily, shellFamily;
 
 namespace {
 
 const Family* const kFamilies[] = {
-    &hostFamily,       &codecFamily,   &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
-    &propertyFamily,   &formFamily,    &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
-    &pageFamily,       &screenFamily,  &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
-    &backWorkerFamily, &pictureFamily, &imageListFamily,   &canvasFamily,  &editorFamily,
+    &hostFamily,      &codecFamily,    &unhandledFamily, &objectFamily,      &eventFamily,
+    &componentFamily, &propertyFamily, &formFamily,      &applicationFamily, &streamFamily,
+    &stringsFamily,   &controlFamily,  &pageFamily,      &screenFamily,      &dialogFamily,
+    &utilityFamily,   &exeModFamily,   &threadFamily,    &backWorkerFamily,  &pictureFamily,
+    &imageListFamily, &canvasFamily,   &editorFamily,    &windowFamily,      &shellFamily,
 };
 
 const LibraryDef kLibraries[] = {
