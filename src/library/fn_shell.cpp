@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "engine/tphpengine.h"
+#include "engine/tpsvphp.h"
 #include "library/calls.h"
 #include "library/libraries.h"
 #include "os/appwindows.h"
@@ -14,7 +16,6 @@
 #include "os/privatetemp.h"
 #include "os/processes.h"
 #include "os/shell.h"
-#include "threads/mainthreadqueue.h"
 #include "toolkit/forms/tapplication.h"
 
 namespace qv::lib {
@@ -41,8 +42,7 @@ std::set<std::string>& privileges() {
 bool grantable(const std::string& name) {
   if (name == "SeShutdownPrivilege" || name == "SeRemoteShutdownPrivilege")
     return LoginManager::allowed(LoginManager::Action::PowerOff) ||
-           LoginManager::allowed(LoginManager::Action::Reboot) ||
-           LoginManager::allowed(LoginManager::Action::Suspend);
+           LoginManager::allowed(LoginManager::Action::Reboot) || LoginManager::allowed(LoginManager::Action::Suspend);
   return false;
 }
 
@@ -65,8 +65,10 @@ void winExitWindows(DeclaredCall& c) {
   if (flags == 0) {
     ok = LoginManager::terminateSession();
   } else if (privileges().count("SeShutdownPrivilege")) {
-    if (flags & 2) ok = LoginManager::request(LoginManager::Action::Reboot);
-    else if (flags & (1 | 8)) ok = LoginManager::request(LoginManager::Action::PowerOff);
+    if (flags & 2)
+      ok = LoginManager::request(LoginManager::Action::Reboot);
+    else if (flags & (1 | 8))
+      ok = LoginManager::request(LoginManager::Action::PowerOff);
   }
   c.result = Variant::boolean(ok);
 }
@@ -84,9 +86,12 @@ void winTempDir(DeclaredCall& c) { c.result = Variant::bytes(PrivateTemp::folder
 void paramStr(DeclaredCall& c) {
   int64_t i = c[0].asInteger();
   std::vector<std::string> args = Processes::ownCommandLine();
-  if (i == 0) c.result = Variant::bytes(Processes::ownExecutable());
-  else if (i > 0 && i < int64_t(args.size())) c.result = Variant::bytes(args[size_t(i)]);
-  else c.result = Variant::bytes(std::string());
+  if (i == 0)
+    c.result = Variant::bytes(Processes::ownExecutable());
+  else if (i > 0 && i < int64_t(args.size()))
+    c.result = Variant::bytes(args[size_t(i)]);
+  else
+    c.result = Variant::bytes(std::string());
 }
 
 void shellExecute(DeclaredCall& c) { os::Shell::execute(text(c[1]), text(c[2]), text(c[3]), text(c[4])); }
@@ -95,7 +100,7 @@ void shellExecute(DeclaredCall& c) { os::Shell::execute(text(c[1]), text(c[2]), 
 // each; ending the child when the application is told to terminate.
 void waitServing(pid_t pid) {
   TApplication* app = TApplication::Instance();
-  if (!app || !MainThreadQueue::instance().onMainThread()) {
+  if (!app || !os::AppWindows::onGuiThread()) {
     Processes::wait(pid, -1);
     return;
   }
@@ -113,7 +118,7 @@ void shellExecuteWait(DeclaredCall& c) {
   pid_t pid = Processes::spawn(Processes::splitCommandLine(slashes(text(c[0]))));
   if (pid < 0) return;
   TApplication* app = TApplication::Instance();
-  bool onMain = MainThreadQueue::instance().onMainThread();
+  bool onMain = os::AppWindows::onGuiThread();
   if (!c[1].value.toBool()) {
     waitServing(pid);
     return;
@@ -148,9 +153,17 @@ void selectDirectory(DeclaredCall& c) {
   if (auto folder = os::AppWindows::selectFolder(text(c[0]), slashes(text(c[1])))) c.result = Variant::bytes(*folder);
 }
 
+// The process's folder (what started programs inherit) and the calling script's own, which
+// the engine keeps per thread.
 void setCurrentDir(DeclaredCall& c) {
   std::string dir = slashes(text(c[0]));
-  c.result = Variant::boolean(!dir.empty() && ::chdir(dir.c_str()) == 0);
+  bool ok = !dir.empty() && ::chdir(dir.c_str()) == 0;
+  if (ok && c.executor && c.executor->engine() && c.executor->engine()->active()) {
+    Binding* b = c.executor->engine()->binding();
+    std::vector<StoredValue> args{b->makeValue(Variant::bytes(dir))};
+    c.executor->Call(b->makeValue(Variant::bytes("chdir")), args);
+  }
+  c.result = Variant::boolean(ok);
 }
 
 constexpr Declared kDeclared[] = {

@@ -81,8 +81,10 @@ int64_t perform(TControl* control, uint32_t msg, const FunctionParam& wparam, co
     case WM_KEYUP: {
       if (!win) return 0;
       uint16_t key = uint16_t(bits32(wparam));
-      if (msg == WM_KEYDOWN) win->DoKeyDown(key, TShiftState{});
-      else win->DoKeyUp(key, TShiftState{});
+      if (msg == WM_KEYDOWN)
+        win->DoKeyDown(key, TShiftState{});
+      else
+        win->DoKeyUp(key, TShiftState{});
       return 0;
     }
     case WM_CHAR: {
@@ -145,7 +147,9 @@ void controlPerform(DeclaredCall& c) {
   c.result = Variant::int32(int32_t(perform(control, bits32(c[1]), c[2], c[3])));
 }
 
-void getHandle(DeclaredCall& c) { c.result = Variant::int32(int32_t(int64_t(requiredArg<TWinControl>(c[0])->Handle()))); }
+void getHandle(DeclaredCall& c) {
+  c.result = Variant::int32(int32_t(int64_t(requiredArg<TWinControl>(c[0])->Handle())));
+}
 
 // The screen position of the window's client origin.
 bool origin(const FunctionParam& p, int& x, int& y) {

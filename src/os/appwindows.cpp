@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QThread>
 #include <map>
 
 #include "os/messagebox.h"
@@ -26,6 +27,11 @@ std::map<std::string, int>& addedFonts() {
 }
 
 }  // namespace
+
+bool AppWindows::onGuiThread() {
+  QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
 
 bool AppWindows::lockUpdates(uint64_t window) {
   static QPointer<QWidget> locked;
@@ -83,7 +89,8 @@ int AppWindows::addFonts(const std::string& file) {
   int id = QFontDatabase::addApplicationFont(str(file));
   if (id < 0) return 0;
   auto& ids = addedFonts();
-  if (auto old = ids.find(file); old != ids.end() && old->second != id) QFontDatabase::removeApplicationFont(old->second);
+  if (auto old = ids.find(file); old != ids.end() && old->second != id)
+    QFontDatabase::removeApplicationFont(old->second);
   ids[file] = id;
   return int(QFontDatabase::applicationFontFamilies(id).size());
 }

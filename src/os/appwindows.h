@@ -10,6 +10,8 @@ namespace qv::os {
 
 class AppWindows {
  public:
+  // Whether the caller runs on the thread of the window system's event loop.
+  static bool onGuiThread();
   // Suspends drawing in the host's window with that id; 0 resumes the window locked before.
   // One window at a time: false when another is locked or the window is not the host's.
   static bool lockUpdates(uint64_t window);

@@ -209,8 +209,10 @@ std::vector<uint32_t> codePoints(const std::string& s) {
     uint32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
     bool ok = n >= 0;
     for (int k = 1; ok && k <= n; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2) ok = false;
-      else cp = (cp << 6) | (s[i + k] & 0x3F);
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2)
+        ok = false;
+      else
+        cp = (cp << 6) | (s[i + k] & 0x3F);
     }
     if (!ok) {
       out.push_back(c);
@@ -372,9 +374,12 @@ void Desktop::typeText(const std::string& utf8) {
     KeyCode kc = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
     if (!kc) continue;
     bool shifted;
-    if (XkbKeycodeToKeysym(dpy, kc, 0, 0) == sym) shifted = false;
-    else if (XkbKeycodeToKeysym(dpy, kc, 0, 1) == sym) shifted = true;
-    else continue;  // needs a modifier other than Shift
+    if (XkbKeycodeToKeysym(dpy, kc, 0, 0) == sym)
+      shifted = false;
+    else if (XkbKeycodeToKeysym(dpy, kc, 0, 1) == sym)
+      shifted = true;
+    else
+      continue;  // needs a modifier other than Shift
     if (shifted && shift) XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
     XTestFakeKeyEvent(dpy, kc, True, CurrentTime);
     XTestFakeKeyEvent(dpy, kc, False, CurrentTime);

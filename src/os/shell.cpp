@@ -23,9 +23,7 @@ std::string withSlash(std::string p) {
   return p;
 }
 
-std::string location(QStandardPaths::StandardLocation l) {
-  return QStandardPaths::writableLocation(l).toStdString();
-}
+std::string location(QStandardPaths::StandardLocation l) { return QStandardPaths::writableLocation(l).toStdString(); }
 
 // The first folder of a colon-separated list variable.
 std::string firstOf(const char* name, const std::string& fallback) {
@@ -75,28 +73,28 @@ std::string Shell::specialFolder(int number) {
   std::string data = env("XDG_DATA_HOME", home() + "/.local/share");
   std::string config = env("XDG_CONFIG_HOME", home() + "/.config");
   switch (number & 0xFF) {  // the high bits are flags (create, don't verify)
-    case 0x00:                                                              // desktop
-    case 0x10: return withSlash(location(QStandardPaths::DesktopLocation));  // desktop folder
+    case 0x00:              // desktop
+    case 0x10: return withSlash(location(QStandardPaths::DesktopLocation));    // desktop folder
     case 0x05: return withSlash(location(QStandardPaths::DocumentsLocation));  // documents
     case 0x0D: return withSlash(location(QStandardPaths::MusicLocation));
     case 0x0E: return withSlash(location(QStandardPaths::MoviesLocation));
     case 0x27: return withSlash(location(QStandardPaths::PicturesLocation));
-    case 0x15: return withSlash(location(QStandardPaths::TemplatesLocation));  // templates
-    case 0x28: return withSlash(home());                                       // profile
-    case 0x1A: return withSlash(config);                                       // application data
-    case 0x1C: return withSlash(data);                                         // local application data
-    case 0x23: return withSlash(firstOf("XDG_CONFIG_DIRS", "/etc/xdg"));     // common application data
-    case 0x20: return withSlash(env("XDG_CACHE_HOME", home() + "/.cache"));   // internet cache
-    case 0x02:                                                              // programs
-    case 0x0B: return withSlash(data + "/applications");                    // start menu
-    case 0x07: return withSlash(config + "/autostart");                     // startup
-    case 0x14: return withSlash(data + "/fonts");                           // fonts
-    case 0x16:                                                              // common start menu
-    case 0x17: return "/usr/share/applications/";                           // common programs
+    case 0x15: return withSlash(location(QStandardPaths::TemplatesLocation));            // templates
+    case 0x28: return withSlash(home());                                                 // profile
+    case 0x1A: return withSlash(config);                                                 // application data
+    case 0x1C: return withSlash(data);                                                   // local application data
+    case 0x23: return withSlash(firstOf("XDG_CONFIG_DIRS", "/etc/xdg"));                 // common application data
+    case 0x20: return withSlash(env("XDG_CACHE_HOME", home() + "/.cache"));              // internet cache
+    case 0x02:                                                                           // programs
+    case 0x0B: return withSlash(data + "/applications");                                 // start menu
+    case 0x07: return withSlash(config + "/autostart");                                  // startup
+    case 0x14: return withSlash(data + "/fonts");                                        // fonts
+    case 0x16:                                                                           // common start menu
+    case 0x17: return "/usr/share/applications/";                                        // common programs
     case 0x18: return withSlash(firstOf("XDG_CONFIG_DIRS", "/etc/xdg")) + "autostart/";  // common startup
-    case 0x26: return "/opt/";                                              // program files
-    case 0x24: return "/";                                                  // windows
-    case 0x25: return "/usr/bin/";                                          // system
+    case 0x26: return "/opt/";                                                           // program files
+    case 0x24: return "/";                                                               // windows
+    case 0x25: return "/usr/bin/";                                                       // system
   }
   return {};
 }
