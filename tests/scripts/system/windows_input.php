@@ -1,4 +1,5 @@
 <?php
+// run-serial
 // Windows and input on the real display: windows found by class and caption, show commands,
 // messages to the host's controls, client origins, typed text (also with Caps Lock on),
 // key states, a synthesised mouse click, the pointer, the caret and system metrics.
