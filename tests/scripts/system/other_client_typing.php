@@ -14,10 +14,10 @@ $caption = 'Typing Target ' . getmypid();
 shell_execute(0, '', param_str(0), '-run _typing_target.php "' . $file . '" "' . $caption . '"', __DIR__, 1);
 check(until(fn () => find_window('quorvale', $caption) != 0), 'the other program\'s window is found');
 $win = find_window('quorvale', $caption);
-delay(500);  // its edit takes the focus
+check(until(fn () => file_exists("$file.ready")), 'its edit has the focus');
 sendkeys("Typed by another host: 'x' & \"y\" %1\n");
 check(until(fn () => file_exists($file)), 'the other program got Return');
 check_same(file_exists($file) ? file_get_contents($file) : null, "Typed by another host: 'x' & \"y\" %1", 'and the text before it');
 check(until(fn () => find_window('quorvale', $caption) == 0), 'the other program ended');
-if (file_exists($file)) unlink($file);
+foreach ([$file, "$file.ready"] as $f) if (file_exists($f)) unlink($f);
 done();
