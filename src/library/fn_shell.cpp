@@ -16,6 +16,7 @@
 #include "os/privatetemp.h"
 #include "os/processes.h"
 #include "os/shell.h"
+#include "threads/threadhost.h"
 #include "toolkit/forms/tapplication.h"
 
 namespace qv::lib {
@@ -184,8 +185,15 @@ constexpr Declared kDeclared[] = {
     {Lib::OSApi, "shell_execute_wait2", "uu", shellExecuteWait2},
 };
 
+// Called from a script thread these run in that thread: the script's folder is its own, and
+// a wait without messages holds up only that thread.
+void setupShell() {
+  ThreadHost::AddLocalFunctions(
+      {"setcurrentdir", "shell_execute_wait2", "kill_task", "exists_task", "param_str", "win_tempdir"});
+}
+
 }  // namespace
 
-extern const Family shellFamily{kDeclared};
+extern const Family shellFamily{kDeclared, {}, setupShell};
 
 }  // namespace qv::lib

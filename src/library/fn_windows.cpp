@@ -7,6 +7,7 @@
 #include "library/libraries.h"
 #include "os/appwindows.h"
 #include "os/desktop.h"
+#include "threads/threadhost.h"
 #include "toolkit/forms/tcustomform.h"
 #include "toolkit/forms/tscreen.h"
 #include "toolkit/stdctrls/tcustomcheckbox.h"
@@ -231,8 +232,15 @@ constexpr Declared kDeclared[] = {
     {Lib::OSApi, "clienttoscreeny", "u", clientToScreenY},
 };
 
+// Input synthesis and the desktop's windows need no toolkit object: a script thread calls them
+// in its own thread.
+void setupWindows() {
+  ThreadHost::AddLocalFunctions(
+      {"find_window", "get_key_state", "keybd_event", "sendkeys", "mouse_event", "setcursorpos"});
+}
+
 }  // namespace
 
-extern const Family windowFamily{kDeclared};
+extern const Family windowFamily{kDeclared, {}, setupWindows};
 
 }  // namespace qv::lib

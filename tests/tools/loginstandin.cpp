@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
   }
   QDBusConnection bus = QDBusConnection::connectToBus(QString::fromUtf8(argv[1]), "standin");
   StandIn standIn(QString::fromUtf8(argv[2]), argc > 3 ? QString::fromUtf8(argv[3]) : "yes");
-  if (!bus.isConnected() ||
-      !bus.registerVirtualObject("/org/freedesktop/login1", &standIn, QDBusConnection::SubPath) ||
+  if (!bus.isConnected() || !bus.registerVirtualObject("/org/freedesktop/login1", &standIn, QDBusConnection::SubPath) ||
       !bus.registerService("org.freedesktop.login1")) {
     std::fprintf(stderr, "loginstandin: cannot serve on %s\n", argv[1]);
     return 1;

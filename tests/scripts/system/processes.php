@@ -121,6 +121,23 @@ shell_execute_wait2($prog, '');
 check_same(file_exists($out) ? file_get_contents($out) : '', rtrim($work, '/') . "\n", 'programs start in the new current folder');
 check_same(setcurrentdir($work . 'missing'), false, 'a missing folder');
 setcurrentdir($cwd);
+// In a script thread: the thread's own folder changes, and the wait holds up only the thread.
+fresh();
+$thread = new TThread(static function (int $handle) use ($work, $prog) {
+    $self = TThread::current();
+    $self->data('set', setcurrentdir($work) ? 'yes' : 'no');
+    $self->data('cwd', getcwd());
+    shell_execute_wait2($prog, 'from a thread');
+    $self->data('arg', param_str(1));
+});
+$thread->start();
+check($thread->waitFor(20), 'the thread returns');
+check_same([$thread->data('set'), $thread->data('cwd'), $thread->data('arg')], ['yes', rtrim($work, '/'), '-run'],
+           'setcurrentdir and param_str in a script thread');
+check_same(file_exists($out) ? file_get_contents($out) : '', "[from]\n[a]\n[thread]\n" . rtrim($work, '/') . "\n",
+           'a program waited for by a thread starts in the folder the thread set');
+setcurrentdir($cwd);
+check_same(getcwd(), $cwd, 'the main script\'s folder is its own again');
 putenv("XDG_CONFIG_HOME={$work}cfg");
 putenv("XDG_DATA_HOME={$work}data");
 putenv("XDG_CONFIG_DIRS=/etc/qvtest:/etc/xdg");

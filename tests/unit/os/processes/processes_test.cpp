@@ -50,8 +50,10 @@ TEST(Processes, SpawnedProgramsAreWaitedForWithTheirExitCode) {
 
 TEST(Processes, NamesMatchAsPathOrFileNameWithoutCase) {
   Processes::Entry e{1, 0, "/usr/bin/Sleep"};
-  for (const char* yes : {"sleep", "SLEEP", "/usr/bin/sleep", "/USR/BIN/SLEEP"}) EXPECT_TRUE(Processes::matches(e, yes));
-  for (const char* no : {"", "sle", "bin/sleep", "/usr/bin/sleep2", "usr/bin/sleep"}) EXPECT_FALSE(Processes::matches(e, no));
+  for (const char* yes : {"sleep", "SLEEP", "/usr/bin/sleep", "/USR/BIN/SLEEP"})
+    EXPECT_TRUE(Processes::matches(e, yes));
+  for (const char* no : {"", "sle", "bin/sleep", "/usr/bin/sleep2", "usr/bin/sleep"})
+    EXPECT_FALSE(Processes::matches(e, no));
   bool self = false;
   for (const Processes::Entry& p : Processes::snapshot())
     if (p.pid == ::getpid()) self = p.exe == Processes::ownExecutable() && p.uid == ::getuid();
