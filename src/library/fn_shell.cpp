@@ -148,7 +148,7 @@ std::string taskName(std::string name) {
 }
 
 void killTask(DeclaredCall& c) { Processes::killByName(taskName(text(c[0]))); }
-void existsTask(DeclaredCall& c) { c.result = Variant::boolean(Processes::existsByName(slashes(text(c[0])))); }
+void existsTask(DeclaredCall& c) { c.result = Variant::boolean(Processes::existsByName(text(c[0]))); }
 
 void selectDirectory(DeclaredCall& c) {
   if (auto folder = os::AppWindows::selectFolder(text(c[0]), slashes(text(c[1])))) c.result = Variant::bytes(*folder);
