@@ -91,6 +91,7 @@ void TPHPEngine::StartupEngine() {
   startup_.direct = direct_;
   startup_.constants = constants_;
   startup_.host = this;
+  ++starts_;
   std::string err = binding_->startup(startup_);
   if (!err.empty()) throw EngineError(err);
   gValueOps = binding_->valueOps();

@@ -13,7 +13,7 @@ namespace qv::events {
 namespace {
 
 // Event names are ASCII identifiers: folded without the locale's tables.
-char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
+char fold(char c) { return char(c | (unsigned(c - 'A') < 26u ? 0x20 : 0)); }
 
 std::string lower(const std::string& s) {
   std::string out = s;
@@ -36,9 +36,11 @@ Registry& registry() {
 
 ThreadCall gThreadCall = nullptr;
 
-Binding* binding() {
+Binding* binding(uint64_t& start) {
   TPHPEngine* e = TPHPEngine::instance();
-  return e && e->active() ? e->binding() : nullptr;
+  if (!e || !e->active()) return nullptr;
+  start = e->starts();
+  return e->binding();
 }
 
 StoredValue scriptValue(Binding* b, const EventArg& a) {
@@ -96,35 +98,78 @@ void RemoveEvents(TObject* obj) {
   }
 }
 
-std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
-  std::vector<StoredValue> callbacks, extra;
+namespace {
+
+// Argument arrays of finished firings, kept so that a firing allocates no array.
+thread_local std::vector<std::vector<StoredValue>> tSpareArrays;
+
+std::vector<StoredValue> takeArray() {
+  if (tSpareArrays.empty()) return {};
+  std::vector<StoredValue> v = std::move(tSpareArrays.back());
+  tSpareArrays.pop_back();
+  return v;
+}
+
+}  // namespace
+
+Firing::~Firing() {
+  if (args_.capacity() == 0 || tSpareArrays.size() >= 8) return;
+  args_.clear();
+  tSpareArrays.push_back(std::move(args_));
+}
+
+std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
+  uint64_t start = 0;
+  Binding* b = binding(start);
+  std::vector<StoredValue> values = takeArray();
+  // The callbacks bound when the firing starts: the first apart, so that one callback
+  // needs no copy of the list.
+  StoredValue first;
+  std::vector<StoredValue> more;
+  size_t count = 0;
+  int64_t handle = 0;
+  TpsvPHP* context = nullptr;
+  bool inThread = false;
   {
     Registry& r = registry();
     std::lock_guard<std::recursive_mutex> g(r.lock);
     TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
     TPHPScriptEventHandler* record = events ? events->Find(name) : nullptr;
-    if (!record) return nullptr;
-    callbacks = record->Callbacks;  // the callbacks bound when the firing starts
-    extra = record->ExtraArgs;
+    if (!record) {
+      Firing unused(std::move(values));
+      return std::nullopt;
+    }
+    count = record->Callbacks.size();
+    if (count > 0) first = record->Callbacks.front();
+    if (count > 1) more.assign(record->Callbacks.begin() + 1, record->Callbacks.end());
+    context = record->Context;
+    inThread = record->InThread;
+    if (b) {
+      handle = bridge::handleOf(sender);
+      if (events->SenderHandle != handle || events->SenderStart != start || !events->SenderValue.get()) {
+        events->SenderValue = b->makeValue(Variant::int64(handle));
+        events->SenderHandle = handle;
+        events->SenderStart = start;
+      }
+      values.reserve(1 + args.size() + record->ExtraArgs.size());
+      values.push_back(events->SenderValue);
+      for (const EventArg& a : args) values.push_back(scriptValue(b, a));
+      for (const StoredValue& e : record->ExtraArgs) values.push_back(e);
+    }
   }
-  Binding* b = binding();
-  std::vector<StoredValue> values;
   // The sender and its owners outlive the callbacks: frees they ask for wait until the
   // outermost event of the sender returns.
   TEventScope scope(sender);
   if (b) {
-    int64_t handle = bridge::handleOf(sender);
-    values.reserve(1 + args.size() + extra.size());
-    values.push_back(b->makeValue(Variant::int64(handle)));
-    for (const EventArg& a : args) values.push_back(scriptValue(b, a));
-    for (const StoredValue& e : extra) values.push_back(e);
-    for (const StoredValue& cb : callbacks) {
+    for (size_t i = 0; i < count; ++i) {
+      const StoredValue& cb = i == 0 ? first : more[i - 1];
       // A callback may free the sender (and its records) or rebind the event: each call
-      // looks the record up again, and the firing ends when the sender or record is gone.
+      // after the first looks the record up again, and the firing ends when the sender or
+      // record is gone. Before the first nothing has run since the lookup above.
       TPHPScriptEventHandler* record = nullptr;
-      TpsvPHP* context = nullptr;
-      bool inThread = false;
-      {
+      if (i == 0) {
+        if (handle == 0) break;
+      } else {
         Registry& r = registry();
         std::lock_guard<std::recursive_mutex> g(r.lock);
         if (bridge::objectOf(handle) != sender) break;
@@ -135,13 +180,19 @@ std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, cons
         inThread = record->InThread;
       }
       if (inThread) {
-        if (gThreadCall) gThreadCall(*record, cb, values);
+        if (!record) {
+          Registry& r = registry();
+          std::lock_guard<std::recursive_mutex> g(r.lock);
+          TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
+          record = events ? events->Find(name) : nullptr;
+        }
+        if (gThreadCall && record) gThreadCall(*record, cb, values);
       } else if (context) {
         context->Call(cb, values);
       }
     }
   }
-  return std::make_unique<Firing>(std::move(values));
+  return std::optional<Firing>(std::in_place, std::move(values));
 }
 
 void FireNotify(TObject* sender, const std::string& name) { FireEvent(sender, name, {}); }
