@@ -1,8 +1,11 @@
 #include "events/tphpscriptevents.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "bridge/objecthandles.h"
 #include "engine/tphpengine.h"
@@ -13,7 +16,7 @@ namespace qv::events {
 namespace {
 
 // Event names are ASCII identifiers: folded without the locale's tables.
-char fold(char c) { return char(c | (unsigned(c - 'A') < 26u ? 0x20 : 0)); }
+char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
 
 std::string lower(const std::string& s) {
   std::string out = s;
@@ -21,8 +24,35 @@ std::string lower(const std::string& s) {
   return out;
 }
 
+// The registry is used on the main thread almost only, for a few table operations at a time:
+// a lock that costs a few instructions when free, taken again by the thread that holds it.
+class RecursiveLock {
+ public:
+  void lock() {
+    std::thread::id self = std::this_thread::get_id();
+    if (owner_.load(std::memory_order_relaxed) == self) {
+      ++depth_;
+      return;
+    }
+    while (busy_.exchange(true, std::memory_order_acquire))
+      while (busy_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    owner_.store(self, std::memory_order_relaxed);
+    depth_ = 1;
+  }
+  void unlock() {
+    if (--depth_ > 0) return;
+    owner_.store(std::thread::id(), std::memory_order_relaxed);
+    busy_.store(false, std::memory_order_release);
+  }
+
+ private:
+  std::atomic<bool> busy_{false};
+  std::atomic<std::thread::id> owner_{};
+  int depth_ = 0;
+};
+
 struct Registry {
-  std::recursive_mutex lock;
+  RecursiveLock lock;
   std::unordered_map<TObject*, std::unique_ptr<TPHPScriptEvents>> map;
   Registry() { TObject::AddDestroyHook(&Registry::dropped, this); }
   // An object that dies by any route takes its bindings with it.
@@ -70,7 +100,10 @@ TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const {
   for (const auto& [n, h] : Handlers) {
     if (n.size() != name.size()) continue;
     size_t i = 0;
-    while (i < n.size() && n[i] == fold(name[i])) ++i;
+    for (; i < n.size(); ++i) {
+      auto want = static_cast<unsigned char>(n[i]), got = static_cast<unsigned char>(name[i]);
+      if (got != want && !(want >= 'a' && want <= 'z' && (got | 0x20) == want)) break;
+    }
     if (i == n.size()) return h.get();
   }
   return nullptr;
@@ -79,7 +112,7 @@ TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const {
 TPHPScriptEvents* EventsOf(TObject* obj, TpsvPHP* context, bool create) {
   if (!obj) return nullptr;
   Registry& r = registry();
-  std::lock_guard<std::recursive_mutex> g(r.lock);
+  std::lock_guard<RecursiveLock> g(r.lock);
   auto it = r.map.find(obj);
   if (it != r.map.end()) return it->second.get();
   if (!create) return nullptr;
@@ -90,7 +123,7 @@ void RemoveEvents(TObject* obj) {
   std::unique_ptr<TPHPScriptEvents> gone;
   {
     Registry& r = registry();
-    std::lock_guard<std::recursive_mutex> g(r.lock);
+    std::lock_guard<RecursiveLock> g(r.lock);
     auto it = r.map.find(obj);
     if (it == r.map.end()) return;
     gone = std::move(it->second);
@@ -100,22 +133,18 @@ void RemoveEvents(TObject* obj) {
 
 namespace {
 
-// Argument arrays of finished firings, kept so that a firing allocates no array.
-thread_local std::vector<std::vector<StoredValue>> tSpareArrays;
+// The argument array of a finished firing, kept so that the next one allocates no array
+// (a firing inside another's callbacks makes its own).
+thread_local std::vector<StoredValue> tSpareArray;
 
-std::vector<StoredValue> takeArray() {
-  if (tSpareArrays.empty()) return {};
-  std::vector<StoredValue> v = std::move(tSpareArrays.back());
-  tSpareArrays.pop_back();
-  return v;
-}
+std::vector<StoredValue> takeArray() { return std::exchange(tSpareArray, {}); }
 
 }  // namespace
 
 Firing::~Firing() {
-  if (args_.capacity() == 0 || tSpareArrays.size() >= 8) return;
+  if (args_.capacity() == 0 || tSpareArray.capacity() != 0) return;
   args_.clear();
-  tSpareArrays.push_back(std::move(args_));
+  tSpareArray = std::move(args_);
 }
 
 std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
@@ -132,7 +161,7 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
   bool inThread = false;
   {
     Registry& r = registry();
-    std::lock_guard<std::recursive_mutex> g(r.lock);
+    std::lock_guard<RecursiveLock> g(r.lock);
     TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
     TPHPScriptEventHandler* record = events ? events->Find(name) : nullptr;
     if (!record) {
@@ -171,7 +200,7 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
         if (handle == 0) break;
       } else {
         Registry& r = registry();
-        std::lock_guard<std::recursive_mutex> g(r.lock);
+        std::lock_guard<RecursiveLock> g(r.lock);
         if (bridge::objectOf(handle) != sender) break;
         TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
         record = events ? events->Find(name) : nullptr;
@@ -182,7 +211,7 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
       if (inThread) {
         if (!record) {
           Registry& r = registry();
-          std::lock_guard<std::recursive_mutex> g(r.lock);
+          std::lock_guard<RecursiveLock> g(r.lock);
           TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
           record = events ? events->Find(name) : nullptr;
         }
