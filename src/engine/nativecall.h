@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class StoredValue {
 struct ValueOps {
   // Kinds, for the dispatcher's checks and the handlers that branch on them.
   int (*kind)(const ScriptValue*);  // one of ScriptKind
+  // True with the integer when the value is one.
+  bool (*intValue)(const ScriptValue*, int64_t*);
   // `Value` of a declared parameter.
   Variant (*toVariant)(const ScriptValue*);
   // Typed reads of a declared parameter.
@@ -70,11 +73,49 @@ enum class ScriptKind { Null, Integer, Float, Boolean, String, Array, Object, Re
 // Declared parameter kinds.
 enum class ParamType : uint8_t { tpString, tpInteger, tpFloat, tpBoolean, tpArray, tpUnknown };
 
+// `Value` of a declared function's argument: converted to a Variant when first asked,
+// so that the common reads (null or not, an integer) cost no conversion at all.
+class ArgValue {
+ public:
+  ArgValue() = default;
+  explicit ArgValue(const ScriptValue* v) : v_(v) {}
+  bool isNull() const {
+    if (cache_ || !v_) return get().isNull();
+    auto k = ScriptKind(gValueOps->kind(v_));
+    return k != ScriptKind::Integer && k != ScriptKind::Float && k != ScriptKind::Boolean && k != ScriptKind::String;
+  }
+  int32_t toInt() const {
+    int64_t i;
+    if (!isScriptInt(i)) return get().toInt();
+    if (i < INT32_MIN || i > INT32_MAX) throw ConvertError("value out of the integer range");
+    return int32_t(i);
+  }
+  // True with the integer when the argument is a script integer, not yet converted.
+  bool isScriptInt(int64_t& out) const { return !cache_ && v_ && gValueOps->intValue(v_, &out); }
+  double toFloat() const { return get().toFloat(); }
+  bool toBool() const { return get().toBool(); }
+  std::string toString() const { return get().toString(); }
+  VarType type() const { return get().type(); }
+  const Variant& get() const {
+    if (!cache_) cache_.emplace(v_ ? gValueOps->toVariant(v_) : Variant());
+    return *cache_;
+  }
+  operator const Variant&() const { return get(); }
+  void set(Variant v) {
+    cache_ = std::move(v);
+    v_ = nullptr;
+  }
+
+ private:
+  const ScriptValue* v_ = nullptr;
+  mutable std::optional<Variant> cache_;
+};
+
 // One argument of a declared function, bound to its parameter.
 class FunctionParam {
  public:
   FunctionParam() = default;
-  FunctionParam(const ScriptValue* v) : v_(v), value(gValueOps->toVariant(v)) {}
+  FunctionParam(const ScriptValue* v) : v_(v), value(v) {}
   std::string asString() const { return v_ ? gValueOps->typedString(v_) : value.toString(); }
   int64_t asInteger() const { return v_ ? gValueOps->typedInt(v_) : value.toInt(); }
   double asFloat() const { return v_ ? gValueOps->typedFloat(v_) : value.toFloat(); }
@@ -82,7 +123,7 @@ class FunctionParam {
   const ScriptValue* script() const { return v_; }
   // Assigning `value` replaces the argument for the rest of the call.
   void assign(Variant v) {
-    value = std::move(v);
+    value.set(std::move(v));
     v_ = nullptr;
   }
 
@@ -90,7 +131,7 @@ class FunctionParam {
   const ScriptValue* v_ = nullptr;
 
  public:
-  Variant value;
+  ArgValue value;
 };
 
 // Writes the script result of a declared function directly.

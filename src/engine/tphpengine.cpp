@@ -61,6 +61,17 @@ long long TPHPEngine::engineLibrarySize() const {
   return stat(engineLibraryPath().c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
 }
 
+namespace {
+// The engine finds its own symbols in itself first: most of what it binds at load is its own,
+// and a search that starts in the toolkit's libraries costs far more. A sanitizer must see the
+// engine's allocations through the usual search order.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kOwnFirst = 0;
+#else
+constexpr int kOwnFirst = RTLD_DEEPBIND;
+#endif
+}  // namespace
+
 // Opens the engine library from DLLFolder, then the binding module. Once loaded, both stay
 // loaded for the life of the process; the engine cannot be unloaded safely.
 bool TPHPEngine::load() {
@@ -69,7 +80,7 @@ bool TPHPEngine::load() {
   // many symbol searches through every library of the toolkit, a large part of start-up. The
   // binding module still binds at once, so an engine library that lacks what it needs is
   // refused here.
-  if (!dlopen(engineLibraryPath().c_str(), RTLD_LAZY | RTLD_GLOBAL)) return false;
+  if (!dlopen(engineLibraryPath().c_str(), RTLD_LAZY | RTLD_GLOBAL | kOwnFirst)) return false;
   std::string module = bindingPath_.empty() ? executableFolder() + "libquorvale_engine.so" : bindingPath_;
   void* h = dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!h) return false;
@@ -92,6 +103,7 @@ void TPHPEngine::StartupEngine() {
   startup_.propertyReader = propertyReader_;
   startup_.constants = constants_;
   startup_.host = this;
+  ++starts_;
   std::string err = binding_->startup(startup_);
   if (!err.empty()) throw EngineError(err);
   gValueOps = binding_->valueOps();

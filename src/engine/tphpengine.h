@@ -54,6 +54,8 @@ class TPHPEngine : public BindingHost {
   // engine), nothing is shut down and the result is false: the engine stays up for it.
   bool ShutdownEngine();
   bool active() const;
+  // Counts the engine's starts: values made before the last start are dead.
+  uint64_t starts() const { return starts_; }
 
   Binding* binding() const { return binding_; }
   // Size in bytes of the engine library that would be loaded (0 when missing).
@@ -78,6 +80,7 @@ class TPHPEngine : public BindingHost {
   EngineStartup startup_;
   std::mutex executorsLock_;  // executors are made and freed on worker threads too
   std::vector<TpsvPHP*> executors_;
+  uint64_t starts_ = 0;
 };
 
 }  // namespace qv

@@ -1,8 +1,11 @@
 #include "events/tphpscriptevents.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "bridge/objecthandles.h"
 #include "engine/tphpengine.h"
@@ -21,8 +24,35 @@ std::string lower(const std::string& s) {
   return out;
 }
 
+// The registry is used on the main thread almost only, for a few table operations at a time:
+// a lock that costs a few instructions when free, taken again by the thread that holds it.
+class RecursiveLock {
+ public:
+  void lock() {
+    std::thread::id self = std::this_thread::get_id();
+    if (owner_.load(std::memory_order_relaxed) == self) {
+      ++depth_;
+      return;
+    }
+    while (busy_.exchange(true, std::memory_order_acquire))
+      while (busy_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    owner_.store(self, std::memory_order_relaxed);
+    depth_ = 1;
+  }
+  void unlock() {
+    if (--depth_ > 0) return;
+    owner_.store(std::thread::id(), std::memory_order_relaxed);
+    busy_.store(false, std::memory_order_release);
+  }
+
+ private:
+  std::atomic<bool> busy_{false};
+  std::atomic<std::thread::id> owner_{};
+  int depth_ = 0;
+};
+
 struct Registry {
-  std::recursive_mutex lock;
+  RecursiveLock lock;
   std::unordered_map<TObject*, std::unique_ptr<TPHPScriptEvents>> map;
   Registry() { TObject::AddDestroyHook(&Registry::dropped, this); }
   // An object that dies by any route takes its bindings with it.
@@ -36,9 +66,11 @@ Registry& registry() {
 
 ThreadCall gThreadCall = nullptr;
 
-Binding* binding() {
+Binding* binding(uint64_t& start) {
   TPHPEngine* e = TPHPEngine::instance();
-  return e && e->active() ? e->binding() : nullptr;
+  if (!e || !e->active()) return nullptr;
+  start = e->starts();
+  return e->binding();
 }
 
 StoredValue scriptValue(Binding* b, const EventArg& a) {
@@ -68,7 +100,10 @@ TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const {
   for (const auto& [n, h] : Handlers) {
     if (n.size() != name.size()) continue;
     size_t i = 0;
-    while (i < n.size() && n[i] == fold(name[i])) ++i;
+    for (; i < n.size(); ++i) {
+      auto want = static_cast<unsigned char>(n[i]), got = static_cast<unsigned char>(name[i]);
+      if (got != want && !(want >= 'a' && want <= 'z' && (got | 0x20) == want)) break;
+    }
     if (i == n.size()) return h.get();
   }
   return nullptr;
@@ -77,7 +112,7 @@ TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const {
 TPHPScriptEvents* EventsOf(TObject* obj, TpsvPHP* context, bool create) {
   if (!obj) return nullptr;
   Registry& r = registry();
-  std::lock_guard<std::recursive_mutex> g(r.lock);
+  std::lock_guard<RecursiveLock> g(r.lock);
   auto it = r.map.find(obj);
   if (it != r.map.end()) return it->second.get();
   if (!create) return nullptr;
@@ -88,7 +123,7 @@ void RemoveEvents(TObject* obj) {
   std::unique_ptr<TPHPScriptEvents> gone;
   {
     Registry& r = registry();
-    std::lock_guard<std::recursive_mutex> g(r.lock);
+    std::lock_guard<RecursiveLock> g(r.lock);
     auto it = r.map.find(obj);
     if (it == r.map.end()) return;
     gone = std::move(it->second);
@@ -96,37 +131,76 @@ void RemoveEvents(TObject* obj) {
   }
 }
 
-std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
-  std::vector<StoredValue> callbacks, extra;
+namespace {
+
+// The argument array of a finished firing, kept so that the next one allocates no array
+// (a firing inside another's callbacks makes its own).
+thread_local std::vector<StoredValue> tSpareArray;
+
+std::vector<StoredValue> takeArray() { return std::exchange(tSpareArray, {}); }
+
+}  // namespace
+
+Firing::~Firing() {
+  if (args_.capacity() == 0 || tSpareArray.capacity() != 0) return;
+  args_.clear();
+  tSpareArray = std::move(args_);
+}
+
+std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
+  uint64_t start = 0;
+  Binding* b = binding(start);
+  std::vector<StoredValue> values = takeArray();
+  // The callbacks bound when the firing starts: the first apart, so that one callback
+  // needs no copy of the list.
+  StoredValue first;
+  std::vector<StoredValue> more;
+  size_t count = 0;
+  int64_t handle = 0;
+  TpsvPHP* context = nullptr;
+  bool inThread = false;
   {
     Registry& r = registry();
-    std::lock_guard<std::recursive_mutex> g(r.lock);
+    std::lock_guard<RecursiveLock> g(r.lock);
     TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
     TPHPScriptEventHandler* record = events ? events->Find(name) : nullptr;
-    if (!record) return nullptr;
-    callbacks = record->Callbacks;  // the callbacks bound when the firing starts
-    extra = record->ExtraArgs;
+    if (!record) {
+      Firing unused(std::move(values));
+      return std::nullopt;
+    }
+    count = record->Callbacks.size();
+    if (count > 0) first = record->Callbacks.front();
+    if (count > 1) more.assign(record->Callbacks.begin() + 1, record->Callbacks.end());
+    context = record->Context;
+    inThread = record->InThread;
+    if (b) {
+      handle = bridge::handleOf(sender);
+      if (events->SenderHandle != handle || events->SenderStart != start || !events->SenderValue.get()) {
+        events->SenderValue = b->makeValue(Variant::int64(handle));
+        events->SenderHandle = handle;
+        events->SenderStart = start;
+      }
+      values.reserve(1 + args.size() + record->ExtraArgs.size());
+      values.push_back(events->SenderValue);
+      for (const EventArg& a : args) values.push_back(scriptValue(b, a));
+      for (const StoredValue& e : record->ExtraArgs) values.push_back(e);
+    }
   }
-  Binding* b = binding();
-  std::vector<StoredValue> values;
   // The sender and its owners outlive the callbacks: frees they ask for wait until the
   // outermost event of the sender returns.
   TEventScope scope(sender);
   if (b) {
-    int64_t handle = bridge::handleOf(sender);
-    values.reserve(1 + args.size() + extra.size());
-    values.push_back(b->makeValue(Variant::int64(handle)));
-    for (const EventArg& a : args) values.push_back(scriptValue(b, a));
-    for (const StoredValue& e : extra) values.push_back(e);
-    for (const StoredValue& cb : callbacks) {
+    for (size_t i = 0; i < count; ++i) {
+      const StoredValue& cb = i == 0 ? first : more[i - 1];
       // A callback may free the sender (and its records) or rebind the event: each call
-      // looks the record up again, and the firing ends when the sender or record is gone.
+      // after the first looks the record up again, and the firing ends when the sender or
+      // record is gone. Before the first nothing has run since the lookup above.
       TPHPScriptEventHandler* record = nullptr;
-      TpsvPHP* context = nullptr;
-      bool inThread = false;
-      {
+      if (i == 0) {
+        if (handle == 0) break;
+      } else {
         Registry& r = registry();
-        std::lock_guard<std::recursive_mutex> g(r.lock);
+        std::lock_guard<RecursiveLock> g(r.lock);
         if (bridge::objectOf(handle) != sender) break;
         TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
         record = events ? events->Find(name) : nullptr;
@@ -135,13 +209,19 @@ std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, cons
         inThread = record->InThread;
       }
       if (inThread) {
-        if (gThreadCall) gThreadCall(*record, cb, values);
+        if (!record) {
+          Registry& r = registry();
+          std::lock_guard<RecursiveLock> g(r.lock);
+          TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
+          record = events ? events->Find(name) : nullptr;
+        }
+        if (gThreadCall && record) gThreadCall(*record, cb, values);
       } else if (context) {
         context->Call(cb, values);
       }
     }
   }
-  return std::make_unique<Firing>(std::move(values));
+  return std::optional<Firing>(std::in_place, std::move(values));
 }
 
 void FireNotify(TObject* sender, const std::string& name) { FireEvent(sender, name, {}); }

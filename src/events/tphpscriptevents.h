@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TPHPScriptEventHandler {
 class Firing {
  public:
   explicit Firing(std::vector<StoredValue> args) : args_(std::move(args)) {}
+  Firing(Firing&&) noexcept = default;
+  Firing& operator=(Firing&&) = delete;
+  ~Firing();  // the array's storage serves the next firing
   bool readBool(size_t i) const;
   int64_t readInt(size_t i) const;
   TObject* readObject(size_t i) const;
@@ -53,6 +57,10 @@ class TPHPScriptEvents {
   TObject* Owner;
   TpsvPHP* Context;
   std::vector<std::pair<std::string, std::unique_ptr<TPHPScriptEventHandler>>> Handlers;
+  // The owner's handle as a script value, made on the first firing of each engine start.
+  int64_t SenderHandle = 0;
+  uint64_t SenderStart = 0;
+  StoredValue SenderValue;
 
   // The record for a name (lower-cased), created when missing.
   TPHPScriptEventHandler* HandlerFor(const std::string& name);
@@ -64,10 +72,10 @@ TPHPScriptEvents* EventsOf(TObject* obj, TpsvPHP* context, bool create);
 // Frees the object's collection and its registry entry.
 void RemoveEvents(TObject* obj);
 
-// Fires the callbacks bound to the event; null when the object has no record of that name.
+// Fires the callbacks bound to the event; empty when the object has no record of that name.
 // Each firing has its own argument array, so nested firings and callbacks that change
 // their own record are safe.
-std::unique_ptr<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args);
+std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args);
 void FireNotify(TObject* sender, const std::string& name);
 
 // Shift-state text: "ssShift,ssAlt," … for the bits 0 to 6.

@@ -23,6 +23,8 @@ struct MissingObject : std::runtime_error {
 // A declared function's object argument: null means no object; other values are read as
 // integer (a non-numeric string fails the call) and name the object.
 inline TObject* objectArg(const FunctionParam& p) {
+  int64_t h;
+  if (p.value.isScriptInt(h) && h >= INT32_MIN && h <= INT32_MAX) return bridge::objectOf(h);
   if (p.value.isNull()) return nullptr;
   return bridge::objectOf(p.value.toInt());
 }
@@ -79,6 +81,12 @@ inline Variant resultValue(int i) { return Variant::int32(i); }
 inline Variant resultValue(const std::string& s) { return Variant::bytes(s); }
 inline Variant resultValue(const TObject* obj) { return handleValue(obj); }
 
+// The same written straight to the script result.
+inline void setResult(DeclaredCall& c, bool b) { c.writer.setBoolean(b); }
+inline void setResult(DeclaredCall& c, int i) { c.writer.setInteger(i); }
+inline void setResult(DeclaredCall& c, const std::string& s) { c.result = resultValue(s); }
+inline void setResult(DeclaredCall& c, const TObject* obj) { c.writer.setInteger(int32_t(bridge::handleOf(obj))); }
+
 // Arguments read as the setter's parameter.
 template <class V>
 V argValue(const FunctionParam& p);
@@ -109,7 +117,7 @@ void member(DeclaredCall& c) {
   if constexpr (std::is_void_v<decltype((obj->*Fn)())>)
     (obj->*Fn)();
   else
-    c.result = resultValue((obj->*Fn)());
+    setResult(c, (obj->*Fn)());
 }
 
 // Get-or-set on a required T: a null value reads, anything else sets and returns null.
@@ -117,7 +125,7 @@ template <class T, auto Get, auto Set>
 void getOrSet(DeclaredCall& c) {
   T* obj = requiredArg<T>(c[0]);
   if (c[1].value.isNull())
-    c.result = resultValue((obj->*Get)());
+    setResult(c, (obj->*Get)());
   else
     (obj->*Set)(argValue<typename SetterArg<decltype(Set)>::type>(c[1]));
 }

@@ -38,6 +38,13 @@ int kind(const ScriptValue* v) {
   }
 }
 
+bool intValue(const ScriptValue* v, int64_t* out) {
+  const zval* z = deref(v);
+  if (Z_TYPE_P(z) != IS_LONG) return false;
+  *out = Z_LVAL_P(z);
+  return true;
+}
+
 Variant toVariant(const ScriptValue* v) { return argumentValue(&v->z); }
 
 std::string typedString(const ScriptValue* v) {
@@ -345,9 +352,9 @@ StoredValue store(const zval* z, bool keepObjects) {
 }
 
 const ValueOps kValueOps = {
-    kind,     toVariant, typedString, typedInt,  typedFloat, typedBool, readInt,  readString,
-    readBool, readFloat, readList,    readMap,   copy,       keep,      copyList, setNull,
-    setBool,  setInt,    setFloat,    setString, setVariant, setStored, setList,  setMap,
+    kind,     intValue,  toVariant, typedString, typedInt,  typedFloat, typedBool, readInt, readString,
+    readBool, readFloat, readList,  readMap,     copy,      keep,       copyList,  setNull, setBool,
+    setInt,   setFloat,  setString, setVariant,  setStored, setList,    setMap,
 };
 
 }  // namespace qv::zb

@@ -99,7 +99,7 @@ void writeResult(zval* rv, const Variant& v);
 StoredValue store(const zval* z, bool keepObjects);
 
 // ---- script threads (threadrecorder.cpp, threadreplay.cpp, portable.cpp) ----
-extern thread_local bool tMainThread;  // the thread that started the engine
+extern __attribute__((tls_model("initial-exec"))) thread_local bool tMainThread;  // the thread that started the engine
 
 // Records compiled units and declarations made on the main thread (module start/stop).
 void startRecording();

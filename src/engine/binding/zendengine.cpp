@@ -476,14 +476,27 @@ class ZendBinding final : public Binding {
       moreParams.resize(args.size());
       params = moreParams.data();
     }
+    // A closure is called as the function it holds, with no callable check; when none of
+    // its parameters is by reference the arguments go as plain values with nothing to write
+    // back.
+    zval* target = const_cast<zval*>(&callable.get()->z);
+    zend_fcall_info_cache fcc{};
+    bool known = Z_TYPE_P(target) == IS_OBJECT && Z_OBJCE_P(target) == zend_ce_closure &&
+                 Z_OBJ_HANDLER_P(target, get_closure)(Z_OBJ_P(target), &fcc.calling_scope, &fcc.function_handler,
+                                                      &fcc.object, true) == SUCCESS;
+    bool byRef = !known;
+    if (known) {
+      fcc.called_scope = fcc.calling_scope;
+      for (size_t i = 0; i < args.size() && !byRef; ++i) byRef = ARG_SHOULD_BE_SENT_BY_REF(fcc.function_handler, i + 1);
+    }
     for (size_t i = 0; i < args.size(); ++i) {
       zval inner;
       ZVAL_NULL(&inner);
-      if (args[i].get() && args[i].get()->generation == gGeneration.load())
-        ZVAL_COPY(&inner, &args[i].get()->z);
+      if (args[i].get() && args[i].get()->generation == gGeneration.load()) ZVAL_COPY(&inner, &args[i].get()->z);
+      if (byRef)
+        ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
       else
-        ZVAL_NULL(&inner);
-      ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
+        ZVAL_COPY_VALUE(&params[i], &inner);
     }
     zval rv;
     ZVAL_UNDEF(&rv);
@@ -493,8 +506,19 @@ class ZendBinding final : public Binding {
     zend_try {
       zend_execute_data frame;
       pushHostFrame(frame);
-      ok = call_user_function(nullptr, nullptr, const_cast<zval*>(&callable.get()->z), &rv, uint32_t(args.size()),
-                              params) == SUCCESS;
+      if (known) {
+        zend_fcall_info fci;
+        fci.size = sizeof fci;
+        ZVAL_UNDEF(&fci.function_name);
+        fci.object = fcc.object;
+        fci.retval = &rv;
+        fci.param_count = uint32_t(args.size());
+        fci.params = params;
+        fci.named_params = nullptr;
+        ok = zend_call_function(&fci, &fcc) == SUCCESS;
+      } else {
+        ok = call_user_function(nullptr, nullptr, target, &rv, uint32_t(args.size()), params) == SUCCESS;
+      }
       popHostFrame(frame);
       if (!settleException()) ok = false;
     }
@@ -507,7 +531,7 @@ class ZendBinding final : public Binding {
     for (size_t i = 0; i < args.size(); ++i) {
       // What the callback wrote through its by-reference parameter comes back; a value it
       // left as it was keeps its stored copy.
-      if (!sameValue(Z_REFVAL(params[i]), args[i])) args[i] = store(Z_REFVAL(params[i]), true);
+      if (byRef && !sameValue(Z_REFVAL(params[i]), args[i])) args[i] = store(Z_REFVAL(params[i]), true);
       zval_ptr_dtor(&params[i]);
     }
     if (result) *result = ok && Z_TYPE(rv) != IS_UNDEF ? store(&rv, true) : StoredValue();

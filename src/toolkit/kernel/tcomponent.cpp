@@ -43,11 +43,9 @@ TComponent::~TComponent() {
   state_ |= csDestroying;
   if (freePending_) std::erase(g_waiting, this);
   // Freed by a route that does not wait (process end): the scopes forget it.
-  if (busy_ > 0 || events_ > 0)
-    for (TEventScope* s = g_innerScope; s; s = s->outer_) {
+  if (events_ > 0)
+    for (TEventScope* s = g_innerScope; s; s = s->outer_)
       if (s->sender_ == this) s->sender_ = nullptr;
-      std::replace(s->chain_.begin(), s->chain_.end(), this, static_cast<TComponent*>(nullptr));
-    }
   RemoveFreeNotifications();
   DestroyComponents();
   if (owner_) owner_->RemoveComponent(this);
@@ -176,11 +174,20 @@ void TComponent::GetUnparentedComponents(const TGetChildProc& proc) {
 
 // ---- freeing while events run -----------------------------------------------------------
 
+// Held when an event runs on it, on a component above it or on one below it.
 bool TComponent::MustWait() const {
-  if (busy_ > 0) return true;
-  std::vector<TComponent*> above;
-  Above(const_cast<TComponent*>(this), above);
-  return std::any_of(above.begin() + 1, above.end(), [](TComponent* c) { return c->events_ > 0; });
+  if (!g_innerScope) return false;
+  if (events_ > 0) return true;
+  std::vector<TComponent*> chain;
+  Above(const_cast<TComponent*>(this), chain);
+  if (std::any_of(chain.begin() + 1, chain.end(), [](TComponent* c) { return c->events_ > 0; })) return true;
+  for (TEventScope* s = g_innerScope; s; s = s->outer_) {
+    if (!s->sender_) continue;
+    chain.clear();
+    Above(s->sender_, chain);
+    if (std::find(chain.begin(), chain.end(), this) != chain.end()) return true;
+  }
+  return false;
 }
 
 void TComponent::Free(TObject* obj) {
@@ -214,19 +221,16 @@ TEventScope::TEventScope(TObject* obj) {
   auto* c = As<TComponent>(obj);
   if (!c) return;
   sender_ = c;
-  Above(c, chain_);
-  for (TComponent* x : chain_) ++x->busy_;
+  held_ = true;
   ++c->events_;
   outer_ = g_innerScope;
   g_innerScope = this;
 }
 
 TEventScope::~TEventScope() {
-  if (chain_.empty()) return;
+  if (!held_) return;
   g_innerScope = outer_;
   if (sender_) --sender_->events_;
-  for (TComponent* x : chain_)
-    if (x) --x->busy_;
   if (!g_waiting.empty()) TComponent::FreeWaiting();
 }
 

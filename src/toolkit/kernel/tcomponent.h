@@ -120,7 +120,6 @@ class TComponent : public TPersistent {
   int tag_ = 0;
   uint32_t state_ = 0;
   int events_ = 0;  // event scopes on this component
-  int busy_ = 0;    // event scopes on this component or on components below it
   bool freePending_ = false;
 };
 
@@ -128,6 +127,8 @@ class TComponent : public TPersistent {
 // it lives, the component, the components that own or parent it and those it owns or
 // parents are not freed; frees asked for meanwhile run when the outermost scope ends.
 // Main thread only, like the components themselves; null or other objects hold nothing.
+// A scope costs two counters: which components it holds is worked out only when a free is
+// asked for while scopes are live.
 class TEventScope {
  public:
   explicit TEventScope(TObject* obj);
@@ -137,8 +138,8 @@ class TEventScope {
 
  private:
   friend class TComponent;
-  TComponent* sender_ = nullptr;
-  std::vector<TComponent*> chain_;  // the sender and everything above it, each once
+  TComponent* sender_ = nullptr;  // null once the sender is gone
+  bool held_ = false;
   TEventScope* outer_ = nullptr;
 };
 
