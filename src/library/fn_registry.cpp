@@ -29,7 +29,7 @@ using os::RegValue;
 
 // Roots, masks and flags arrive as 64-bit numbers (or floats above 2^31) and keep their low 32 bits.
 uint32_t low32(const FunctionParam& p) {
-  if (p.value.isFloatKind()) return uint32_t(int64_t(p.value.rawFloat()));
+  if (p.value.get().isFloatKind()) return uint32_t(int64_t(p.value.get().rawFloat()));
   return uint32_t(p.asInteger());
 }
 
