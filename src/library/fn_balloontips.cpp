@@ -2,10 +2,10 @@
 #include <map>
 #include <string>
 
+#include "controls/tcooltrayicon.h"
 #include "library/calls.h"
 #include "library/libraries.h"
 #include "os/desktopnotify.h"
-#include "toolkit/kernel/tcomponent.h"
 
 namespace qv::lib {
 namespace {
@@ -35,7 +35,7 @@ bool hide(int64_t icon) {
 }
 
 void balloonTip(DeclaredCall& c) {
-  int64_t icon = bridge::handleOf(requiredArg<TComponent>(c[0]));
+  int64_t icon = bridge::handleOf(requiredArg<controls::TCoolTrayIcon>(c[0]));
   hide(icon);
   std::string title = firstChars(c[1].asString(), 63);
   std::string text = firstChars(c[2].asString(), 255);
@@ -46,7 +46,7 @@ void balloonTip(DeclaredCall& c) {
 }
 
 void hideBalloonTip(DeclaredCall& c) {
-  c.result = Variant::boolean(hide(bridge::handleOf(requiredArg<TComponent>(c[0]))));
+  c.result = Variant::boolean(hide(bridge::handleOf(requiredArg<controls::TCoolTrayIcon>(c[0]))));
 }
 
 constexpr Declared kDeclared[] = {

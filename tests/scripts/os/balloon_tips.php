@@ -21,7 +21,8 @@ function calls(): array {
     return array_map(fn ($l) => explode("\t", $l), file($log, FILE_IGNORE_NEW_LINES) ?: []);
 }
 
-$icon = component_create('TTimer', null);
+$icon = component_create('TCoolTrayIcon', null);
+check_same(trayicon_balloontip(component_create('TTimer', null), 't', 'x', 1, 1), null, 'another component is no tray icon: null');
 $title = str_repeat('T', 100);
 $text = str_repeat('x', 300);
 check_same(trayicon_balloontip($icon, $title, $text, 2, 261), true, 'the service accepts a tip');
