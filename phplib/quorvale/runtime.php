@@ -277,10 +277,14 @@ abstract class QuorvaleObject extends QuorvaleNative
             return;
         }
         $target = self::wrap(gui_propGet($h, $p[0]));
-        // A property that refers to a component (not one holding a font, margins …) is set
-        // by the family functions of its class, not by value.
-        if ($target instanceof TComponent || $value instanceof TComponent) {
-            throw new QuorvaleError(static::NATIVE . '.' . $p[0] . ' refers to a component and cannot be set by property');
+        // A property that refers to a component (a form's menu, a control's popup menu) is
+        // set to the object itself; one holding a font, margins … takes a copy of the value.
+        $reference = $target instanceof TComponent || $value instanceof TComponent;
+        if ($reference || $value === null) {
+            if (gui_propSetObject($h, $p[0], $value?->handle()) === true) return;
+            if ($reference) {
+                throw new QuorvaleError('Cannot set ' . static::NATIVE . '.' . $p[0] . ' to ' . ($value ? $value::NATIVE : 'null'));
+            }
         }
         if ($value === null || $target === null || !$value->is($target->className())) {
             throw new QuorvaleError('Cannot set ' . static::NATIVE . '.' . $p[0] . ': give an object of its class');

@@ -6,6 +6,8 @@
 #include "library/libraries.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/propinfo.h"
+#include "toolkit/kernel/rtti.h"
+#include "toolkit/kernel/tcomponent.h"
 
 namespace qv::lib {
 namespace {
@@ -105,6 +107,36 @@ void guiPropSet(DirectCall& c) {
   }
 }
 
+// A property that refers to a component (a form's Menu, a control's PopupMenu, an up-down's
+// Associate) set to another object, or cleared with null. The value's class must fit the
+// property's; properties holding their own object (Font, Margins) are copied by value instead.
+void guiPropSetObject(DirectCall& c) {
+  TObject* obj = objectOr<TObject>(c, 0, Fallback::False);
+  if (!obj) return;
+  const TPropInfo* p = findProperty(obj, c.strArg(1));
+  const TClassInfo* cls = p && p->Kind() == tkClass && p->PropType ? p->PropType->ClassType() : nullptr;
+  if (!cls || !cls->IsComponentClass() || !p->SetObj) {
+    c.returnBool(false);
+    return;
+  }
+  const ScriptValue* arg = c.arg(2);
+  TObject* value = nullptr;
+  if (arg && ScriptKind(gValueOps->kind(arg)) != ScriptKind::Null) {
+    value = objectArg(c, 2);
+    if (!value || !value->InheritsFrom(cls)) {
+      c.returnBool(false);
+      return;
+    }
+  }
+  try {
+    TEventScope busy(obj);
+    SetObjectProp(obj, p, value);
+    c.returnBool(true);
+  } catch (...) {
+    c.returnBool(false);
+  }
+}
+
 void guiPropType(DirectCall& c) {
   const TPropInfo* p = findProperty(objectArg(c, 0), c.strArg(1));
   c.returnInt(p ? int(p->Kind()) : -1);
@@ -131,6 +163,7 @@ constexpr Direct kDirect[] = {
     {DirectGroup::Properties, "gui_propExists", guiPropExists, 2},
     {DirectGroup::Properties, "gui_propList", guiPropList, 2},
     {DirectGroup::Properties, "gui_propSet", guiPropSet, 3},
+    {DirectGroup::Properties, "gui_propSetObject", guiPropSetObject, 3},
 };
 
 }  // namespace

@@ -52,16 +52,13 @@ foreach ([['align', 'alSideways'], ['visible', 2], ['width', 'wide'], ['width', 
     check(stripos($message, $prop) !== false, "setting $prop to " . var_export($value, true) . " throws naming it: $message");
 }
 
-// A property that refers to a component is not copied into: it refuses by property.
+// A property that refers to a component is not copied into: it takes the object itself.
 $drop = new TDropFilesTarget($form);
 $before = $drop->targetControl;
-$refused = false;
-try {
-    $drop->targetControl = $button;
-} catch (QuorvaleError $e) {
-    $refused = true;
-}
-check($refused && $drop->targetControl === $before, 'a component reference refuses a new object and stays');
+$beforeName = $before?->name;
+$drop->targetControl = $button;
+check($drop->targetControl === $button && $before?->name === $beforeName,
+    'a component reference takes the new object itself and leaves the old one as it was');
 
 // Ownership, lookup by name, children.
 $edit = new TEdit($form);
