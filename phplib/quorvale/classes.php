@@ -1928,9 +1928,12 @@ class TMenu extends TComponent
  *
  * @property bool $autoMerge Boolean
  * @property callable|null $onChange event TMenuChangeEvent
+ * @method TMenuItem add(TMenuItem|string $item, ?callable $onClick = null, string $shortCut = '') Appends a top-level item (or a new one with a caption and click handler) to the menu bar.
  */
 class TMainMenu extends TMenu
 {
+    use TMainMenuMethods;
+
     const NATIVE = 'TMainMenu';
     const REGISTERED = true;
     const PROPS = [
@@ -1979,9 +1982,12 @@ class TMainMenu extends TMenu
  * @property callable|null $onClick event TNotifyEvent
  * @property callable|null $onDrawItem event TMenuDrawItemEvent
  * @property callable|null $onMeasureItem event TMenuMeasureItemEvent
+ * @method TMenuItem add(TMenuItem|string $item, ?callable $onClick = null, string $shortCut = '') Appends an item (or a new one with a caption, a click handler and a short cut such as "Ctrl+S") below this one.
  */
 class TMenuItem extends TComponent
 {
+    use TMenuItemMethods;
+
     const NATIVE = 'TMenuItem';
     const REGISTERED = true;
     const PROPS = [
@@ -2031,9 +2037,13 @@ class TMenuItem extends TComponent
  * @property int $helpContext THelpContext
  * @property string $trackButton one of tbRightButton, tbLeftButton
  * @property callable|null $onPopup event TNotifyEvent
+ * @method TMenuItem add(TMenuItem|string $item, ?callable $onClick = null, string $shortCut = '') Appends an item (or a new one with a caption, a click handler and a short cut) to the popup menu.
+ * @method void popup(int $x, int $y) Opens the menu at a screen point.
  */
 class TPopupMenu extends TMenu
 {
+    use TPopupMenuMethods;
+
     const NATIVE = 'TPopupMenu';
     const REGISTERED = true;
     const PROPS = [

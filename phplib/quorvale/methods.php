@@ -405,6 +405,45 @@ trait TCollectionItemMethods
     }
 }
 
+trait TMenuItemMethods
+{
+    /** Appends an item (or a new one with a caption, a click handler and a short cut such as "Ctrl+S") below this one. */
+    public function add(TMenuItem|string $item, ?callable $onClick = null, string $shortCut = ''): TMenuItem
+    {
+        $item = MenuBuilder::item($this, $item, $onClick, $shortCut);
+        popup_additemex($this->handle(), $item->handle());
+        return $item;
+    }
+}
+
+trait TMainMenuMethods
+{
+    /** Appends a top-level item (or a new one with a caption and click handler) to the menu bar. */
+    public function add(TMenuItem|string $item, ?callable $onClick = null, string $shortCut = ''): TMenuItem
+    {
+        $item = MenuBuilder::item($this, $item, $onClick, $shortCut);
+        mainmenu_additem($this->handle(), $item->handle());
+        return $item;
+    }
+}
+
+trait TPopupMenuMethods
+{
+    /** Appends an item (or a new one with a caption, a click handler and a short cut) to the popup menu. */
+    public function add(TMenuItem|string $item, ?callable $onClick = null, string $shortCut = ''): TMenuItem
+    {
+        $item = MenuBuilder::item($this, $item, $onClick, $shortCut);
+        popup_additem($this->handle(), $item->handle());
+        return $item;
+    }
+
+    /** Opens the menu at a screen point. */
+    public function popup(int $x, int $y): void
+    {
+        popup_popup($this->handle(), $x, $y);
+    }
+}
+
 trait TCustomListBoxMethods
 {
     /** The selected line's index (-1 for none); sets it when given. */

@@ -404,3 +404,23 @@ abstract class QuorvaleObject extends QuorvaleNative
 final class QuorvaleAnyObject extends QuorvaleObject
 {
 }
+
+/** Menu items made from a caption: owned by the menu's owner, like the designer's. */
+final class MenuBuilder
+{
+    public static function item(QuorvaleObject $menu, TMenuItem|string $item, ?callable $onClick, string $shortCut): TMenuItem
+    {
+        if (is_string($item)) {
+            $caption = $item;
+            $item = new TMenuItem($menu->owner() ?? $menu);
+            $item->caption = $caption;
+        }
+        if ($onClick !== null) $item->onClick = $onClick;
+        if ($shortCut !== '') {
+            $code = (int)text_to_shortcut($shortCut);
+            if ($code === 0) throw new QuorvaleError("Unknown short cut \"$shortCut\"");
+            $item->shortCut = $code;
+        }
+        return $item;
+    }
+}

@@ -34,4 +34,22 @@ check_same(gui_propSetObject($edit->handle(), 'Font', $popup->handle()), false, 
 $form->menu = $menu;
 $menu->free();
 check_same($form->menu, null, 'freeing the menu clears the form\'s reference');
+
+// Menus built through the library: items by caption with click handlers and short cuts.
+$menu = new TMainMenu($form);
+$file = $menu->add('&File');
+$clicked = [];
+$save = $file->add('&Save', function () use (&$clicked) { $clicked[] = 'save'; }, 'Ctrl+S');
+$file->add('-');
+check_same([popup_item_count($menu->handle()), shortcut_to_text($save->shortCut), $save->owner() === $form],
+    [1, 'Ctrl+S', true], 'an item under File with its short cut, owned by the form');
+check_same(menu_find($file->handle(), 'save'), $save->handle(), 'found by its caption');
+$save->fire('OnClick');
+check_same($clicked, ['save'], 'its click handler runs');
+try {
+    $file->add('Bad', null, 'Ctrl+Nothing');
+    check(false, 'an unknown short cut is refused');
+} catch (QuorvaleError $e) {
+    check(true, 'an unknown short cut is refused');
+}
 done();
