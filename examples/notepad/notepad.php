@@ -1,6 +1,6 @@
 <?php
-// Note pad: a text editor with open and save through file dialogs, find and replace, and a
-// status line. main.php starts it; tests drive the same class.
+// Note pad: a text editor with a menu bar and short cuts, open and save through file dialogs,
+// find and replace, and a status line. main.php starts it; tests drive the same class.
 require_once 'quorvale.php';
 
 class NotePad
@@ -8,6 +8,7 @@ class NotePad
     public TForm $form;
     public TMemo $memo;
     public TPanel $status;
+    public TMainMenu $menu;
     public TOpenDialog $openDialog;
     public TSaveDialog $saveDialog;
     public TPanel $findBar;
@@ -22,6 +23,18 @@ class NotePad
         $this->form->setBounds(100, 100, 640, 480);
         $this->form->position = 'poDesigned';
         $this->form->onCloseQuery = fn (TForm $f, &$canClose) => $canClose = $this->confirmDiscard();
+
+        // The menu bar: every command with its short cut.
+        $this->menu = new TMainMenu($this->form);
+        $file = $this->menu->add('&File');
+        $file->add('&New', fn () => $this->newFile(), 'Ctrl+N')->name = 'MenuNew';
+        $file->add('&Open…', fn () => $this->open(), 'Ctrl+O')->name = 'MenuOpen';
+        $file->add('&Save', fn () => $this->save(), 'Ctrl+S')->name = 'MenuSave';
+        $file->add('Save &as…', fn () => $this->saveAs())->name = 'MenuSaveAs';
+        $file->add('-');
+        $file->add('E&xit', fn () => $this->form->close())->name = 'MenuExit';
+        $this->menu->add('&Search')->add('&Find…', fn () => $this->find(), 'Ctrl+F')->name = 'MenuFind';
+        $this->form->menu = $this->menu;
 
         $bar = new TPanel($this->form);
         $bar->align = 'alTop';

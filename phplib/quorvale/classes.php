@@ -69,8 +69,8 @@ class TComponent extends TPersistent
  * @method void invalidate() Marks the control for repainting.
  * @method void toFront() Brings the control in front of its siblings.
  * @method void toBack() Sends the control behind its siblings.
- * @method int screenX() The control's left edge in screen coordinates.
- * @method int screenY() The control's top edge in screen coordinates.
+ * @method int screenX() The control's left edge in screen coordinates (below a form's menu bar and frame).
+ * @method int screenY() The control's top edge in screen coordinates (below a form's menu bar and frame).
  */
 class TControl extends TComponent
 {

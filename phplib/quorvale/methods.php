@@ -77,16 +77,18 @@ trait TControlMethods
         control_to_back($this->handle());
     }
 
-    /** The control's left edge in screen coordinates. */
+    /** The control's left edge in screen coordinates (below a form's menu bar and frame). */
     public function screenX(): int
     {
-        return (int)getabsolutex($this->handle(), null);
+        $parent = (int)gui_parent($this->handle(), -1);
+        return (int)gui_propGet($this->handle(), 'Left') + ($parent ? (int)clienttoscreenx(__get_handle($parent)) : 0);
     }
 
-    /** The control's top edge in screen coordinates. */
+    /** The control's top edge in screen coordinates (below a form's menu bar and frame). */
     public function screenY(): int
     {
-        return (int)getabsolutey($this->handle(), null);
+        $parent = (int)gui_parent($this->handle(), -1);
+        return (int)gui_propGet($this->handle(), 'Top') + ($parent ? (int)clienttoscreeny(__get_handle($parent)) : 0);
     }
 }
 

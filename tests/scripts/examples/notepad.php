@@ -28,6 +28,14 @@ check($pad->saveAs("$dir/out.txt"), 'saves');
 check_same(file_get_contents("$dir/out.txt"), "one\n2 2\nthree\n", 'the file holds the text');
 check_same($pad->form->caption, 'out.txt - Note pad', 'saved: caption names the file, unmarked');
 
+$pad->setText('changed');
+$pad->modified = false;
+check_same(shortcut_to_text($pad->form->menuSave->shortCut), 'Ctrl+S', 'the menu gives Save its short cut');
+check_same($pad->form->menu === $pad->menu, true, 'the form shows the menu bar');
+$pad->form->menuNew->fire('OnClick');
+check_same($pad->text(), '', 'File > New empties the pad');
+$pad->setText('again');
+$pad->modified = false;
 $pad->form->find('CmdNewFile')->fire('OnClick');
 check_same([$pad->text(), $pad->path, $pad->status->caption], ['', null, '0 lines'], 'the New button empties the pad');
 
