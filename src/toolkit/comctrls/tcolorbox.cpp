@@ -2,6 +2,7 @@
 
 #include "toolkit/backend/graphicsbackend.h"
 #include "toolkit/kernel/publish.h"
+#include "toolkit/kernel/tidentmap.h"
 #include "toolkit/kernel/tstrings.h"
 
 namespace qv {
@@ -18,48 +19,8 @@ const TTypeInfo* tiColorBoxStyles() {
   return &t;
 }
 
-struct Named {
-  TColor color;
-  const char* name;
-};
-// The colours in the order the box lists them: 16 standard, 4 extended, the system colours.
-const Named kStandard[] = {
-    {clBlack, "clBlack"},   {clMaroon, "clMaroon"},   {clGreen, "clGreen"}, {clOlive, "clOlive"},
-    {clNavy, "clNavy"},     {clPurple, "clPurple"},   {clTeal, "clTeal"},   {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"},         {clLime, "clLime"},   {clYellow, "clYellow"},
-    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},   {clWhite, "clWhite"}};
-const Named kExtended[] = {
-    {0xC0DCC0, "clMoneyGreen"}, {0xF0CAA6, "clSkyBlue"}, {0xF0FBFF, "clCream"}, {0xA4A0A0, "clMedGray"}};
-const Named kSystem[] = {{clActiveBorder, "clActiveBorder"},
-                         {clActiveCaption, "clActiveCaption"},
-                         {clAppWorkSpace, "clAppWorkSpace"},
-                         {clBackground, "clBackground"},
-                         {clBtnFace, "clBtnFace"},
-                         {clBtnHighlight, "clBtnHighlight"},
-                         {clBtnShadow, "clBtnShadow"},
-                         {clBtnText, "clBtnText"},
-                         {clCaptionText, "clCaptionText"},
-                         {clGradientActiveCaption, "clGradientActiveCaption"},
-                         {clGradientInactiveCaption, "clGradientInactiveCaption"},
-                         {clGrayText, "clGrayText"},
-                         {clHighlight, "clHighlight"},
-                         {clHighlightText, "clHighlightText"},
-                         {clHotLight, "clHotLight"},
-                         {clInactiveBorder, "clInactiveBorder"},
-                         {clInactiveCaption, "clInactiveCaption"},
-                         {clInactiveCaptionText, "clInactiveCaptionText"},
-                         {clInfoBk, "clInfoBk"},
-                         {clInfoText, "clInfoText"},
-                         {clMenu, "clMenu"},
-                         {clMenuBar, "clMenuBar"},
-                         {clMenuHighlight, "clMenuHighlight"},
-                         {clMenuText, "clMenuText"},
-                         {clScrollBar, "clScrollBar"},
-                         {cl3DDkShadow, "cl3DDkShadow"},
-                         {cl3DLight, "cl3DLight"},
-                         {clWindow, "clWindow"},
-                         {clWindowFrame, "clWindowFrame"},
-                         {clWindowText, "clWindowText"}};
+// The colour identifiers list 16 standard colours, then 4 extended ones, then the system colours.
+constexpr size_t kStandardCount = 16, kExtendedCount = 4;
 
 constexpr TSetBits kDefaultStyle = (1u << cbStandardColors) | (1u << cbExtendedColors) | (1u << cbSystemColors);
 }  // namespace
@@ -115,12 +76,15 @@ void TColorBox::Populate() {
     items->Add("Custom...");
     colors_.push_back(clBlack);
   }
-  if (colorStyle_ & (1u << cbStandardColors))
-    for (const Named& n : kStandard) add(n.color, n.name);
-  if (colorStyle_ & (1u << cbExtendedColors))
-    for (const Named& n : kExtended) add(n.color, n.name);
-  if (colorStyle_ & (1u << cbSystemColors))
-    for (const Named& n : kSystem) add(n.color, n.name);
+  const auto& idents = TIdentMap::ColorIdents();
+  for (size_t i = 0; i < idents.size(); ++i) {
+    TColor c = TColor(idents[i].value);
+    int group = i < kStandardCount                    ? cbStandardColors
+                : i < kStandardCount + kExtendedCount ? cbExtendedColors
+                                                      : cbSystemColors;
+    if (c == clNone || c == clDefault || !(colorStyle_ & (1u << group))) continue;
+    add(c, idents[i].ident);
+  }
   if (colorStyle_ & (1u << cbIncludeNone)) add(clNone, "clNone");
   if (colorStyle_ & (1u << cbIncludeDefault)) add(clDefault, "clDefault");
   items->EndUpdate();

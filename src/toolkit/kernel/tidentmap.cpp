@@ -8,11 +8,7 @@
 namespace qv {
 
 namespace {
-struct IdentEntry {
-  int64_t value;
-  const char* ident;
-};
-using IdentList = std::vector<IdentEntry>;
+using IdentList = std::vector<TIdentMap::Entry>;
 
 const IdentList& Colors() {
   static const IdentList list = {{clBlack, "clBlack"},
@@ -118,7 +114,7 @@ const IdentList* ListFor(const TTypeInfo* type) {
 
 bool TIdentMap::IntToIdent(const TTypeInfo* type, int64_t value, std::string& ident) {
   if (const IdentList* list = ListFor(type))
-    for (const IdentEntry& e : *list)
+    for (const TIdentMap::Entry& e : *list)
       if (e.value == value) {
         ident = e.ident;
         return true;
@@ -128,12 +124,14 @@ bool TIdentMap::IntToIdent(const TTypeInfo* type, int64_t value, std::string& id
 
 bool TIdentMap::IdentToInt(const TTypeInfo* type, std::string_view ident, int64_t& value) {
   if (const IdentList* list = ListFor(type))
-    for (const IdentEntry& e : *list)
+    for (const TIdentMap::Entry& e : *list)
       if (SameText(e.ident, ident)) {
         value = e.value;
         return true;
       }
   return false;
 }
+
+const std::vector<TIdentMap::Entry>& TIdentMap::ColorIdents() { return Colors(); }
 
 }  // namespace qv

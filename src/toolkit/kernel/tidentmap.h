@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -15,6 +16,14 @@ class TIdentMap {
   static bool IntToIdent(const TTypeInfo* type, int64_t value, std::string& ident);
   // True when the type has identifiers and ident (any case) is one of them.
   static bool IdentToInt(const TTypeInfo* type, std::string_view ident, int64_t& value);
+
+  struct Entry {
+    int64_t value;
+    const char* ident;
+  };
+  // The colour identifiers in the toolkit's order: 16 standard colours, 4 extended ones, then
+  // the system colours with clNone and clDefault among them.
+  static const std::vector<Entry>& ColorIdents();
 };
 
 }  // namespace qv
