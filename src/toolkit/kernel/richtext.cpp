@@ -4,28 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include "toolkit/kernel/tutf16.h"
 
 namespace qv {
 
 namespace {
-
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80)
-    out += char(cp);
-  else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
 
 // Code pages for \'hh bytes: Western (1252) and Cyrillic (1251); others read as Western.
 constexpr uint16_t kCp1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -161,7 +144,7 @@ class Reader {
       return;
     }
     std::string u;
-    appendUtf8(u, cp);
+    TUtf16::AppendUtf8(u, cp);
     Text(u);
   }
 
