@@ -8254,9 +8254,17 @@ class TAnimate extends TWinControl
 /**
  * TCustomTreeView (creatable by name).
  *
+ * @method ?TTreeNode selected() The selected node, or null.
+ * @method $this select(?TTreeNode $node) Makes the node the only selected one (null: none).
+ * @method ?TTreeNode nodeAt(int $x, int $y) The node at a point of the control, or null.
+ * @method string treeText(?string $text = null) The tree as lines indented by TABs; replaces the nodes by such lines when given.
+ * @method void fullExpand() Expands every node.
+ * @method void fullCollapse() Collapses every node.
  */
 class TCustomTreeView extends TWinControl
 {
+    use TCustomTreeViewMethods;
+
     const NATIVE = 'TCustomTreeView';
     const REGISTERED = true;
     const PROPS = [
@@ -8519,9 +8527,20 @@ class TTreeView extends TCustomTreeView
  * @property-read int $index Integer
  * @property-read int $level Integer
  * @property-read int $absoluteIndex Integer
+ * @method TTreeNode addChild(string $text) Adds a child node with a text after the others and gives it.
+ * @method ?TTreeNode child(int $index) The child at a position, or null.
+ * @method TTreeNode[] children() The child nodes in order.
+ * @method void delete() Deletes the node with its children.
+ * @method void deleteChildren() Deletes the node's children.
+ * @method $this moveTo(?TTreeNode $parent) Moves the node with its children below another node (null: to the top level).
+ * @method bool editText() Starts editing the text in place; false when it did not start.
+ * @method array path() The texts from the top-level node down to this one.
+ * @method int count() The number of child nodes.
  */
-class TTreeNode extends TPersistent
+class TTreeNode extends TPersistent implements Countable, IteratorAggregate
 {
+    use TTreeNodeMethods;
+
     const NATIVE = 'TTreeNode';
     const REGISTERED = true;
     const PROPS = [
@@ -8549,9 +8568,21 @@ class TTreeNode extends TPersistent
 /**
  * TTreeNodes (creatable by name).
  *
+ * @method TTreeNode addChild(?TTreeNode $parent, string $text) Adds a node with a text below a parent node (null: at the top level) and gives it.
+ * @method TTreeNode addChildFirst(?TTreeNode $parent, string $text) Adds a node with a text first below a parent node (null: at the top level).
+ * @method TTreeNode add(?TTreeNode $sibling, string $text) Adds a node with a text after the last sibling of a node (null: at the top level).
+ * @method TTreeNode insert(?TTreeNode $sibling, string $text) Inserts a node with a text before a sibling node (null: at the end of the top level).
+ * @method void delete(TTreeNode $node) Deletes a node with its children.
+ * @method void clear() Deletes every node.
+ * @method void beginUpdate() Holds back the view's updates until the matching endUpdate().
+ * @method void endUpdate() Ends a beginUpdate().
+ * @method TTreeNode[] toArray() The top-level nodes in order.
+ * @method int count() The number of top-level nodes.
  */
-class TTreeNodes extends TPersistent
+class TTreeNodes extends TPersistent implements Countable, IteratorAggregate
 {
+    use TTreeNodesMethods;
+
     const NATIVE = 'TTreeNodes';
     const REGISTERED = true;
     const PROPS = [
@@ -9512,9 +9543,14 @@ class TComboBoxEx extends TCustomComboBox
 /**
  * TCustomListView (creatable by name).
  *
+ * @method ?TListItem selected() The first selected item, or null.
+ * @method ?TListItem itemAt(int $x, int $y) The item at a point of the control, or null.
+ * @method TListItem[] selectedItems() The selected items in order.
  */
 class TCustomListView extends TWinControl
 {
+    use TCustomListViewMethods;
+
     const NATIVE = 'TCustomListView';
     const REGISTERED = true;
     const PROPS = [
@@ -9806,9 +9842,20 @@ class TListView extends TCustomListView
 /**
  * TListItems (creatable by name).
  *
+ * @method TListItem add(string $caption = '', array $subItems = [], int $imageIndex = -1) Appends an item with a caption, the texts of the further columns and an image; gives it.
+ * @method TListItem insert(int $index) Inserts a new item at a position and gives it.
+ * @method void delete(int $index) Removes the item at a position.
+ * @method void clear() Removes every item.
+ * @method void beginUpdate() Holds back the view's updates until the matching endUpdate().
+ * @method void endUpdate() Ends a beginUpdate().
+ * @method int indexOf(TListItem $item) The position of an item, -1 when it is not one of these.
+ * @method TListItem[] toArray() The items in order.
+ * @method int count()
  */
-class TListItems extends TPersistent
+class TListItems extends TPersistent implements ArrayAccess, Countable, IteratorAggregate
 {
+    use TListItemsMethods;
+
     const NATIVE = 'TListItems';
     const REGISTERED = true;
     const PROPS = [
@@ -9818,9 +9865,14 @@ class TListItems extends TPersistent
 /**
  * TListItem (creatable by name).
  *
+ * @method bool editCaption() Starts editing the caption in place; false when it did not start.
+ * @method void cancelEdit() Ends an edit of the caption without keeping it.
+ * @method void delete() Removes the item from its list.
  */
 class TListItem extends TPersistent
 {
+    use TListItemMethods;
+
     const NATIVE = 'TListItem';
     const REGISTERED = true;
     const PROPS = [

@@ -614,3 +614,347 @@ trait TApplicationMethods
         return (int)application_messagebox($text, $caption, $flags);
     }
 }
+
+trait TCustomTreeViewMethods
+{
+    /** The selected node, or null. */
+    public function selected(): ?TTreeNode
+    {
+        return QuorvaleObject::wrap(tree_selected($this->handle()));
+    }
+
+    /** Makes the node the only selected one (null: none). */
+    public function select(?TTreeNode $node): static
+    {
+        tree_select($this->handle(), $node?->handle());
+        return $this;
+    }
+
+    /** The node at a point of the control, or null. */
+    public function nodeAt(int $x, int $y): ?TTreeNode
+    {
+        return QuorvaleObject::wrap(tree_nodeat($this->handle(), $x, $y));
+    }
+
+    /** The tree as lines indented by TABs; replaces the nodes by such lines when given. */
+    public function treeText(?string $text = null): string
+    {
+        $h = $this->handle();
+        if ($text !== null) tree_loadstr($h, $text);
+        return (string)tree_gettext($h);
+    }
+
+    /** Expands every node. */
+    public function fullExpand(): void
+    {
+        tree_fullexpand($this->handle());
+    }
+
+    /** Collapses every node. */
+    public function fullCollapse(): void
+    {
+        tree_fullcollapse($this->handle());
+    }
+}
+
+trait TTreeNodesMethods // implements: Countable, IteratorAggregate
+{
+    /** Adds a node with a text below a parent node (null: at the top level) and gives it. */
+    public function addChild(?TTreeNode $parent, string $text): TTreeNode
+    {
+        return QuorvaleObject::wrap(treenodes_command($this->handle(), 'addchild', $parent?->handle(), $text));
+    }
+
+    /** Adds a node with a text first below a parent node (null: at the top level). */
+    public function addChildFirst(?TTreeNode $parent, string $text): TTreeNode
+    {
+        return QuorvaleObject::wrap(treenodes_command($this->handle(), 'addchildfirst', $parent?->handle(), $text));
+    }
+
+    /** Adds a node with a text after the last sibling of a node (null: at the top level). */
+    public function add(?TTreeNode $sibling, string $text): TTreeNode
+    {
+        return QuorvaleObject::wrap(treenodes_command($this->handle(), 'add', $sibling?->handle(), $text));
+    }
+
+    /** Inserts a node with a text before a sibling node (null: at the end of the top level). */
+    public function insert(?TTreeNode $sibling, string $text): TTreeNode
+    {
+        return QuorvaleObject::wrap(treenodes_command($this->handle(), 'insert', $sibling?->handle(), $text));
+    }
+
+    /** Deletes a node with its children. */
+    public function delete(TTreeNode $node): void
+    {
+        treenodes_command($this->handle(), 'delete', $node->handle(), null);
+    }
+
+    /** Deletes every node. */
+    public function clear(): void
+    {
+        treenodes_command($this->handle(), 'clear', null, null);
+    }
+
+    /** Holds back the view's updates until the matching endUpdate(). */
+    public function beginUpdate(): void
+    {
+        treenodes_command($this->handle(), 'beginupdate', null, null);
+    }
+
+    /** Ends a beginUpdate(). */
+    public function endUpdate(): void
+    {
+        treenodes_command($this->handle(), 'endupdate', null, null);
+    }
+
+    /** @return TTreeNode[] the top-level nodes in order */
+    public function toArray(): array
+    {
+        return TreeNodeList::children($this->handle(), null);
+    }
+
+    /** The number of top-level nodes. */
+    public function count(): int
+    {
+        return (int)treenodes_command($this->handle(), 'count', null, null);
+    }
+
+    public function getIterator(): Iterator
+    {
+        return new ArrayIterator($this->toArray());
+    }
+}
+
+trait TTreeNodeMethods // implements: Countable, IteratorAggregate
+{
+    /** Adds a child node with a text after the others and gives it. */
+    public function addChild(string $text): TTreeNode
+    {
+        return QuorvaleObject::wrap(treenodes_command($this->handle(), 'addchild', $this->handle(), $text));
+    }
+
+    /** The child at a position, or null. */
+    public function child(int $index): ?TTreeNode
+    {
+        $h = $this->handle();
+        return QuorvaleObject::wrap(treenodes_command($h, 'child', $h, $index));
+    }
+
+    /** @return TTreeNode[] the child nodes in order */
+    public function children(): array
+    {
+        return TreeNodeList::children($this->handle(), $this->handle());
+    }
+
+    /** Deletes the node with its children. */
+    public function delete(): void
+    {
+        $h = $this->handle();
+        treenodes_command($h, 'delete', $h, null);
+    }
+
+    /** Deletes the node's children. */
+    public function deleteChildren(): void
+    {
+        $h = $this->handle();
+        treenodes_command($h, 'deletechildren', $h, null);
+    }
+
+    /** Moves the node with its children below another node (null: to the top level). */
+    public function moveTo(?TTreeNode $parent): static
+    {
+        $h = $this->handle();
+        treenodes_command($h, 'moveto', $parent?->handle(), $h);
+        return $this;
+    }
+
+    /** Starts editing the text in place; false when it did not start. */
+    public function editText(): bool
+    {
+        $h = $this->handle();
+        return (bool)treenodes_command($h, 'edit', $h, null);
+    }
+
+    /** The texts from the top-level node down to this one. */
+    public function path(): array
+    {
+        $texts = [];
+        for ($n = $this; $n !== null; $n = $n->parent) array_unshift($texts, $n->text);
+        return $texts;
+    }
+
+    /** The number of child nodes. */
+    public function count(): int
+    {
+        $h = $this->handle();
+        return (int)treenodes_command($h, 'count', $h, null);
+    }
+
+    public function getIterator(): Iterator
+    {
+        return new ArrayIterator($this->children());
+    }
+}
+
+trait TCustomListViewMethods
+{
+    /** The first selected item, or null. */
+    public function selected(): ?TListItem
+    {
+        return $this->selectedItems()[0] ?? null;
+    }
+
+    /** The item at a point of the control, or null. */
+    public function itemAt(int $x, int $y): ?TListItem
+    {
+        return QuorvaleObject::wrap(listitems_command($this->handle(), 'itemat', $x, $y));
+    }
+
+    /** @return TListItem[] the selected items in order */
+    public function selectedItems(): array
+    {
+        $h = $this->handle();
+        $items = [];
+        foreach (explode(',', (string)listitems_command($h, 'selected', null, null)) as $i) {
+            if ($i !== '') $items[] = QuorvaleObject::wrap(listitems_command($h, 'get', (int)$i, null));
+        }
+        return $items;
+    }
+}
+
+trait TListItemsMethods // implements: ArrayAccess, Countable, IteratorAggregate
+{
+    /** Appends an item with a caption, the texts of the further columns and an image; gives it. */
+    public function add(string $caption = '', array $subItems = [], int $imageIndex = -1): TListItem
+    {
+        $item = QuorvaleObject::wrap(listitems_command($this->handle(), 'add', null, null));
+        $item->caption = $caption;
+        if ($subItems) $item->subItems = $subItems;
+        if ($imageIndex >= 0) $item->imageIndex = $imageIndex;
+        return $item;
+    }
+
+    /** Inserts a new item at a position and gives it. */
+    public function insert(int $index): TListItem
+    {
+        return QuorvaleObject::wrap(listitems_command($this->handle(), 'insert', $index, null));
+    }
+
+    /** Removes the item at a position. */
+    public function delete(int $index): void
+    {
+        listitems_command($this->handle(), 'delete', $index, null);
+    }
+
+    /** Removes every item. */
+    public function clear(): void
+    {
+        listitems_command($this->handle(), 'clear', null, null);
+    }
+
+    /** Holds back the view's updates until the matching endUpdate(). */
+    public function beginUpdate(): void
+    {
+        listitems_command($this->handle(), 'beginupdate', null, null);
+    }
+
+    /** Ends a beginUpdate(). */
+    public function endUpdate(): void
+    {
+        listitems_command($this->handle(), 'endupdate', null, null);
+    }
+
+    /** The position of an item, -1 when it is not one of these. */
+    public function indexOf(TListItem $item): int
+    {
+        return (int)listitems_command($this->handle(), 'indexof', $item->handle(), null);
+    }
+
+    /** @return TListItem[] the items in order */
+    public function toArray(): array
+    {
+        $h = $this->handle();
+        $items = [];
+        for ($i = 0, $n = $this->count(); $i < $n; $i++) $items[] = QuorvaleObject::wrap(listitems_command($h, 'get', $i, null));
+        return $items;
+    }
+
+    public function count(): int
+    {
+        return (int)listitems_command($this->handle(), 'count', null, null);
+    }
+
+    public function getIterator(): Iterator
+    {
+        return new ArrayIterator($this->toArray());
+    }
+
+    public function offsetExists(mixed $offset): bool
+    {
+        return is_int($offset) && $offset >= 0 && $offset < $this->count();
+    }
+
+    public function offsetGet(mixed $offset): mixed
+    {
+        if (!$this->offsetExists($offset)) throw new OutOfRangeException(static::NATIVE . ": no item $offset");
+        return QuorvaleObject::wrap(listitems_command($this->handle(), 'get', $offset, null));
+    }
+
+    public function offsetSet(mixed $offset, mixed $value): void
+    {
+        throw new LogicException(static::NATIVE . ': items are made by add() or insert()');
+    }
+
+    public function offsetUnset(mixed $offset): void
+    {
+        if ($this->offsetExists($offset)) $this->delete($offset);
+    }
+}
+
+trait TListItemMethods
+{
+    // The item's fields as properties: caption, subItems (an array of the further columns'
+    // texts), imageIndex, stateIndex, indent, checked, focused, selected, index (read only).
+    public function __get($name)
+    {
+        $key = strtolower($name);
+        if (!in_array($key, ['caption', 'subitems', 'imageindex', 'stateindex', 'indent', 'checked', 'focused', 'selected', 'index'], true)) {
+            return parent::__get($name);
+        }
+        $v = listitem_prop($this->handle(), $key, null);
+        if ($key === 'subitems') return $v === '' ? [] : explode("\r\n", substr($v, 0, -2));
+        return $v;
+    }
+
+    public function __set(string $name, mixed $value): void
+    {
+        $key = strtolower($name);
+        $h = $this->handle();
+        if ($key === 'selected') {
+            listitems_selected($h, (int)listitem_prop($h, 'index', null), (bool)$value);
+        } elseif (in_array($key, ['caption', 'subitems', 'imageindex', 'stateindex', 'indent', 'checked', 'focused'], true)) {
+            if ($key === 'subitems') $value = implode("\r\n", (array)$value);
+            listitem_prop($h, $key, $key === 'caption' || $key === 'subitems' ? (string)$value : $value);
+        } else {
+            parent::__set($name, $value);
+        }
+    }
+
+    /** Starts editing the caption in place; false when it did not start. */
+    public function editCaption(): bool
+    {
+        return (bool)listitem_command($this->handle(), 'editcaption');
+    }
+
+    /** Ends an edit of the caption without keeping it. */
+    public function cancelEdit(): void
+    {
+        listitem_command($this->handle(), 'canceledit');
+    }
+
+    /** Removes the item from its list. */
+    public function delete(): void
+    {
+        listitem_command($this->handle(), 'delete');
+    }
+}

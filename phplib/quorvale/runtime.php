@@ -424,3 +424,17 @@ final class MenuBuilder
         return $item;
     }
 }
+
+/** The child nodes of a tree node (null: the top level) as objects. */
+final class TreeNodeList
+{
+    /** @return TTreeNode[] */
+    public static function children(int $nodes, ?int $node): array
+    {
+        $out = [];
+        for ($i = 0, $n = (int)treenodes_command($nodes, 'count', $node, null); $i < $n; $i++) {
+            $out[] = QuorvaleObject::wrap(treenodes_command($nodes, 'child', $node, $i));
+        }
+        return $out;
+    }
+}

@@ -37,11 +37,12 @@ std::vector<std::string> linesOf(const std::string& text) {
   return out;
 }
 
-// A list view's items; the list view itself stands for its items too.
+// A list view's items; the list view itself, and any of its items, stand for them too.
 TListItems* itemsArg(const FunctionParam& p) {
   TObject* obj = objectArg(p);
   if (auto* lv = As<TCustomListView>(obj)) return lv->Items();
   if (auto* items = As<TListItems>(obj)) return items;
+  if (auto* item = As<TListItem>(obj); item && item->Owner()) return item->Owner();
   throw MissingObject("not a list view's items");
 }
 
@@ -84,6 +85,10 @@ void listItemsCommand(DeclaredCall& c) {
     c.result = Variant::int32(items->Count());
   } else if (cmd == "get") {
     c.result = handleValue(items->Item(intArg(c[2])));
+  } else if (cmd == "itemat") {
+    // The item at a point of the list view, or null.
+    if (TCustomListView* lv = items->Owner())
+      if (TListItem* item = lv->GetItemAt(intArg(c[2]), intArg(c[3]))) c.result = handleValue(item);
   } else if (cmd == "selected") {
     // Each selected item's index followed by a comma; null when none is selected.
     std::string text;
