@@ -8534,6 +8534,7 @@ class TTreeView extends TCustomTreeView
  * @method void deleteChildren() Deletes the node's children.
  * @method $this moveTo(?TTreeNode $parent) Moves the node with its children below another node (null: to the top level).
  * @method bool editText() Starts editing the text in place; false when it did not start.
+ * @method void endEdit(bool $cancel = false) Ends an edit of the text in place, keeping the edited text unless cancelled.
  * @method array path() The texts from the top-level node down to this one.
  * @method int count() The number of child nodes.
  */

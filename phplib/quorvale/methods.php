@@ -775,6 +775,13 @@ trait TTreeNodeMethods // implements: Countable, IteratorAggregate
         return (bool)treenodes_command($h, 'edit', $h, null);
     }
 
+    /** Ends an edit of the text in place, keeping the edited text unless cancelled. */
+    public function endEdit(bool $cancel = false): void
+    {
+        $h = $this->handle();
+        treenodes_command($h, 'endedit', $h, $cancel);
+    }
+
     /** The texts from the top-level node down to this one. */
     public function path(): array
     {

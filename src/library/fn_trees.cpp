@@ -124,6 +124,9 @@ void nodesCommand(DeclaredCall& c) {
     if (i >= 0 && i < n) c.result = handleValue(node ? node->Item(int(i)) : nodes->TopItem(int(i)));
   } else if (cmd == "edit") {
     c.result = resultValue(node && node->EditText());
+  } else if (cmd == "endedit") {
+    // Ends an edit of the node's text, keeping the text unless the argument is true.
+    if (node) node->EndEdit(c[3].value.toBool());
   } else if (cmd == "moveto") {
     // Moves the node in the argument (a handle) below node (null: to the top level).
     TTreeNode* moved = nodeOf(nodes, c[3]);

@@ -154,7 +154,9 @@ void TTreeNode::SetExpanded(bool v) {
   TCustomTreeView* tv = TreeView();
   if (tv) {
     TEventScope scope(tv);
+    const uint64_t removals = tv->Items()->Removals();
     if (!(v ? tv->CanExpand(this) : tv->CanCollapse(this))) return;
+    if (tv->Destroying() || !tv->StillHolds(this, removals)) return;  // the event deleted it
     expanded_ = v;
     tv->NodeExpandedChanged(this);
     if (v)
@@ -340,7 +342,14 @@ void TTreeNodes::Delete(TTreeNode* node) {
     for (TTreeNode* n = node; n && (n == node || n->HasAsParent(node)); n = n->GetNext()) owner_->Deleting(n);
   }
   Detach(node);
+  ++removals_;
   delete node;
+}
+
+bool TTreeNodes::Holds(const TTreeNode* node) const {
+  for (TTreeNode* n = GetFirstNode(); n; n = n->GetNext())
+    if (n == node) return true;
+  return false;
 }
 
 void TTreeNodes::Clear() {
@@ -660,8 +669,9 @@ void TCustomTreeView::SetSelected(TTreeNode* node) {
   if (node && node->owner_ != items_) return;
   TEventScope scope(this);
   bool changed = node != selected_;
+  const uint64_t removals = items_->Removals();
   if (changed && !CanChange(node)) return;
-  if (Destroying()) return;
+  if (Destroying() || (node && !StillHolds(node, removals))) return;
   if (!multiSelect_ || !node) {
     for (TTreeNode* n = items_->GetFirstNode(); n; n = n->GetNext()) n->selected_ = false;
   }
@@ -715,6 +725,10 @@ TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) const {
 }
 
 bool TCustomTreeView::IsEditing() const { return TreePeer() && TreePeer()->Editing(); }
+
+bool TCustomTreeView::StillHolds(const TTreeNode* node, uint64_t removals) const {
+  return items_->Removals() == removals || items_->Holds(node);
+}
 
 // ---- events --------------------------------------------------------------------------------
 
@@ -850,8 +864,9 @@ bool TCustomTreeView::TreeEditing(TTreeItem item) { return CanEdit(MutableNode(i
 void TCustomTreeView::TreeEdited(TTreeItem item, const std::string& text) {
   TTreeNode* n = MutableNode(item);
   std::string s = text;
+  const uint64_t removals = items_->Removals();
   Edited(n, s);
-  if (!Destroying()) n->SetText(s);
+  if (!Destroying() && StillHolds(n, removals)) n->SetText(s);
 }
 void TCustomTreeView::TreeDropped(TTreeItem item, TTreeItem target) {
   TTreeNode* n = MutableNode(item);

@@ -100,6 +100,10 @@ class TTreeNodes : public TPersistent {
   void BeginUpdate();
   void EndUpdate();
   bool Updating() const { return updateCount_ > 0; }
+  // How many deletions there were so far; with it, code that raised an event learns whether
+  // the event may have deleted a node it still holds.
+  uint64_t Removals() const { return removals_; }
+  bool Holds(const TTreeNode* node) const;
 
   // The tree as lines: each node's depth in TABs, its text, CR LF (top-down order).
   std::string GetText() const;
@@ -127,6 +131,7 @@ class TTreeNodes : public TPersistent {
   TTreeNode root_;
   int count_ = 0;
   int updateCount_ = 0;
+  uint64_t removals_ = 0;
 };
 
 enum TMultiSelectStyles { msControlSelect = 1, msShiftSelect = 2, msVisibleOnly = 4, msSiblingOnly = 8 };
@@ -158,6 +163,9 @@ class TCustomTreeView : public TWinControl, private TTreeSource, private TTreeEv
   TTreeNode* GetNodeAt(int x, int y) const;
   TTreeNode* TopItem() const { return items_->GetFirstNode(); }
   bool IsEditing() const;
+  // Whether node is still one of the nodes after an event raised when there had been
+  // `removals` deletions.
+  bool StillHolds(const TTreeNode* node, uint64_t removals) const;
 
   TCustomImageList* Images() const { return images_; }
   void SetImages(TCustomImageList* v);

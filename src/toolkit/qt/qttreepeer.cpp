@@ -24,26 +24,26 @@ QModelIndex QtTreeModel::IndexOf(TTreeItem item) const {
 
 QModelIndex QtTreeModel::index(int row, int column, const QModelIndex& parent) const {
   TTreeSource* s = peer_->Source();
-  if (!s || column != 0 || row < 0) return {};
+  if (!s || column != 0 || row < 0 || Gone(parent)) return {};
   TTreeItem item = s->ItemChild(ItemOf(parent), row);
   return item ? createIndex(row, 0, const_cast<void*>(item)) : QModelIndex();
 }
 
 QModelIndex QtTreeModel::parent(const QModelIndex& child) const {
   TTreeSource* s = peer_->Source();
-  if (!s || !child.isValid()) return {};
+  if (!s || !child.isValid() || Gone(child)) return {};
   return IndexOf(s->ItemParent(ItemOf(child)));
 }
 
 int QtTreeModel::rowCount(const QModelIndex& parent) const {
   TTreeSource* s = peer_->Source();
-  if (!s || parent.column() > 0) return 0;
+  if (!s || parent.column() > 0 || Gone(parent)) return 0;
   return s->ItemCount(ItemOf(parent));
 }
 
 QVariant QtTreeModel::data(const QModelIndex& index, int role) const {
   TTreeSource* s = peer_->Source();
-  if (!s || !index.isValid()) return {};
+  if (!s || !index.isValid() || Gone(index)) return {};
   TTreeItem item = ItemOf(index);
   switch (role) {
     case Qt::DisplayRole:
@@ -70,7 +70,7 @@ QVariant QtTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 bool QtTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid() || !peer_->Events()) return false;
+  if (role != Qt::EditRole || !index.isValid() || Gone(index) || !peer_->Events()) return false;
   TTreeItem item = ItemOf(index);
   std::string text = QtConvert::Str(value.toString());
   peer_->Run([&] { peer_->Events()->TreeEdited(item, text); });
@@ -79,10 +79,52 @@ bool QtTreeModel::setData(const QModelIndex& index, const QVariant& value, int r
 
 Qt::ItemFlags QtTreeModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return peer_->DragMove() ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+  if (Gone(index)) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (!peer_->ReadOnly()) f |= Qt::ItemIsEditable;
   if (peer_->DragMove()) f |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
   return f;
+}
+
+void QtTreeModel::Mark(TTreeItem item, bool gone) {
+  if (gone)
+    gone_.insert(item);
+  else
+    gone_.erase(item);
+  TTreeSource* s = peer_->Source();
+  for (int i = 0, n = s->ItemCount(item); i < n; ++i) Mark(s->ItemChild(item, i), gone);
+}
+
+void QtTreeModel::ForgetLater() {
+  if (forgetting_) return;
+  forgetting_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        gone_.clear();
+        forgetting_ = false;
+      },
+      Qt::QueuedConnection);
+}
+
+void QtTreeModel::Removing(TTreeItem parent, int first, int last) {
+  TTreeSource* s = peer_->Source();
+  if (!s) return;
+  for (int i = first; i <= last; ++i) Mark(s->ItemChild(parent, i), true);
+  ForgetLater();
+}
+
+// A node inserted may be one moved within the tree, or a new one at a freed node's address.
+void QtTreeModel::Inserted(TTreeItem parent, int first, int last) {
+  TTreeSource* s = peer_->Source();
+  if (!s || gone_.empty()) return;
+  for (int i = first; i <= last; ++i) Mark(s->ItemChild(parent, i), false);
+}
+
+// Every node before a reset is gone for Qt; the nodes after it are not.
+void QtTreeModel::ResetEnded() {
+  if (!peer_->Source() || gone_.empty()) return;
+  Mark(nullptr, false);
 }
 
 QStringList QtTreeModel::mimeTypes() const { return {kNodeMime}; }
@@ -115,14 +157,23 @@ bool QtTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
   if (wants && trigger != SelectedClicked && (model()->flags(index) & Qt::ItemIsEditable) && peer_->Events()) {
     bool allow = false;
     TTreeItem item = QtTreeModel::ItemOf(index);
-    if (!peer_->Run([&] { allow = peer_->Events()->TreeEditing(item); }) || !allow) return false;
+    QPersistentModelIndex kept(index);
+    if (!peer_->Run([&] { allow = peer_->Events()->TreeEditing(item); }) || !allow || !kept.isValid()) return false;
   }
   return QTreeView::edit(index, trigger, event);
 }
 
 void QtTreeWidget::Finish(bool cancel) {
+  if (!Editing()) return;
+  // The editor has the focus while its window is active; else it is the shown child of the
+  // viewport.
   QWidget* editor = QApplication::focusWidget();
-  if (!Editing() || !editor || !viewport()->isAncestorOf(editor)) return;
+  if (!editor || !viewport()->isAncestorOf(editor)) {
+    editor = nullptr;
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible()) editor = w;
+  }
+  if (!editor) return;
   if (!cancel) commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
@@ -170,10 +221,11 @@ void QtTreePeer::SetSource(TTreeSource* source, TTreeEvents* events) {
 
 // A refused expansion or collapse is undone at once, before the window repaints.
 void QtTreePeer::UserExpanded(const QModelIndex& index, bool expanded) {
-  if (updating_ || !events_ || !index.isValid()) return;
+  if (updating_ || !events_ || !index.isValid() || model_->Gone(index)) return;
   TTreeItem item = QtTreeModel::ItemOf(index);
+  QPersistentModelIndex kept(index);  // invalid once the answer deletes the item
   bool allow = true;
-  if (!Run([&] { allow = events_->TreeExpanding(item, expanded); })) return;
+  if (!Run([&] { allow = events_->TreeExpanding(item, expanded); }) || !kept.isValid()) return;
   if (!allow) {
     updating_ = true;
     view_->setExpanded(model_->IndexOf(item), !expanded);
@@ -184,13 +236,15 @@ void QtTreePeer::UserExpanded(const QModelIndex& index, bool expanded) {
 }
 
 void QtTreePeer::UserCurrent(const QModelIndex& current, const QModelIndex& previous) {
-  if (updating_ || !events_) return;
-  TTreeItem item = QtTreeModel::ItemOf(current), before = QtTreeModel::ItemOf(previous);
+  if (updating_ || !events_ || model_->Gone(current)) return;
+  TTreeItem item = QtTreeModel::ItemOf(current);
+  QPersistentModelIndex kept(current), before(previous);  // invalid once the answer deletes them
   bool allow = true;
   if (!Run([&] { allow = events_->TreeSelecting(item); })) return;
+  if (current.isValid() && !kept.isValid()) return;
   if (!allow) {
     updating_ = true;
-    view_->selectionModel()->setCurrentIndex(model_->IndexOf(before), QItemSelectionModel::ClearAndSelect);
+    view_->selectionModel()->setCurrentIndex(before, QItemSelectionModel::ClearAndSelect);
     updating_ = false;
     return;
   }
@@ -201,16 +255,21 @@ void QtTreePeer::UserCurrent(const QModelIndex& current, const QModelIndex& prev
 // the user's doing: no events then.
 void QtTreePeer::BeginInsert(TTreeItem parent, int first, int last) {
   updating_ = true;
+  insertParent_ = parent;
+  insertFirst_ = first;
+  insertLast_ = last;
   model_->beginInsertRows(model_->IndexOf(parent), first, last);
 }
 
 void QtTreePeer::EndInsert() {
+  model_->Inserted(insertParent_, insertFirst_, insertLast_);
   model_->endInsertRows();
   updating_ = false;
 }
 
 void QtTreePeer::BeginRemove(TTreeItem parent, int first, int last) {
   updating_ = true;
+  model_->Removing(parent, first, last);
   model_->beginRemoveRows(model_->IndexOf(parent), first, last);
 }
 
@@ -221,10 +280,12 @@ void QtTreePeer::EndRemove() {
 
 void QtTreePeer::BeginReset() {
   updating_ = true;
+  model_->Removing(nullptr, 0, source_ ? source_->ItemCount(nullptr) - 1 : -1);
   model_->beginResetModel();
 }
 
 void QtTreePeer::EndReset() {
+  model_->ResetEnded();
   model_->endResetModel();
   updating_ = false;
 }

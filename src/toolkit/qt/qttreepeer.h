@@ -2,6 +2,7 @@
 #pragma once
 #include <QAbstractItemModel>
 #include <QTreeView>
+#include <unordered_set>
 #include "toolkit/backend/ttreegridpeers.h"
 #include "toolkit/qt/qtwidgetpeer.h"
 
@@ -26,6 +27,14 @@ class QtTreeModel : public QAbstractItemModel {
                     const QModelIndex& parent) override;
   QModelIndex IndexOf(TTreeItem item) const;
   static TTreeItem ItemOf(const QModelIndex& index) { return index.isValid() ? index.internalPointer() : nullptr; }
+  // Qt keeps plain indexes across the signals it emits (an expansion by key, then the move of
+  // the current row): an event that deletes the node leaves Qt an index of a freed node. The
+  // items removed since the message loop last ran are remembered so those indexes read as
+  // nothing.
+  bool Gone(const QModelIndex& index) const { return index.isValid() && gone_.count(index.internalPointer()); }
+  void Removing(TTreeItem parent, int first, int last);
+  void Inserted(TTreeItem parent, int first, int last);
+  void ResetEnded();
   using QAbstractItemModel::beginInsertRows;
   using QAbstractItemModel::beginRemoveRows;
   using QAbstractItemModel::beginResetModel;
@@ -34,7 +43,13 @@ class QtTreeModel : public QAbstractItemModel {
   using QAbstractItemModel::endResetModel;
 
  private:
+  // Adds (or, with gone false, removes) an item and its descendants in the record.
+  void Mark(TTreeItem item, bool gone);
+  void ForgetLater();
+
   QtTreePeer* peer_;
+  std::unordered_set<TTreeItem> gone_;
+  bool forgetting_ = false;
 };
 
 class QtTreeWidget : public QTreeView {
@@ -96,6 +111,8 @@ class QtTreePeer : public QtWidgetPeer, public TTreePeer {
   TTreeSource* source_ = nullptr;
   TTreeEvents* events_ = nullptr;
   bool readOnly_ = false, dragMove_ = false;
+  TTreeItem insertParent_ = nullptr;
+  int insertFirst_ = 0, insertLast_ = -1;
 };
 
 }  // namespace qv

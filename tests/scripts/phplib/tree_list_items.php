@@ -3,7 +3,8 @@
 // and beside others, found by position, counted, iterated, moved (never below themselves) and
 // deleted with their children; a node of another tree is refused; list items with their
 // caption, columns, image and selection, by index and by iteration; points that hold no node
-// or item give null; deleted nodes and items throw when used.
+// or item give null; deleted nodes and items throw when used, also when deleted by their own
+// events.
 require '../lib/check.php';
 require 'quorvale.php';
 
@@ -48,6 +49,25 @@ check_same(count($other->items), 1, 'and nothing was added');
 $form->visible = true;
 $tree->fullExpand();
 check_same([$tree->nodeAt(20, 1000), $tree->nodeAt(20, 5) === $a], [null, true], 'the node at a point');
+
+// A node deleted by the event its own expansion, selection or edit raises: the tree goes on
+// without it.
+$tree->treeText("gone\n\tchild\nkept\n");
+[$gone, $kept] = $nodes->toArray();
+$tree->onExpanding = function ($t, $node, &$allow) { QuorvaleObject::wrap($node)->delete(); };
+$gone->expanded = true;
+check_same([$gone->alive(), $tree->treeText()], [false, "kept\r\n"], 'deleted while expanding');
+$tree->onExpanding = null;
+$doomed = $nodes->addChild(null, 'doomed');
+$tree->onChanging = function ($t, $node, &$allow) { QuorvaleObject::wrap($node)->delete(); };
+$tree->select($doomed);
+check_same([$doomed->alive(), $tree->selected(), $tree->treeText()], [false, null, "kept\r\n"], 'deleted while being selected');
+$tree->onChanging = null;
+$tree->readOnly = false;
+$tree->onEdited = function ($t, $node, &$text) { QuorvaleObject::wrap($node)->delete(); };
+check_same($kept->editText(), true, 'an edit starts');
+$kept->endEdit();
+check_same([$kept->alive(), $tree->treeText()], [false, ''], 'deleted by its edit event');
 
 $list = new TListView($form);
 $list->setBounds(200, 0, 200, 300);
