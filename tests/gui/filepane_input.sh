@@ -4,7 +4,7 @@
 # protocol) are copied into the shown folder; expanding the top node of the tree lists its
 # subfolders; a click on the Size column sorts by size; F2 renames a file in place; a file
 # dragged from the list onto a folder of the tree is moved there; Del deletes a file; a
-# double-click on a folder opens it.
+# double-click on a folder opens it, and so does selecting a folder in the tree.
 set -u
 exe=$1
 source=$(dirname "$exe")/tests/dragsource
@@ -63,14 +63,21 @@ xdotool key Delete
 await 'deleted 1'
 sleep 0.3
 xdotool mousemove \$(point 'ROW inner') click --repeat 2 --delay 60 1
-wait_exit 10 || { echo "the double-click opened no folder" >>"$work/out"; kill \$pid; }
+await 'FOLDER inner'
+sleep 0.3
+xdotool mousemove \$(point 'NODE pane/inner') click 1; sleep 0.3
+xdotool key Right
+await 'NODE pane/inner/deep'
+xdotool mousemove \$(point 'NODE pane/inner/deep') click 1
+wait_exit 10 || { echo "selecting deep in the tree opened no folder" >>"$work/out"; kill \$pid; }
 exit 0
 DRIVE
 chmod +x "$work/drive.sh"
 timeout 120 "${runner[@]}" "$work/drive.sh"
 expect_line "STATUS 4 items, 3.4 KB"
 expect_line "LIST inner|a.txt|big.bin|one.txt|pic.png|two.txt"
-expect_line "OPENED inner"
+expect_line "LIST deep|big.bin"
+expect_line "OPENED deep"
 [ -s "$work/out" ] && { cat "$work/out"; status=1; }
 [ "$(cat "$work/pane/two.txt" 2>/dev/null)" = two ] || { echo "two.txt was not copied"; status=1; }
 [ -f "$work/pane/notes.txt" ] && [ ! -e "$work/pane/a.txt" ] || { echo "a.txt was not renamed"; status=1; }

@@ -2,7 +2,7 @@
 // The file manager pane example under real input. The pane says on stderr what it shows
 // whenever that changes (the status line, the list's order, the tree's nodes, the folder)
 // with the screen points of the list's rows and the tree's nodes, so the driver can aim at
-// them; it ends once the shown folder is "inner".
+// them; it ends once the shown folder is "deep".
 require 'lib.php';
 require '../../../examples/filepane/filepane.php';
 
@@ -68,8 +68,8 @@ $timer->onTimer = function () use ($pane, $tell, &$started) {
         $started = true;
         say('SHOWN');
     }
-    if (basename($pane->folder) === 'inner') {
-        say('OPENED inner');
+    if (basename($pane->folder) === 'deep') {
+        say('OPENED deep');
         application_terminate();
     }
 };
