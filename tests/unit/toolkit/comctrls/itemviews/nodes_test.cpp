@@ -1,5 +1,6 @@
-// Tree nodes: their lifetimes (deleting, moving, freeing the tree from its own events), the
-// indented text with its level error, and the designer's item data in both record forms.
+// Tree nodes: their lifetimes (deleting, moving, freeing the tree or a node from their own
+// events), the indented text with its level error, and the designer's item data in both
+// record forms.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -77,6 +78,27 @@ TEST_F(TreeFixture, FreedFromItsOwnEvent) {
   a->SetExpanded(true);
   EXPECT_TRUE(gGone.count(victim));
   tree = nullptr;
+}
+
+// A node deleted by the event its own expansion or selection raises: the change stops there
+// and the tree keeps the other nodes.
+TEST_F(TreeFixture, NodeDeletedByItsOwnEvent) {
+  nodes->SetText("a\n\tb\nc");
+  auto deleteNode = +[](void*, TObject*, TTreeNode* node, bool* allow) {
+    node->Delete();
+    *allow = true;
+  };
+  tree->SetOnExpanding(TMethod{reinterpret_cast<void*>(deleteNode), nullptr});
+  TTreeNode* a = At(0);
+  a->SetExpanded(true);
+  EXPECT_TRUE(gGone.count(a));
+  EXPECT_EQ(nodes->GetText(), "c\r\n");
+  tree->SetOnChanging(TMethod{reinterpret_cast<void*>(deleteNode), nullptr});
+  TTreeNode* c = At(0);
+  tree->Select(c);
+  EXPECT_TRUE(gGone.count(c));
+  EXPECT_EQ(tree->Selected(), nullptr);
+  EXPECT_EQ(nodes->Count(), 0);
 }
 
 TEST_F(TreeFixture, ItemDataRoundTripAndWideRecords) {
