@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/tphplibrary.h"
@@ -70,12 +72,55 @@ constexpr int kOwnFirst = 0;
 #else
 constexpr int kOwnFirst = RTLD_DEEPBIND;
 #endif
+
+// The helper thread's opening of the engine library. Never destroyed: the helper may still
+// be loading when the process ends.
+struct Preload {
+  std::mutex lock;
+  std::condition_variable done;
+  bool running = false;
+};
+
+Preload& preloadState() {
+  static Preload* state = new Preload;
+  return *state;
+}
+
+void waitForPreload() {
+  Preload& p = preloadState();
+  std::unique_lock<std::mutex> guard(p.lock);
+  p.done.wait(guard, [&] { return !p.running; });
+}
 }  // namespace
+
+void TPHPEngine::preload() {
+  Preload& p = preloadState();
+  {
+    std::lock_guard<std::mutex> guard(p.lock);
+    if (p.running) return;
+    p.running = true;
+  }
+  std::string path = executableFolder() + "libphp.so";
+  try {
+    std::thread([path] {
+      // The same flags as the start's own opening, which then finds it loaded.
+      dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL | kOwnFirst);
+      Preload& p = preloadState();
+      std::lock_guard<std::mutex> guard(p.lock);
+      p.running = false;
+      p.done.notify_all();
+    }).detach();
+  } catch (...) {
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.running = false;
+  }
+}
 
 // Opens the engine library from DLLFolder, then the binding module. Once loaded, both stay
 // loaded for the life of the process; the engine cannot be unloaded safely.
 bool TPHPEngine::load() {
   if (binding_) return true;
+  waitForPreload();
   // The engine's own calls bind on first use: binding all of its few thousand at once means as
   // many symbol searches through every library of the toolkit, a large part of start-up. The
   // binding module still binds at once, so an engine library that lacks what it needs is

@@ -27,6 +27,9 @@ class TPHPEngine : public BindingHost {
   TPHPEngine();  // throws EngineError for a second instance
   ~TPHPEngine() override;
   static TPHPEngine* instance();
+  // Starts opening the engine library beside the executable on a helper thread, so the
+  // loader's work overlaps the rest of start-up; the first start waits for it.
+  static void preload();
 
   std::string DLLFolder;     // where the engine library is loaded from
   std::string IniPath;       // configuration file or folder

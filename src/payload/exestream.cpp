@@ -2,11 +2,19 @@
 
 #include <string.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -23,13 +31,43 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 constexpr char kNameEnd = '\xB6';
 
-// The process's image of one file.
+// The process's image of one file. The running program's own file is mapped rather than
+// copied (the system refuses writes to a running executable, so the mapping stays valid):
+// only the pages a search touches are read, and they can be given back. The first edit
+// turns the mapping into an owned copy.
 struct Image {
   std::mutex lock;
   std::string bytes;
+  const char* mapped = nullptr;
+  std::size_t mappedSize = 0;
+  // Offsets of every start tag, found by one scan and kept until the image changes.
+  std::optional<std::vector<std::size_t>> tags;
   std::string path;    // as opened
   std::string folder;  // absolute folder of `path` with "/", empty when not from a file
   int mode = -1;       // permission bits of the opened file
+
+  std::string_view view() const { return mapped ? std::string_view(mapped, mappedSize) : std::string_view(bytes); }
+  void unmap() {
+    if (mapped) ::munmap(const_cast<char*>(mapped), mappedSize);
+    mapped = nullptr;
+    mappedSize = 0;
+  }
+  // The bytes to edit: a mapped image is copied first.
+  std::string& owned() {
+    if (mapped) {
+      bytes.assign(mapped, mappedSize);
+      unmap();
+    }
+    tags.reset();
+    return bytes;
+  }
+  void replace(std::string newBytes, const char* map, std::size_t mapSize) {
+    unmap();
+    bytes.swap(newBytes);
+    mapped = map;
+    mappedSize = mapSize;
+    tags.reset();
+  }
 };
 
 Image& image() {
@@ -64,6 +102,47 @@ std::string startMarker(std::string_view name) { return tag(kStartTagLower) + TE
 
 std::string endMarker(std::string_view name) { return tag(kEndTagLower) + TExeStream::upperName(name); }
 
+// The start tags of the image in order. A tag cannot overlap itself, so these are all of them.
+const std::vector<std::size_t>& startTags(Image& img) {
+  if (!img.tags) {
+    std::vector<std::size_t> found;
+    std::string_view bytes = img.view();
+    const std::string startTag = tag(kStartTagLower);
+    for (std::size_t p = TExeStream::find(bytes, startTag); p != npos; p = TExeStream::find(bytes, startTag, p + 1))
+      found.push_back(p);
+    img.tags = std::move(found);
+  }
+  return *img.tags;
+}
+
+// The first occurrence of a start marker: every one begins with a start tag.
+std::size_t findStart(Image& img, std::string_view marker) {
+  std::string_view bytes = img.view();
+  for (std::size_t p : startTags(img))
+    if (bytes.substr(p, marker.size()) == marker) return p;
+  return npos;
+}
+
+// The running program's file is mapped when `path` names it; null otherwise or on failure.
+const char* mapIfRunningProgram(const std::string& path, std::size_t& size) {
+  char self_path[4096];
+  ssize_t n = ::readlink("/proc/self/exe", self_path, sizeof self_path - 1);
+  if (n <= 0) return nullptr;
+  self_path[n] = '\0';
+  struct stat self, st;
+  if (::stat(self_path, &self) != 0) return nullptr;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  void* map = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == self.st_dev && st.st_ino == self.st_ino &&
+      st.st_size > 0) {
+    size = std::size_t(st.st_size);
+    map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  }
+  ::close(fd);
+  return map == MAP_FAILED ? nullptr : static_cast<const char*>(map);
+}
+
 struct Span {
   std::size_t begin, dataBegin, dataEnd, end;
 };
@@ -74,9 +153,10 @@ struct Span {
 // ("EO!#AB" for "A"), are thus passed over. When no end marker stands at such a boundary
 // (bytes appended after the payload), the first one after the data start is taken.
 // None when the start or every end marker is missing.
-std::optional<Span> locate(std::string_view bytes, std::string_view name) {
+std::optional<Span> locate(Image& img, std::string_view name) {
+  std::string_view bytes = img.view();
   std::string start = startMarker(name);
-  std::size_t s = TExeStream::find(bytes, start);
+  std::size_t s = findStart(img, start);
   if (s == npos) return std::nullopt;
   std::string end = endMarker(name);
   std::string startTag = tag(kStartTagLower);
@@ -93,15 +173,16 @@ std::optional<Span> locate(std::string_view bytes, std::string_view name) {
 // Calls visit(name) for each counted start tag in order until it returns false. Each
 // name runs to the first 0xB6 after its tag; the scan for 0xB6 never moves backwards.
 template <class Visit>
-void forEachEntry(std::string_view bytes, Visit visit) {
+void forEachEntry(Image& img, Visit visit) {
+  std::string_view bytes = img.view();
   if (bytes.size() < 11) return;
   const std::size_t last = bytes.size() - 11;
-  const std::string startTag = tag(kStartTagLower);
+  const std::size_t tagSize = 4;
   std::size_t nameEnd = 0;
   bool noMoreEnds = false;
-  for (std::size_t p = TExeStream::find(bytes, startTag); p != npos && p <= last;
-       p = TExeStream::find(bytes, startTag, p + startTag.size())) {
-    std::size_t from = p + startTag.size();
+  for (std::size_t p : startTags(img)) {
+    if (p > last) return;
+    std::size_t from = p + tagSize;
     if (!noMoreEnds && nameEnd < from) {
       const void* q = std::memchr(bytes.data() + from, kNameEnd, bytes.size() - from);
       if (q)
@@ -139,13 +220,15 @@ bool outOfMemory(std::string* error) {
 
 bool TExeStream::open(const std::string& path, std::string* error) {
   std::string bytes;
-  if (!FileSys::read(path, bytes, error)) return false;
+  std::size_t mapSize = 0;
+  const char* map = mapIfRunningProgram(path, mapSize);
+  if (!map && !FileSys::read(path, bytes, error)) return false;
   std::string folder = FileSys::absoluteFolder(path);
   int mode = FileSys::permissions(path);
   Image& img = image();
   {
     std::lock_guard<std::mutex> guard(img.lock);
-    img.bytes.swap(bytes);
+    img.replace(std::move(bytes), map, mapSize);
     img.path = path;
     img.folder = folder;
     img.mode = mode;
@@ -158,7 +241,7 @@ void TExeStream::loadImage(std::string bytes, const std::string& originPath) {
   std::string folder = originPath.empty() ? std::string() : FileSys::absoluteFolder(originPath);
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
-  img.bytes.swap(bytes);
+  img.replace(std::move(bytes), nullptr, 0);
   img.path = originPath;
   img.folder = folder;
   img.mode = -1;
@@ -167,7 +250,13 @@ void TExeStream::loadImage(std::string bytes, const std::string& originPath) {
 void TExeStream::withImage(const std::function<void(std::string_view)>& visit) {
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
-  visit(img.bytes);
+  visit(img.view());
+}
+
+void TExeStream::releasePages() {
+  Image& img = image();
+  std::lock_guard<std::mutex> guard(img.lock);
+  if (img.mapped) ::madvise(const_cast<char*>(img.mapped), img.mappedSize, MADV_DONTNEED);
 }
 
 std::string TExeStream::imagePath() {
@@ -180,7 +269,7 @@ int TExeStream::count() const {
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
   int n = 0;
-  forEachEntry(img.bytes, [&](std::string_view) {
+  forEachEntry(img, [&](std::string_view) {
     ++n;
     return true;
   });
@@ -192,7 +281,7 @@ std::string TExeStream::name(int index) const {
   std::lock_guard<std::mutex> guard(img.lock);
   std::string result;
   int n = 0;
-  forEachEntry(img.bytes, [&](std::string_view name) {
+  forEachEntry(img, [&](std::string_view name) {
     if (++n < index) return true;
     if (n == index) result = name;
     return false;
@@ -205,7 +294,7 @@ bool TExeStream::exists(std::string_view name) const {
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
   bool found = false;
-  forEachEntry(img.bytes, [&](std::string_view candidate) {
+  forEachEntry(img, [&](std::string_view candidate) {
     if (candidate.size() != wanted.size()) return true;
     for (std::size_t i = 0; i < candidate.size(); ++i)
       if (kUpper[static_cast<unsigned char>(candidate[i])] != static_cast<unsigned char>(wanted[i])) return true;
@@ -218,10 +307,10 @@ bool TExeStream::exists(std::string_view name) const {
 std::string TExeStream::read(std::string_view name) const {
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
-  auto span = locate(img.bytes, name);
+  auto span = locate(img, name);
   if (!span) return {};
   try {
-    return img.bytes.substr(span->dataBegin, span->dataEnd - span->dataBegin);
+    return std::string(img.view().substr(span->dataBegin, span->dataEnd - span->dataBegin));
   } catch (const std::bad_alloc&) {
     return {};
   }
@@ -244,9 +333,9 @@ bool TExeStream::extract(std::string_view name, const std::string& path, std::st
   // The folder is made where the write-file rule puts the file: relative to the image's folder.
   std::string folder = resolved(img, path.substr(0, slash + 1));
   if (!FileSys::makeFolders(folder, error)) return false;
-  auto span = locate(img.bytes, name);
+  auto span = locate(img, name);
   if (!span) return true;
-  std::string_view data = std::string_view(img.bytes).substr(span->dataBegin, span->dataEnd - span->dataBegin);
+  std::string_view data = img.view().substr(span->dataBegin, span->dataEnd - span->dataBegin);
   return writeFileLocked(img, path, data, -1, error);
 }
 
@@ -257,9 +346,10 @@ bool TExeStream::add(std::string_view name, std::string_view bytes) {
   std::lock_guard<std::mutex> guard(img.lock);
   try {
     // Reserve first so a failed allocation leaves the image untouched.
-    std::size_t need = img.bytes.size() + start.size() + bytes.size() + end.size();
-    if (need > img.bytes.capacity()) img.bytes.reserve(std::max(need, img.bytes.capacity() * 2));
-    img.bytes.append(start).append(bytes).append(end);
+    std::string& owned = img.owned();
+    std::size_t need = owned.size() + start.size() + bytes.size() + end.size();
+    if (need > owned.capacity()) owned.reserve(std::max(need, owned.capacity() * 2));
+    owned.append(start).append(bytes).append(end);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -287,13 +377,13 @@ bool TExeStream::addFromFile(std::string_view name, const std::string& path, std
 void TExeStream::erase(std::string_view name) {
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
-  if (auto span = locate(img.bytes, name)) img.bytes.erase(span->begin, span->end - span->begin);
+  if (auto span = locate(img, name)) img.owned().erase(span->begin, span->end - span->begin);
 }
 
 bool TExeStream::save(const std::string& path, std::string* error) const {
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
-  return writeFileLocked(img, path, img.bytes, img.mode, error);
+  return writeFileLocked(img, path, img.view(), img.mode, error);
 }
 
 bool TExeStream::writeFile(const std::string& path, std::string_view bytes, std::string* error) {
@@ -322,9 +412,38 @@ std::size_t TExeStream::find(std::string_view haystack, std::string_view needle,
   if (from > n) return npos;
   if (m == 0) return from;
   if (m > n - from) return npos;
-  // glibc's memmem is the two-way algorithm: linear in the worst case, fast on large images.
-  const void* hit = memmem(haystack.data() + from, n - from, needle.data(), m);
-  return hit ? std::size_t(static_cast<const char*>(hit) - haystack.data()) : npos;
+  const char* h = haystack.data();
+  std::size_t i = from;
+#if defined(__SSE2__)
+  // Sixty-four places at a time: a place is looked at only when the needle's first and last
+  // bytes both match there. Many such near misses hand over to the search below.
+  if (m >= 2) {
+    const __m128i first = _mm_set1_epi8(needle[0]), last = _mm_set1_epi8(needle[m - 1]);
+    auto hits = [&](std::size_t at) {
+      __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + at));
+      __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + at + m - 1));
+      return _mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last));
+    };
+    const std::size_t end = n - m + 1;  // one past the last place the needle can start
+    std::size_t compared = 0;
+    for (; i + 64 <= end; i += 64) {
+      __m128i h0 = hits(i), h1 = hits(i + 16), h2 = hits(i + 32), h3 = hits(i + 48);
+      if (!_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(h0, h1), _mm_or_si128(h2, h3)))) continue;
+      std::uint64_t mask =
+          std::uint64_t(unsigned(_mm_movemask_epi8(h0))) | std::uint64_t(unsigned(_mm_movemask_epi8(h1))) << 16 |
+          std::uint64_t(unsigned(_mm_movemask_epi8(h2))) << 32 | std::uint64_t(unsigned(_mm_movemask_epi8(h3))) << 48;
+      for (; mask; mask &= mask - 1) {
+        std::size_t at = i + unsigned(__builtin_ctzll(mask));
+        if (std::memcmp(h + at + 1, needle.data() + 1, m - 2) == 0) return at;
+        compared += m;
+      }
+      if (compared > 4 * (i - from) + 4096) break;
+    }
+  }
+#endif
+  // glibc's memmem is the two-way algorithm: linear in the worst case.
+  const void* hit = memmem(h + i, n - i, needle.data(), m);
+  return hit ? std::size_t(static_cast<const char*>(hit) - h) : npos;
 }
 
 }  // namespace qv

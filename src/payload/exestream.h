@@ -20,8 +20,8 @@ class ByteStream;
 
 class TExeStream {
  public:
-  // Reads the whole file into the shared image and remembers the path. On failure the
-  // image is left as it was.
+  // Reads the whole file into the shared image and remembers the path (the running
+  // program's own file is mapped instead of copied). On failure the image is left as it was.
   bool open(const std::string& path, std::string* error = nullptr);
   // The path this object was opened with (empty before open).
   const std::string& path() const { return path_; }
@@ -33,6 +33,9 @@ class TExeStream {
   static void withImage(const std::function<void(std::string_view bytes)>& visit);
   // The path the image was last opened from.
   static std::string imagePath();
+  // Gives back the resident pages of an image mapped from the running program; they are
+  // read again from the file when next needed.
+  static void releasePages();
 
   // Number of "SO!#" occurrences that start no later than the eleventh-last byte.
   int count() const;

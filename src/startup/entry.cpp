@@ -78,6 +78,8 @@ int run(QApplication& app, int argc, char** argv, const std::vector<std::string>
   app.setApplicationName("Quorvale");
   app.setQuitOnLastWindowClosed(false);
   values::setDecimalSeparator(QLocale::system().decimalPoint().at(0).toLatin1());
+  // The engine library loads while the launcher and the forms are made.
+  TPHPEngine::preload();
 
   // The launcher's creation: payload, folders, configuration.
   LaunchState& state = LaunchState::current();

@@ -52,7 +52,11 @@ LaunchState LaunchState::create(const std::string& exePath, std::vector<std::str
                                 const std::string& tempFolder) {
   TExeStream exe;
   std::string error;
-  if (exe.open(exePath, &error)) return fromImage(exePath, std::move(args), tempFolder);
+  if (exe.open(exePath, &error)) {
+    LaunchState state = fromImage(exePath, std::move(args), tempFolder);
+    TExeStream::releasePages();
+    return state;
+  }
   LaunchState state;
   state.args = std::move(args);
   state.setFolders(exePath);

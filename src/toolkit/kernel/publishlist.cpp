@@ -6,6 +6,11 @@ namespace qv {
 
 std::vector<TPropInfo> PublishList(std::vector<TPropInfo> own, std::string_view order, PropCatalogue catalogue) {
   std::vector<TPropInfo> out;
+  // Every class keeps its list for the life of the program: sized once, without spare room.
+  size_t names = 0;
+  for (size_t k = 0; k < order.size(); ++k)
+    if (order[k] != ' ' && (k == 0 || order[k - 1] == ' ')) ++names;
+  out.reserve(names + own.size());
   std::vector<bool> used(own.size(), false);
   size_t i = 0;
   while (i < order.size()) {

@@ -35,12 +35,14 @@ const TPropInfo* TCustomEdit::CatalogProp(std::string_view name) {
   return catalogue.Find(name);
 }
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+TCustomEdit::TCustomEdit(TComponent* owner) : TCustomEdit(owner, true) {}
+
+TCustomEdit::TCustomEdit(TComponent* owner, bool autoSize) : TWinControl(owner) {
   controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
   InitGeometry(0, 0, 121, 21);
   SetTabStop(true);
   SetColor(clWindow);
-  SetAutoSize(true);
+  SetAutoSize(autoSize);
 }
 
 std::string TCustomEdit::GetText() const { return Peer() ? Peer()->Text() : text_; }

@@ -54,6 +54,8 @@ class TCustomEdit : public TWinControl {
   static const TPropInfo* CatalogProp(std::string_view name);
 
  protected:
+  // For descendants that are never sized to their text (memos): no text is measured.
+  TCustomEdit(TComponent* owner, bool autoSize);
   TPeerKind PeerKind() const override { return TPeerKind::Edit; }
   std::unique_ptr<TWidgetPeer> CreatePeer() override;
   TEditPeer* EditPeer() const { return PeerView(editPeer_); }

@@ -22,8 +22,7 @@ const TPropInfo* TCustomMemo::CatalogProp(std::string_view name) {
   return catalogue.Find(name);
 }
 
-TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), lines_(new TMemoStrings(this)) {
-  SetAutoSize(false);
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, false), lines_(new TMemoStrings(this)) {
   InitGeometry(Left(), Top(), 185, 89);
   controlStyle_ &= ~csSetCaption;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -278,6 +281,41 @@ TEST_F(ExeStreamTest, AddFromFileAndOpenFailures) {
   EXPECT_EQ(TExeStream::imagePath(), exePath);
 }
 
+// The running program's own file is mapped rather than copied: it reads, counts, edits and
+// gives back its pages exactly as a copy of the file would.
+TEST(ExeStreamRunningProgram, MappedImageBehavesAsACopy) {
+  std::string self = std::filesystem::read_symlink("/proc/self/exe");
+  std::ifstream in(self, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(file.empty());
+  auto image = [] {
+    std::string copy;
+    TExeStream::withImage([&](std::string_view bytes) { copy = bytes; });
+    return copy;
+  };
+  // This test's own text holds start tags ("SO!#" above), so the program has some.
+  int tags = 0;
+  for (size_t p = file.find("SO!#"); p != std::string::npos && p <= file.size() - 11; p = file.find("SO!#", p + 4))
+    ++tags;
+
+  TExeStream exe;
+  ASSERT_TRUE(exe.open(self));
+  EXPECT_TRUE(image() == file);
+  EXPECT_EQ(exe.count(), tags);
+  EXPECT_GT(tags, 0);
+  EXPECT_FALSE(exe.exists("no such entry"));
+  EXPECT_EQ(exe.read("no such entry"), "");
+  TExeStream::releasePages();
+  EXPECT_TRUE(image() == file);
+
+  ASSERT_TRUE(exe.add("Added", "payload bytes"));
+  EXPECT_EQ(exe.read("added"), "payload bytes");
+  EXPECT_EQ(exe.count(), tags + 1);
+  EXPECT_TRUE(image() == file + entry("ADDED", "payload bytes"));
+  exe.erase("added");
+  EXPECT_TRUE(image() == file);
+}
+
 TEST(ExeStreamPaths, ScriptPathsUseForwardSlashes) {
   EXPECT_EQ(TExeStream::scriptPath("a\\b/c\\d.exe"), "a/b/c/d.exe");
 }
@@ -300,6 +338,19 @@ TEST(ExeStreamFind, AgreesWithPlainSearch) {
     size_t from = rng() % (hay.size() + 1);
     ASSERT_EQ(TExeStream::find(hay, needle, from), hay.find(needle, from)) << hay << " / " << needle;
   }
+  // Long haystacks, and near misses at every place (first and last bytes match, the middle not).
+  for (int round = 0; round < 200; ++round) {
+    std::string hay(100 + rng() % 400, 'a'), needle(2 + rng() % 20, 'a');
+    for (char& c : hay) c = static_cast<char>('a' + rng() % 3);
+    for (char& c : needle) c = static_cast<char>('a' + rng() % 3);
+    size_t from = rng() % (hay.size() + 1);
+    ASSERT_EQ(TExeStream::find(hay, needle, from), hay.find(needle, from)) << hay << " / " << needle;
+  }
+  std::string nearMiss = std::string(30, 'a') + "b" + std::string(30, 'a');
+  std::string flat = std::string(200000, 'a');
+  EXPECT_EQ(TExeStream::find(flat, nearMiss), std::string::npos);
+  flat += nearMiss;
+  EXPECT_EQ(TExeStream::find(flat, nearMiss, 5), 200000u);
 }
 
 }  // namespace
