@@ -10683,6 +10683,1084 @@ class TIcon extends TGraphic
 }
 
 /**
+ * TNxControl (creatable by name).
+ *
+ */
+class TNxControl extends TCustomControl
+{
+    const NATIVE = 'TNxControl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
+ * TNxCustomInspector (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property int $categoriesColor TColor
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property int $gridColor TColor
+ * @property int $highlightColor TColor
+ * @property int $highlightTextColor TColor
+ * @property int $indent Integer
+ * @property-read TNxPropertyItems|null $items TNxPropertyItems
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $readOnly Boolean
+ * @property int $rowHeight Integer
+ * @property TNxPropertyItem|null $selected TNxPropertyItem
+ * @property int $selectedIndex Integer
+ * @property bool $showHint Boolean
+ * @property int $splitterPosition Integer
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property int $topRow Integer
+ * @property bool $visible Boolean
+ * @property callable|null $onChange event TNxChangeEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onEdit event TNxEditEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onSelect event TNotifyEvent
+ * @property callable|null $onToolbarClick event TNxToolbarClickEvent
+ * @method TNxPropertyItem add(?TNxPropertyItem $parent, string $class, string $caption, bool $first = false) Adds a row of an item class (TNxTextItem, TNxCheckBoxItem …) under a parent row (null: a read-only top-level row), last or first, and gives it.
+ * @method $this place(TNxPropertyItem $item, ?TNxPropertyItem $parent = null, bool $last = true) Puts an existing row under a parent row (null: the top level), last or first.
+ * @method int selectedIndex(?int $index = null) The selected row's index in top-down order (-1 for none); selects that row when given (negative: none).
+ * @method void unfocus() Selects the first row.
+ * @method ObjectInspector inspect(QuorvaleObject|int|null $object, ?callable $onChange = null) Shows an object's published properties as rows; edits are written back to the object (see ObjectInspector).
+ */
+class TNxCustomInspector extends TNxControl
+{
+    use TNxCustomInspectorMethods;
+
+    const NATIVE = 'TNxCustomInspector';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'categoriescolor' => ['CategoriesColor', 'i'],
+        'categoriesColor' => ['CategoriesColor', 'i'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'gridcolor' => ['GridColor', 'i'],
+        'gridColor' => ['GridColor', 'i'],
+        'highlightcolor' => ['HighlightColor', 'i'],
+        'highlightColor' => ['HighlightColor', 'i'],
+        'highlighttextcolor' => ['HighlightTextColor', 'i'],
+        'highlightTextColor' => ['HighlightTextColor', 'i'],
+        'indent' => ['Indent', 'i'],
+        'items' => ['Items', 'o', 'TNxPropertyItems'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'rowheight' => ['RowHeight', 'i'],
+        'rowHeight' => ['RowHeight', 'i'],
+        'selected' => ['Selected', 'o', 'TNxPropertyItem'],
+        'selectedindex' => ['SelectedIndex', 'i'],
+        'selectedIndex' => ['SelectedIndex', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'splitterposition' => ['SplitterPosition', 'i'],
+        'splitterPosition' => ['SplitterPosition', 'i'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'toprow' => ['TopRow', 'i'],
+        'topRow' => ['TopRow', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onedit' => ['OnEdit', 'm'],
+        'onEdit' => ['OnEdit', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onselect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'onSelect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'ontoolbarclick' => ['OnToolbarClick', 'm'],
+        'onToolbarClick' => ['OnToolbarClick', 'm'],
+    ];
+}
+
+/**
+ * TNxScrollBar (creatable by name).
+ *
+ */
+class TNxScrollBar extends TScrollBar
+{
+    const NATIVE = 'TNxScrollBar';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'bidimode' => ['BiDiMode', 'e'],
+        'biDiMode' => ['BiDiMode', 'e'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'ctl3d' => ['Ctl3D', 'b'],
+        'ctl3D' => ['Ctl3D', 'b'],
+        'doublebuffered' => ['DoubleBuffered', 'b'],
+        'doubleBuffered' => ['DoubleBuffered', 'b'],
+        'dragcursor' => ['DragCursor', 'i'],
+        'dragCursor' => ['DragCursor', 'i'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'enabled' => ['Enabled', 'b'],
+        'kind' => ['Kind', 'e'],
+        'largechange' => ['LargeChange', 'i'],
+        'largeChange' => ['LargeChange', 'i'],
+        'max' => ['Max', 'i'],
+        'min' => ['Min', 'i'],
+        'pagesize' => ['PageSize', 'i'],
+        'pageSize' => ['PageSize', 'i'],
+        'parentbidimode' => ['ParentBiDiMode', 'b'],
+        'parentBiDiMode' => ['ParentBiDiMode', 'b'],
+        'parentctl3d' => ['ParentCtl3D', 'b'],
+        'parentCtl3D' => ['ParentCtl3D', 'b'],
+        'parentdoublebuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentDoubleBuffered' => ['ParentDoubleBuffered', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'position' => ['Position', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'smallchange' => ['SmallChange', 'i'],
+        'smallChange' => ['SmallChange', 'i'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'onChange' => ['OnChange', 'm', 'TNotifyEvent'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'ondragdrop' => ['OnDragDrop', 'm'],
+        'onDragDrop' => ['OnDragDrop', 'm'],
+        'ondragover' => ['OnDragOver', 'm'],
+        'onDragOver' => ['OnDragOver', 'm'],
+        'onenddock' => ['OnEndDock', 'm'],
+        'onEndDock' => ['OnEndDock', 'm'],
+        'onenddrag' => ['OnEndDrag', 'm'],
+        'onEndDrag' => ['OnEndDrag', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onscroll' => ['OnScroll', 'm'],
+        'onScroll' => ['OnScroll', 'm'],
+        'onstartdock' => ['OnStartDock', 'm'],
+        'onStartDock' => ['OnStartDock', 'm'],
+        'onstartdrag' => ['OnStartDrag', 'm'],
+        'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TNxPropertyItem (creatable by name).
+ *
+ * @property string $caption string
+ * @property bool $enabled Boolean
+ * @property bool $expanded Boolean
+ * @property TFont|null $font TFont
+ * @property string $hint string
+ * @property TStrings|null $lines TStrings
+ * @property bool $readOnly Boolean
+ * @property string $value string
+ * @property TFont|null $valueFont TFont
+ * @property bool $visible Boolean
+ * @property-read int $level Integer
+ * @property-read int $absoluteIndex Integer
+ * @property-read int $index Integer
+ * @property-read int $count Integer
+ * @property-read TNxPropertyItem|null $parentItem TNxPropertyItem
+ * @property-read TNxCustomInspector|null $inspector TNxCustomInspector
+ * @method TNxPropertyItem add(string $class, string $caption) Adds a child row of an item class and gives it.
+ * @method string[] lines(?array $lines = null) The row's lines (a list row's choices); replaces them when given.
+ * @method mixed font(string $attribute, mixed $value = null, bool $valueFont = false) Reads (null value) or sets one attribute of the caption font or the value font: color, name, size, charset, style.
+ */
+class TNxPropertyItem extends TComponent
+{
+    use TNxPropertyItemMethods;
+
+    const NATIVE = 'TNxPropertyItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+    ];
+}
+
+/**
+ * TNxTextItem (creatable by name).
+ *
+ * @property int $maxLength Integer
+ */
+class TNxTextItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxTextItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'maxlength' => ['MaxLength', 'i'],
+        'maxLength' => ['MaxLength', 'i'],
+    ];
+}
+
+/**
+ * TNxTimeItem (creatable by name).
+ *
+ */
+class TNxTimeItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxTimeItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+    ];
+}
+
+/**
+ * TNxComboBoxItem (creatable by name).
+ *
+ * @property int $itemIndex Integer
+ */
+class TNxComboBoxItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxComboBoxItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+    ];
+}
+
+/**
+ * TNxPopupItem (creatable by name).
+ *
+ */
+class TNxPopupItem extends TNxComboBoxItem
+{
+    const NATIVE = 'TNxPopupItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+    ];
+}
+
+/**
+ * TNxToolbarItemButton (creatable by name).
+ *
+ * @property string $caption string
+ * @property string $hint string
+ * @property int $imageIndex Integer
+ * @property int $width Integer
+ */
+class TNxToolbarItemButton extends TCollectionItem
+{
+    const NATIVE = 'TNxToolbarItemButton';
+    const REGISTERED = true;
+    const PROPS = [
+        'caption' => ['Caption', 's'],
+        'hint' => ['Hint', 's'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'width' => ['Width', 'i'],
+    ];
+}
+
+/**
+ * TNxToolbarItem (creatable by name).
+ *
+ * @property TCollection|null $buttons TCollection
+ */
+class TNxToolbarItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxToolbarItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'buttons' => ['Buttons', 'o', 'TCollection'],
+    ];
+}
+
+/**
+ * TNxCheckBoxItem (creatable by name).
+ *
+ * @property bool $checked Boolean
+ */
+class TNxCheckBoxItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxCheckBoxItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'checked' => ['Checked', 'b'],
+    ];
+}
+
+/**
+ * TNxButtonItem (creatable by name).
+ *
+ * @property string $buttonCaption string
+ * @property int $buttonWidth Integer
+ * @property callable|null $onButtonClick event TNotifyEvent
+ */
+class TNxButtonItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxButtonItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'buttoncaption' => ['ButtonCaption', 's'],
+        'buttonCaption' => ['ButtonCaption', 's'],
+        'buttonwidth' => ['ButtonWidth', 'i'],
+        'buttonWidth' => ['ButtonWidth', 'i'],
+        'onbuttonclick' => ['OnButtonClick', 'm', 'TNotifyEvent'],
+        'onButtonClick' => ['OnButtonClick', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
+ * TNxMemoItem (creatable by name).
+ *
+ */
+class TNxMemoItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxMemoItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+    ];
+}
+
+/**
+ * TNxAlignmentItem (creatable by name).
+ *
+ */
+class TNxAlignmentItem extends TNxComboBoxItem
+{
+    const NATIVE = 'TNxAlignmentItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+    ];
+}
+
+/**
+ * TNxVertAlignmentItem (creatable by name).
+ *
+ */
+class TNxVertAlignmentItem extends TNxComboBoxItem
+{
+    const NATIVE = 'TNxVertAlignmentItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+    ];
+}
+
+/**
+ * TNxColorItem (creatable by name).
+ *
+ * @property int $color TColor
+ */
+class TNxColorItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxColorItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'color' => ['Color', 'i'],
+    ];
+}
+
+/**
+ * TNxCustomNumberItem (creatable by name).
+ *
+ * @property float $increment Double
+ * @property float $max Double
+ * @property float $min Double
+ * @property int $precision Integer
+ * @property float $asFloat Double
+ * @property int $asInteger Integer
+ */
+class TNxCustomNumberItem extends TNxPropertyItem
+{
+    const NATIVE = 'TNxCustomNumberItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'increment' => ['Increment', 'f'],
+        'max' => ['Max', 'f'],
+        'min' => ['Min', 'f'],
+        'precision' => ['Precision', 'i'],
+        'asfloat' => ['AsFloat', 'f'],
+        'asFloat' => ['AsFloat', 'f'],
+        'asinteger' => ['AsInteger', 'i'],
+        'asInteger' => ['AsInteger', 'i'],
+    ];
+}
+
+/**
+ * TNxSpinItem (creatable by name).
+ *
+ */
+class TNxSpinItem extends TNxCustomNumberItem
+{
+    const NATIVE = 'TNxSpinItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'increment' => ['Increment', 'f'],
+        'max' => ['Max', 'f'],
+        'min' => ['Min', 'f'],
+        'precision' => ['Precision', 'i'],
+        'asfloat' => ['AsFloat', 'f'],
+        'asFloat' => ['AsFloat', 'f'],
+        'asinteger' => ['AsInteger', 'i'],
+        'asInteger' => ['AsInteger', 'i'],
+    ];
+}
+
+/**
+ * TNxTrackBarItem (creatable by name).
+ *
+ */
+class TNxTrackBarItem extends TNxCustomNumberItem
+{
+    const NATIVE = 'TNxTrackBarItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'increment' => ['Increment', 'f'],
+        'max' => ['Max', 'f'],
+        'min' => ['Min', 'f'],
+        'precision' => ['Precision', 'i'],
+        'asfloat' => ['AsFloat', 'f'],
+        'asFloat' => ['AsFloat', 'f'],
+        'asinteger' => ['AsInteger', 'i'],
+        'asInteger' => ['AsInteger', 'i'],
+    ];
+}
+
+/**
+ * TNxRadioItem (creatable by name).
+ *
+ */
+class TNxRadioItem extends TNxComboBoxItem
+{
+    const NATIVE = 'TNxRadioItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'itemindex' => ['ItemIndex', 'i'],
+        'itemIndex' => ['ItemIndex', 'i'],
+    ];
+}
+
+/**
+ * TNxPropertyItems (creatable by name).
+ *
+ * @property-read int $count Integer
+ */
+class TNxPropertyItems extends TPersistent
+{
+    const NATIVE = 'TNxPropertyItems';
+    const REGISTERED = true;
+    const PROPS = [
+        'count' => ['Count', 'i'],
+    ];
+}
+
+/**
+ * TNxProgressItem (creatable by name).
+ *
+ * @property int $barColor TColor
+ */
+class TNxProgressItem extends TNxCustomNumberItem
+{
+    const NATIVE = 'TNxProgressItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'caption' => ['Caption', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'expanded' => ['Expanded', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'hint' => ['Hint', 's'],
+        'lines' => ['Lines', 'o', 'TStrings'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'value' => ['Value', 's'],
+        'valuefont' => ['ValueFont', 'o', 'TFont'],
+        'valueFont' => ['ValueFont', 'o', 'TFont'],
+        'visible' => ['Visible', 'b'],
+        'level' => ['Level', 'i'],
+        'absoluteindex' => ['AbsoluteIndex', 'i'],
+        'absoluteIndex' => ['AbsoluteIndex', 'i'],
+        'index' => ['Index', 'i'],
+        'count' => ['Count', 'i'],
+        'parentitem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'parentItem' => ['ParentItem', 'o', 'TNxPropertyItem'],
+        'inspector' => ['Inspector', 'o', 'TNxCustomInspector'],
+        'increment' => ['Increment', 'f'],
+        'max' => ['Max', 'f'],
+        'min' => ['Min', 'f'],
+        'precision' => ['Precision', 'i'],
+        'asfloat' => ['AsFloat', 'f'],
+        'asFloat' => ['AsFloat', 'f'],
+        'asinteger' => ['AsInteger', 'i'],
+        'asInteger' => ['AsInteger', 'i'],
+        'barcolor' => ['BarColor', 'i'],
+        'barColor' => ['BarColor', 'i'],
+    ];
+}
+
+/**
+ * TNextInspector (creatable by name).
+ *
+ */
+class TNextInspector extends TNxCustomInspector
+{
+    const NATIVE = 'TNextInspector';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'categoriescolor' => ['CategoriesColor', 'i'],
+        'categoriesColor' => ['CategoriesColor', 'i'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'gridcolor' => ['GridColor', 'i'],
+        'gridColor' => ['GridColor', 'i'],
+        'highlightcolor' => ['HighlightColor', 'i'],
+        'highlightColor' => ['HighlightColor', 'i'],
+        'highlighttextcolor' => ['HighlightTextColor', 'i'],
+        'highlightTextColor' => ['HighlightTextColor', 'i'],
+        'indent' => ['Indent', 'i'],
+        'items' => ['Items', 'o', 'TNxPropertyItems'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'readonly' => ['ReadOnly', 'b'],
+        'readOnly' => ['ReadOnly', 'b'],
+        'rowheight' => ['RowHeight', 'i'],
+        'rowHeight' => ['RowHeight', 'i'],
+        'selected' => ['Selected', 'o', 'TNxPropertyItem'],
+        'selectedindex' => ['SelectedIndex', 'i'],
+        'selectedIndex' => ['SelectedIndex', 'i'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'splitterposition' => ['SplitterPosition', 'i'],
+        'splitterPosition' => ['SplitterPosition', 'i'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'toprow' => ['TopRow', 'i'],
+        'topRow' => ['TopRow', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onchange' => ['OnChange', 'm'],
+        'onChange' => ['OnChange', 'm'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onedit' => ['OnEdit', 'm'],
+        'onEdit' => ['OnEdit', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onselect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'onSelect' => ['OnSelect', 'm', 'TNotifyEvent'],
+        'ontoolbarclick' => ['OnToolbarClick', 'm'],
+        'onToolbarClick' => ['OnToolbarClick', 'm'],
+    ];
+}
+
+/**
  * TSynEdit (creatable by name).
  *
  * @property int $height Integer
@@ -11255,6 +12333,194 @@ class TSynHighlighterAttributes extends TPersistent
 }
 
 /**
+ * TButtonCategory (creatable by name).
+ *
+ * @property string $caption string
+ * @property bool $collapsed Boolean
+ * @property int $color TColor
+ * @property TButtonCollection|null $items TButtonCollection
+ * @property int $textColor TColor
+ * @method TButtonItem addButton(string $caption, ?callable $onClick = null, int $imageIndex = -1) Appends a button with a caption, a click handler and an image index, and gives it.
+ */
+class TButtonCategory extends TCollectionItem
+{
+    use TButtonCategoryMethods;
+
+    const NATIVE = 'TButtonCategory';
+    const REGISTERED = true;
+    const PROPS = [
+        'caption' => ['Caption', 's'],
+        'collapsed' => ['Collapsed', 'b'],
+        'color' => ['Color', 'i'],
+        'items' => ['Items', 'o', 'TButtonCollection'],
+        'textcolor' => ['TextColor', 'i'],
+        'textColor' => ['TextColor', 'i'],
+    ];
+}
+
+/**
+ * TButtonCategories (creatable by name).
+ *
+ */
+class TButtonCategories extends TCollection
+{
+    const NATIVE = 'TButtonCategories';
+    const REGISTERED = true;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TButtonItem (creatable by name).
+ *
+ * @property string $caption string
+ * @property string $hint string
+ * @property int $imageIndex Integer
+ * @property callable|null $onClick event TNotifyEvent
+ */
+class TButtonItem extends TCollectionItem
+{
+    const NATIVE = 'TButtonItem';
+    const REGISTERED = true;
+    const PROPS = [
+        'caption' => ['Caption', 's'],
+        'hint' => ['Hint', 's'],
+        'imageindex' => ['ImageIndex', 'i'],
+        'imageIndex' => ['ImageIndex', 'i'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
+ * TCategoryButtons (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property int $buttonHeight Integer
+ * @property TButtonCategories|null $categories TButtonCategories
+ * @property int $categoryHeight Integer
+ * @property int $color TColor
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property bool $enabled Boolean
+ * @property TFont|null $font TFont
+ * @property TCustomImageList|null $images TCustomImageList
+ * @property bool $parentColor Boolean
+ * @property bool $parentFont Boolean
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property int $regularButtonColor TColor
+ * @property int $selectedButtonColor TColor
+ * @property TButtonItem|null $selectedItem TButtonItem
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property int $topOffset Integer
+ * @property bool $visible Boolean
+ * @property callable|null $onButtonClicked event TCatButtonEvent
+ * @property callable|null $onClick event TNotifyEvent
+ * @property callable|null $onDblClick event TNotifyEvent
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onKeyPress event TKeyPressEvent
+ * @property callable|null $onKeyUp event TKeyEvent
+ * @property callable|null $onMouseDown event TMouseEvent
+ * @property callable|null $onMouseMove event TMouseMoveEvent
+ * @property callable|null $onMouseUp event TMouseEvent
+ * @property callable|null $onSelectedItemChange event TCatButtonEvent
+ * @method TButtonCategory addCategory(string $caption, ?int $index = null) Adds a category with a caption (at a position when given) and gives it.
+ * @method ?TButtonItem selected() The selected button, or null.
+ * @method void unselect() Clears the selection.
+ * @method $this useImages(?TCustomImageList $images) Sets the image list the buttons take their images from (null: none).
+ */
+class TCategoryButtons extends TCustomControl
+{
+    use TCategoryButtonsMethods;
+
+    const NATIVE = 'TCategoryButtons';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'buttonheight' => ['ButtonHeight', 'i'],
+        'buttonHeight' => ['ButtonHeight', 'i'],
+        'categories' => ['Categories', 'o', 'TButtonCategories'],
+        'categoryheight' => ['CategoryHeight', 'i'],
+        'categoryHeight' => ['CategoryHeight', 'i'],
+        'color' => ['Color', 'i'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'enabled' => ['Enabled', 'b'],
+        'font' => ['Font', 'o', 'TFont'],
+        'images' => ['Images', 'o', 'TCustomImageList'],
+        'parentcolor' => ['ParentColor', 'b'],
+        'parentColor' => ['ParentColor', 'b'],
+        'parentfont' => ['ParentFont', 'b'],
+        'parentFont' => ['ParentFont', 'b'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'regularbuttoncolor' => ['RegularButtonColor', 'i'],
+        'regularButtonColor' => ['RegularButtonColor', 'i'],
+        'selectedbuttoncolor' => ['SelectedButtonColor', 'i'],
+        'selectedButtonColor' => ['SelectedButtonColor', 'i'],
+        'selecteditem' => ['SelectedItem', 'o', 'TButtonItem'],
+        'selectedItem' => ['SelectedItem', 'o', 'TButtonItem'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'topoffset' => ['TopOffset', 'i'],
+        'topOffset' => ['TopOffset', 'i'],
+        'visible' => ['Visible', 'b'],
+        'onbuttonclicked' => ['OnButtonClicked', 'm'],
+        'onButtonClicked' => ['OnButtonClicked', 'm'],
+        'onclick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'onClick' => ['OnClick', 'm', 'TNotifyEvent'],
+        'ondblclick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onDblClick' => ['OnDblClick', 'm', 'TNotifyEvent'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onkeypress' => ['OnKeyPress', 'm'],
+        'onKeyPress' => ['OnKeyPress', 'm'],
+        'onkeyup' => ['OnKeyUp', 'm'],
+        'onKeyUp' => ['OnKeyUp', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmousemove' => ['OnMouseMove', 'm'],
+        'onMouseMove' => ['OnMouseMove', 'm'],
+        'onmouseup' => ['OnMouseUp', 'm'],
+        'onMouseUp' => ['OnMouseUp', 'm'],
+        'onselecteditemchange' => ['OnSelectedItemChange', 'm'],
+        'onSelectedItemChange' => ['OnSelectedItemChange', 'm'],
+    ];
+}
+
+/**
  * TToolButton (creatable by name).
  *
  * @property TBasicAction|null $action TBasicAction
@@ -11527,6 +12793,18 @@ class TBoundLabel extends TCustomLabel
         'onStartDock' => ['OnStartDock', 'm'],
         'onstartdrag' => ['OnStartDrag', 'm'],
         'onStartDrag' => ['OnStartDrag', 'm'],
+    ];
+}
+
+/**
+ * TButtonCollection.
+ *
+ */
+class TButtonCollection extends TCollection
+{
+    const NATIVE = 'TButtonCollection';
+    const REGISTERED = false;
+    const PROPS = [
     ];
 }
 
@@ -11841,6 +13119,26 @@ class TMemoryStream extends TStream
     const NATIVE = 'TMemoryStream';
     const REGISTERED = false;
     const PROPS = [
+    ];
+}
+
+/**
+ * TPHPCatButtons.
+ *
+ */
+class TPHPCatButtons extends TDataModule
+{
+    const NATIVE = 'TPHPCatButtons';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'oldcreateorder' => ['OldCreateOrder', 'b'],
+        'oldCreateOrder' => ['OldCreateOrder', 'b'],
+        'oncreate' => ['OnCreate', 'm', 'TNotifyEvent'],
+        'onCreate' => ['OnCreate', 'm', 'TNotifyEvent'],
+        'ondestroy' => ['OnDestroy', 'm', 'TNotifyEvent'],
+        'onDestroy' => ['OnDestroy', 'm', 'TNotifyEvent'],
     ];
 }
 
@@ -12353,6 +13651,26 @@ class T__mainForm extends TForm
         'onStartDock' => ['OnStartDock', 'm'],
         'onundock' => ['OnUnDock', 'm'],
         'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TphpVSEditor.
+ *
+ */
+class TphpVSEditor extends TDataModule
+{
+    const NATIVE = 'TphpVSEditor';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'oldcreateorder' => ['OldCreateOrder', 'b'],
+        'oldCreateOrder' => ['OldCreateOrder', 'b'],
+        'oncreate' => ['OnCreate', 'm', 'TNotifyEvent'],
+        'onCreate' => ['OnCreate', 'm', 'TNotifyEvent'],
+        'ondestroy' => ['OnDestroy', 'm', 'TNotifyEvent'],
+        'onDestroy' => ['OnDestroy', 'm', 'TNotifyEvent'],
     ];
 }
 

@@ -309,6 +309,30 @@ void onCodeCompletion(void*, TObject* s, std::string* value, TShiftState shift, 
   if (f) *value = f->readString(1);
 }
 
+namespace {
+
+// Property inspectors: the item as a handle and its value; an edit may be refused.
+void onInspectorChange(void*, TObject* s, TObject* item, const std::string* value) {
+  FireEvent(s, "OnChange", {A::object(item), A::string(*value)});
+}
+void onInspectorEdit(void*, TObject* s, TObject* item, const std::string* value, bool* accept) {
+  auto f = FireEvent(s, "OnEdit", {A::object(item), A::string(*value), A::boolean(*accept)});
+  if (f) *accept = f->readBool(3);
+}
+void onToolbarClick(void*, TObject* s, TObject* item, int buttonIndex) {
+  FireEvent(s, "OnToolbarClick", {A::object(item), A::integer(buttonIndex)});
+}
+
+// Category-button panels: the button item as a handle.
+template <const char* Name>
+void catButtonEvent(void*, TObject* s, TObject* button) {
+  FireEvent(s, Name, {A::object(button)});
+}
+constexpr char kOnButtonClicked[] = "OnButtonClicked";
+constexpr char kOnSelectedItemChange[] = "OnSelectedItemChange";
+
+}  // namespace
+
 // Adapters that come with components of their own register through this table too; their
 // rows stand here with no adapter until those components exist.
 void RegisterHostEvents() {
@@ -368,11 +392,11 @@ void RegisterHostEvents() {
       {"onMouseDown", nullptr, "TSizeCtrl"},
       {"OnClose", code(notify<kOnClose>), "TSynCompletionProposal"},
       {"OnMouseCursor", code(onMouseCursor), ""},
-      {"OnChange", nullptr, "TNxCustomInspector"},
-      {"OnEdit", nullptr, "TNxCustomInspector"},
-      {"OnToolbarClick", nullptr, "TNxCustomInspector"},
+      {"OnChange", code(onInspectorChange), "TNxCustomInspector"},
+      {"OnEdit", code(onInspectorEdit), "TNxCustomInspector"},
+      {"OnToolbarClick", code(onToolbarClick), "TNxCustomInspector"},
       {"OnButtonClick", code(notify<kOnButtonClick>), "TNxButtonItem"},
-      {"OnButtonClicked", nullptr, "TCategoryButtons"},
+      {"OnButtonClicked", code(catButtonEvent<kOnButtonClicked>), "TCategoryButtons"},
       {"OnBeforePopup", nullptr, "TChromium"},
       {"OnBeforeBrowse", nullptr, "TChromium"},
       {"OnBeforeMenu", nullptr, "TChromium"},
@@ -389,6 +413,8 @@ void RegisterHostEvents() {
       {"OnContentsSizeChange", nullptr, "TChromium"},
       {"OnChromiumLibLoad", nullptr, "TChromium"},
       {"OnTimer", code(notify<kOnTimer>), ""},
+      // The category-button panel's selection.
+      {"OnSelectedItemChange", code(catButtonEvent<kOnSelectedItemChange>), "TCategoryButtons"},
       // The code editor's own events, after the table so they win for their classes.
       {"OnStatusChange", code(onStatusChange), "TSynEdit"},
       {"OnExecute", code(notify<kOnExecute>), "TSynCompletionProposal"},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/tphpmod.h"
+#include "library/inspectormodules.h"
 #include "library/libraries.h"
 #include "os/messagebox.h"
 #include "os/privatetemp.h"
@@ -105,6 +106,8 @@ int run(QApplication& app, int argc, char** argv, const std::vector<std::string>
   auto* mod = new TphpMOD;
   mod->paths = pathsOf(state);
   wireHost(*mod);
+  // The inspector's and the category buttons' modules come after the engine host's.
+  lib::createInspectorModules(application);
   console->host = mod;
   mod->showConsole = [console] { console->BecomeMainForm(); };
   mod->stripConsole = [console] { console->Strip(); };
