@@ -33,6 +33,7 @@ struct Table {
   // Objects whose free waits for their events to end: they get no handle again.
   std::unordered_set<const TObject*> doomed;
   int64_t next = 1;
+  std::atomic<uint64_t> losses{0};
 
   Table() { TObject::AddDestroyHook(&Table::forget, this); }
 
@@ -66,6 +67,7 @@ void putOff(TComponent* c) {
   }
   Table& t = table();
   std::lock_guard<SpinLock> g(t.lock);
+  t.losses.fetch_add(1, std::memory_order_release);
   for (TComponent* x : gone) {
     t.doomed.insert(x);
     auto it = t.byObject.find(x);
@@ -91,6 +93,8 @@ int64_t handleOf(const TObject* obj) {
   }
   return it->second;
 }
+
+uint64_t handleLossCount() { return table().losses.load(std::memory_order_acquire); }
 
 TObject* objectOf(int64_t handle) {
   if (handle <= 0) return nullptr;

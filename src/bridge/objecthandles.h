@@ -15,6 +15,10 @@ namespace qv::bridge {
 int64_t handleOf(const TObject* obj);
 // The live object a handle names; null for 0, unknown and freed handles.
 TObject* objectOf(int64_t handle);
+// Changes whenever objects whose free is put off lose their handles. A live object's handle,
+// once given, stays the same while this count does, so a holder of an object's handle may
+// keep it without asking again until the count changes.
+uint64_t handleLossCount();
 
 template <class T>
 T* objectAs(int64_t handle);

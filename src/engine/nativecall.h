@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/variant.h"
@@ -65,6 +66,8 @@ struct ValueOps {
   void (*setStored)(ScriptValue*, const StoredValue&);
   void (*setList)(ScriptValue*, const std::vector<Variant>&);
   void (*setMap)(ScriptValue*, const std::vector<std::string>&, const std::vector<Variant>&);
+  // The bytes of a script string, in place; false for any other kind.
+  bool (*stringView)(const ScriptValue*, std::string_view*);
 };
 extern const ValueOps* gValueOps;
 
@@ -197,6 +200,13 @@ class DirectCall {
   const ScriptValue* arg(int i) const { return i < argc_ ? args_[i] : nullptr; }
   int64_t intArg(int i) const { return i < argc_ ? gValueOps->readInt(args_[i]) : 0; }
   std::string strArg(int i) const { return i < argc_ ? gValueOps->readString(args_[i]) : std::string(); }
+  // The same read in place when the argument is a string; `spare` holds any other's text.
+  std::string_view strView(int i, std::string& spare) const {
+    std::string_view v;
+    if (i < argc_ && gValueOps->stringView(args_[i], &v)) return v;
+    spare = strArg(i);
+    return spare;
+  }
   bool boolArg(int i) const { return i < argc_ && gValueOps->readBool(args_[i]); }
   double floatArg(int i) const { return i < argc_ ? gValueOps->readFloat(args_[i]) : 0; }
   StoredValue copyArg(int i) const { return i < argc_ ? gValueOps->copy(args_[i]) : StoredValue(); }

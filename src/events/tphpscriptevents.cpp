@@ -18,10 +18,20 @@ namespace {
 // Event names are ASCII identifiers: folded without the locale's tables.
 char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
 
-std::string lower(const std::string& s) {
-  std::string out = s;
+std::string lower(std::string_view s) {
+  std::string out(s);
   for (char& c : out) c = fold(c);
   return out;
+}
+
+// Whether a name equals a lower-cased one without regard to case.
+bool sameFolded(std::string_view lc, std::string_view name) {
+  if (lc.size() != name.size()) return false;
+  for (size_t i = 0; i < lc.size(); ++i) {
+    auto want = static_cast<unsigned char>(lc[i]), got = static_cast<unsigned char>(name[i]);
+    if (got != want && !(want >= 'a' && want <= 'z' && (got | 0x20) == want)) return false;
+  }
+  return true;
 }
 
 // The registry is used on the main thread almost only, for a few table operations at a time:
@@ -88,33 +98,44 @@ StoredValue scriptValue(Binding* b, const EventArg& a) {
 
 EventArg EventArg::object(const TObject* o) { return {Object, bridge::handleOf(o)}; }
 
-TPHPScriptEventHandler* TPHPScriptEvents::HandlerFor(const std::string& name) {
-  std::string lc = lower(name);
-  if (TPHPScriptEventHandler* h = Find(lc)) return h;
-  Handlers.emplace_back(lc, std::make_unique<TPHPScriptEventHandler>(Owner, Context));
-  return Handlers.back().second.get();
+TPHPScriptEvents::TPHPScriptEvents(TObject* owner, TpsvPHP* context)
+    : Owner(owner), Component(As<TComponent>(owner)), Context(context) {}
+
+TPHPScriptEventHandler* TPHPScriptEvents::HandlerFor(std::string_view name) {
+  if (TPHPScriptEventHandler* h = Find(name)) return h;
+  Handlers.push_back({lower(name), std::string(name), std::make_unique<TPHPScriptEventHandler>(Owner, Context)});
+  return Handlers.back().handler.get();
 }
 
-// Record names are stored lower-cased; a lookup compares without building a lowered copy.
-TPHPScriptEventHandler* TPHPScriptEvents::Find(const std::string& name) const {
-  for (const auto& [n, h] : Handlers) {
-    if (n.size() != name.size()) continue;
-    size_t i = 0;
-    for (; i < n.size(); ++i) {
-      auto want = static_cast<unsigned char>(n[i]), got = static_cast<unsigned char>(name[i]);
-      if (got != want && !(want >= 'a' && want <= 'z' && (got | 0x20) == want)) break;
-    }
-    if (i == n.size()) return h.get();
-  }
+// Firings name an event as it was spelled when bound, almost always: that compares as bytes.
+TPHPScriptEventHandler* TPHPScriptEvents::Find(std::string_view name) const {
+  for (const Named& n : Handlers)
+    if (n.spelling == name) return n.handler.get();
+  for (const Named& n : Handlers)
+    if (sameFolded(n.lower, name)) return n.handler.get();
   return nullptr;
 }
+
+namespace {
+
+// The object's collection, or null; the registry's lock is held.
+TPHPScriptEvents* findEvents(Registry& r, TObject* obj) {
+  auto it = r.map.find(obj);
+  return it == r.map.end() ? nullptr : it->second.get();
+}
+
+TPHPScriptEventHandler* findRecord(Registry& r, TObject* obj, std::string_view name) {
+  TPHPScriptEvents* events = findEvents(r, obj);
+  return events ? events->Find(name) : nullptr;
+}
+
+}  // namespace
 
 TPHPScriptEvents* EventsOf(TObject* obj, TpsvPHP* context, bool create) {
   if (!obj) return nullptr;
   Registry& r = registry();
   std::lock_guard<RecursiveLock> g(r.lock);
-  auto it = r.map.find(obj);
-  if (it != r.map.end()) return it->second.get();
+  if (TPHPScriptEvents* events = findEvents(r, obj)) return events;
   if (!create) return nullptr;
   return r.map.emplace(obj, std::make_unique<TPHPScriptEvents>(obj, context)).first->second.get();
 }
@@ -147,10 +168,10 @@ Firing::~Firing() {
   tSpareArray = std::move(args_);
 }
 
-std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args) {
+std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const EventArgs& args) {
   uint64_t start = 0;
   Binding* b = binding(start);
-  std::vector<StoredValue> values = takeArray();
+  std::vector<StoredValue> values;
   // The callbacks bound when the firing starts: the first apart, so that one callback
   // needs no copy of the list.
   StoredValue first;
@@ -158,26 +179,34 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
   size_t count = 0;
   int64_t handle = 0;
   TpsvPHP* context = nullptr;
+  TComponent* component = nullptr;
   bool inThread = false;
   {
     Registry& r = registry();
     std::lock_guard<RecursiveLock> g(r.lock);
-    TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
+    TPHPScriptEvents* events = findEvents(r, sender);
     TPHPScriptEventHandler* record = events ? events->Find(name) : nullptr;
-    if (!record) {
-      Firing unused(std::move(values));
-      return std::nullopt;
-    }
+    if (!record) return std::nullopt;
+    values = takeArray();
     count = record->Callbacks.size();
     if (count > 0) first = record->Callbacks.front();
     if (count > 1) more.assign(record->Callbacks.begin() + 1, record->Callbacks.end());
     context = record->Context;
     inThread = record->InThread;
+    component = events->Component;
     if (b) {
-      handle = bridge::handleOf(sender);
-      if (events->SenderHandle != handle || events->SenderStart != start || !events->SenderValue.get()) {
-        events->SenderValue = b->makeValue(Variant::int64(handle));
+      // The sender's handle is asked for again only when some object lost its handle
+      // (a sender whose free is put off has none: its firing calls nothing).
+      uint64_t losses = bridge::handleLossCount();
+      if (events->SenderHandle == 0 || events->SenderLosses != losses) {
+        handle = bridge::handleOf(sender);
+        events->SenderLosses = losses;
+        if (handle != events->SenderHandle) events->SenderValue = StoredValue();
         events->SenderHandle = handle;
+      }
+      handle = events->SenderHandle;
+      if (events->SenderStart != start || !events->SenderValue.get()) {
+        events->SenderValue = b->makeValue(Variant::int64(handle));
         events->SenderStart = start;
       }
       values.reserve(1 + args.size() + record->ExtraArgs.size());
@@ -188,7 +217,7 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
   }
   // The sender and its owners outlive the callbacks: frees they ask for wait until the
   // outermost event of the sender returns.
-  TEventScope scope(sender);
+  TEventScope scope(component);
   if (b) {
     for (size_t i = 0; i < count; ++i) {
       const StoredValue& cb = i == 0 ? first : more[i - 1];
@@ -202,8 +231,7 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
         Registry& r = registry();
         std::lock_guard<RecursiveLock> g(r.lock);
         if (bridge::objectOf(handle) != sender) break;
-        TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
-        record = events ? events->Find(name) : nullptr;
+        record = findRecord(r, sender, name);
         if (!record) break;
         context = record->Context;
         inThread = record->InThread;
@@ -212,8 +240,7 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
         if (!record) {
           Registry& r = registry();
           std::lock_guard<RecursiveLock> g(r.lock);
-          TPHPScriptEvents* events = EventsOf(sender, nullptr, false);
-          record = events ? events->Find(name) : nullptr;
+          record = findRecord(r, sender, name);
         }
         if (gThreadCall && record) gThreadCall(*record, cb, values);
       } else if (context) {
@@ -224,7 +251,7 @@ std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const 
   return std::optional<Firing>(std::in_place, std::move(values));
 }
 
-void FireNotify(TObject* sender, const std::string& name) { FireEvent(sender, name, {}); }
+void FireNotify(TObject* sender, std::string_view name) { FireEvent(sender, name, {}); }
 
 bool Firing::readBool(size_t i) const { return i < args_.size() && gValueOps->readBool(args_[i].get()); }
 int64_t Firing::readInt(size_t i) const { return i < args_.size() ? gValueOps->readInt(args_[i].get()) : 0; }

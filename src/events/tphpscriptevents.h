@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/nativecall.h"
 #include "events/eventargs.h"
 
 namespace qv {
+class TComponent;
 class TObject;
 class TpsvPHP;
 }  // namespace qv
@@ -53,18 +55,27 @@ class Firing {
 // The collection of one object's binding records.
 class TPHPScriptEvents {
  public:
-  TPHPScriptEvents(TObject* owner, TpsvPHP* context) : Owner(owner), Context(context) {}
+  TPHPScriptEvents(TObject* owner, TpsvPHP* context);
   TObject* Owner;
+  TComponent* Component;  // the owner when it is a component, else null
   TpsvPHP* Context;
-  std::vector<std::pair<std::string, std::unique_ptr<TPHPScriptEventHandler>>> Handlers;
-  // The owner's handle as a script value, made on the first firing of each engine start.
+  // Each record under its name lower-cased and as first spelled.
+  struct Named {
+    std::string lower;
+    std::string spelling;
+    std::unique_ptr<TPHPScriptEventHandler> handler;
+  };
+  std::vector<Named> Handlers;
+  // The owner's handle, kept while no handles are lost (bridge::handleLossCount), and as a
+  // script value, made on the first firing of each engine start.
   int64_t SenderHandle = 0;
+  uint64_t SenderLosses = 0;
   uint64_t SenderStart = 0;
   StoredValue SenderValue;
 
-  // The record for a name (lower-cased), created when missing.
-  TPHPScriptEventHandler* HandlerFor(const std::string& name);
-  TPHPScriptEventHandler* Find(const std::string& name) const;
+  // The record for a name (without regard to case), created when missing.
+  TPHPScriptEventHandler* HandlerFor(std::string_view name);
+  TPHPScriptEventHandler* Find(std::string_view name) const;
 };
 
 // The object's collection; created with the given context when asked and missing.
@@ -75,8 +86,8 @@ void RemoveEvents(TObject* obj);
 // Fires the callbacks bound to the event; empty when the object has no record of that name.
 // Each firing has its own argument array, so nested firings and callbacks that change
 // their own record are safe.
-std::optional<Firing> FireEvent(TObject* sender, const std::string& name, const EventArgs& args);
-void FireNotify(TObject* sender, const std::string& name);
+std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const EventArgs& args);
+void FireNotify(TObject* sender, std::string_view name);
 
 // Shift-state text: "ssShift,ssAlt," … for the bits 0 to 6.
 std::string ShiftText(uint32_t shift);

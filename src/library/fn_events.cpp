@@ -88,7 +88,8 @@ EventArgs argsFromArray(const ScriptValue* v) {
 void eventRun(DirectCall& c) {
   TObject* obj = objectArg(c, 0);
   if (!obj) return;
-  FireEvent(obj, c.strArg(1), argsFromArray(c.arg(2)));
+  std::string spare;
+  FireEvent(obj, c.strView(1, spare), argsFromArray(c.arg(2)));
 }
 
 void eventArgs(DirectCall& c) {

@@ -130,6 +130,13 @@ std::string readString(const ScriptValue* v) {
   }
 }
 
+bool stringView(const ScriptValue* v, std::string_view* out) {
+  const zval* z = deref(v);
+  if (Z_TYPE_P(z) != IS_STRING) return false;
+  *out = std::string_view(Z_STRVAL_P(z), Z_STRLEN_P(z));
+  return true;
+}
+
 bool readBool(const ScriptValue* v) {
   const zval* z = deref(v);
   switch (Z_TYPE_P(z)) {
@@ -318,17 +325,6 @@ void writeResult(zval* z, const Variant& v) {
   }
 }
 
-namespace {
-// A stored value and its share count in one allocation.
-struct OwnedValue : ScriptValue {
-  OwnedValue() { generation = gGeneration.load(); }
-  ~OwnedValue() {
-    // A value of an earlier engine start lives in memory that is gone already.
-    if (generation == gGeneration.load()) zval_ptr_dtor(&z);
-  }
-};
-}  // namespace
-
 StoredValue store(const zval* z, bool keepObjects) {
   auto owned = std::make_shared<OwnedValue>();
   ScriptValue* v = owned.get();
@@ -352,9 +348,9 @@ StoredValue store(const zval* z, bool keepObjects) {
 }
 
 const ValueOps kValueOps = {
-    kind,     intValue,  toVariant, typedString, typedInt,  typedFloat, typedBool, readInt, readString,
-    readBool, readFloat, readList,  readMap,     copy,      keep,       copyList,  setNull, setBool,
-    setInt,   setFloat,  setString, setVariant,  setStored, setList,    setMap,
+    kind,     intValue,  toVariant, typedString, typedInt,  typedFloat, typedBool, readInt,    readString,
+    readBool, readFloat, readList,  readMap,     copy,      keep,       copyList,  setNull,    setBool,
+    setInt,   setFloat,  setString, setVariant,  setStored, setList,    setMap,    stringView,
 };
 
 }  // namespace qv::zb

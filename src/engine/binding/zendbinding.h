@@ -30,6 +30,26 @@ struct ScriptValue {
   uint64_t generation;  // engine start that created it; values of an earlier start are dead
 };
 
+namespace zb {
+extern std::atomic<uint64_t> gGeneration;  // bumped at every engine start
+}
+
+// A stored value and its share count in one allocation. A stored closure also keeps what a
+// call needs of it, worked out on its first call: a closure's function, scope and bound
+// object never change, and the stored copy holds the closure for as long as it lives.
+struct OwnedValue : ScriptValue {
+  OwnedValue() { generation = zb::gGeneration.load(); }
+  ~OwnedValue() {
+    // A value of an earlier engine start lives in memory that is gone already.
+    if (generation == zb::gGeneration.load()) zval_ptr_dtor(&z);
+  }
+  bool callResolved = false;  // the fields below are set
+  zend_function* callFunction = nullptr;
+  zend_class_entry* callScope = nullptr;
+  zend_object* callObject = nullptr;
+  uint32_t firstByRef = 0;  // number of the first by-reference parameter, 0 for none
+};
+
 // One unit of code compiled on the main thread that declared something: a worker compiles
 // it again (never runs it) to get its own copies of the declarations.
 struct ThreadUnit {
@@ -74,7 +94,6 @@ namespace zb {
 
 extern
     __attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent;  // executor serving this thread
-extern std::atomic<uint64_t> gGeneration;                                               // bumped at every engine start
 extern int gReservedSlot;  // per-function slot holding our declaration
 extern BindingHost* gHost;
 

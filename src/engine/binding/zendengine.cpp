@@ -460,39 +460,61 @@ class ZendBinding final : public Binding {
     }
   }
 
+  // What a call needs of a stored closure, worked out on its first call; false for any
+  // other callable (a function name or an [object, method] array is looked up at each call,
+  // as what it names can change).
+  static bool resolveClosure(OwnedValue* v) {
+    if (!v->callResolved) {
+      zval* z = &v->z;
+      zend_function* fn = nullptr;
+      zend_class_entry* scope = nullptr;
+      zend_object* object = nullptr;
+      if (Z_TYPE_P(z) == IS_OBJECT && Z_OBJCE_P(z) == zend_ce_closure &&
+          Z_OBJ_HANDLER_P(z, get_closure)(Z_OBJ_P(z), &scope, &fn, &object, true) == SUCCESS) {
+        v->callFunction = fn;
+        v->callScope = scope;
+        v->callObject = object;
+        for (uint32_t i = 1; i <= fn->common.num_args + 1; ++i) {
+          if (ARG_SHOULD_BE_SENT_BY_REF(fn, i)) {
+            v->firstByRef = i;
+            break;
+          }
+        }
+      }
+      v->callResolved = true;
+    }
+    return v->callFunction != nullptr;
+  }
+
   bool call(BindingExecutor* e, const StoredValue& callable, std::vector<StoredValue>& args,
             StoredValue* result) override {
-    if (!gActive || !e || !callable.get() || callable.get()->generation != gGeneration.load()) return false;
+    const uint64_t generation = gGeneration.load();
+    if (!gActive || !e || !callable.get() || callable.get()->generation != generation) return false;
     BindingExecutor* prevCurrent = tCurrent;
     tCurrent = e;
-    if (!openRequest(e)) {
+    if (!e->requestOpen && !openRequest(e)) {
       tCurrent = prevCurrent;
       return false;
     }
+    const size_t argc = args.size();
     zval inlineParams[8];
     std::vector<zval> moreParams;
     zval* params = inlineParams;
-    if (args.size() > std::size(inlineParams)) {
-      moreParams.resize(args.size());
+    if (argc > std::size(inlineParams)) {
+      moreParams.resize(argc);
       params = moreParams.data();
     }
-    // A closure is called as the function it holds, with no callable check; when none of
-    // its parameters is by reference the arguments go as plain values with nothing to write
-    // back.
-    zval* target = const_cast<zval*>(&callable.get()->z);
-    zend_fcall_info_cache fcc{};
-    bool known = Z_TYPE_P(target) == IS_OBJECT && Z_OBJCE_P(target) == zend_ce_closure &&
-                 Z_OBJ_HANDLER_P(target, get_closure)(Z_OBJ_P(target), &fcc.calling_scope, &fcc.function_handler,
-                                                      &fcc.object, true) == SUCCESS;
-    bool byRef = !known;
-    if (known) {
-      fcc.called_scope = fcc.calling_scope;
-      for (size_t i = 0; i < args.size() && !byRef; ++i) byRef = ARG_SHOULD_BE_SENT_BY_REF(fcc.function_handler, i + 1);
-    }
-    for (size_t i = 0; i < args.size(); ++i) {
+    // Every stored value is an OwnedValue (see store()). A closure is called as the function
+    // it holds, with no callable check; when none of its parameters is by reference the
+    // arguments go as plain values with nothing to write back.
+    auto* owned = static_cast<OwnedValue*>(const_cast<ScriptValue*>(callable.get()));
+    const bool known = resolveClosure(owned);
+    const bool byRef = !known || (owned->firstByRef != 0 && argc >= owned->firstByRef);
+    for (size_t i = 0; i < argc; ++i) {
       zval inner;
       ZVAL_NULL(&inner);
-      if (args[i].get() && args[i].get()->generation == gGeneration.load()) ZVAL_COPY(&inner, &args[i].get()->z);
+      const ScriptValue* a = args[i].get();
+      if (a && a->generation == generation) ZVAL_COPY(&inner, &a->z);
       if (byRef)
         ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
       else
@@ -510,17 +532,22 @@ class ZendBinding final : public Binding {
         zend_fcall_info fci;
         fci.size = sizeof fci;
         ZVAL_UNDEF(&fci.function_name);
-        fci.object = fcc.object;
+        fci.object = owned->callObject;
         fci.retval = &rv;
-        fci.param_count = uint32_t(args.size());
+        fci.param_count = uint32_t(argc);
         fci.params = params;
         fci.named_params = nullptr;
+        zend_fcall_info_cache fcc;
+        fcc.function_handler = owned->callFunction;
+        fcc.calling_scope = owned->callScope;
+        fcc.called_scope = owned->callScope;
+        fcc.object = owned->callObject;
         ok = zend_call_function(&fci, &fcc) == SUCCESS;
       } else {
-        ok = call_user_function(nullptr, nullptr, target, &rv, uint32_t(args.size()), params) == SUCCESS;
+        ok = call_user_function(nullptr, nullptr, &owned->z, &rv, uint32_t(argc), params) == SUCCESS;
       }
       popHostFrame(frame);
-      if (!settleException()) ok = false;
+      if (EG(exception) && !settleException()) ok = false;
     }
     zend_catch {
       ok = false;
@@ -528,14 +555,14 @@ class ZendBinding final : public Binding {
     }
     zend_end_try();
     --e->depth;
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < argc; ++i) {
       // What the callback wrote through its by-reference parameter comes back; a value it
       // left as it was keeps its stored copy.
       if (byRef && !sameValue(Z_REFVAL(params[i]), args[i])) args[i] = store(Z_REFVAL(params[i]), true);
-      zval_ptr_dtor(&params[i]);
+      if (Z_REFCOUNTED(params[i])) zval_ptr_dtor(&params[i]);
     }
     if (result) *result = ok && Z_TYPE(rv) != IS_UNDEF ? store(&rv, true) : StoredValue();
-    zval_ptr_dtor(&rv);
+    if (Z_REFCOUNTED(rv)) zval_ptr_dtor(&rv);
     tCurrent = prevCurrent ? prevCurrent : e;
     return ok;
   }

@@ -217,8 +217,9 @@ void TComponent::FreeWaiting() {
   }
 }
 
-TEventScope::TEventScope(TObject* obj) {
-  auto* c = As<TComponent>(obj);
+TEventScope::TEventScope(TObject* obj) : TEventScope(As<TComponent>(obj)) {}
+
+TEventScope::TEventScope(TComponent* c) {
   if (!c) return;
   sender_ = c;
   held_ = true;

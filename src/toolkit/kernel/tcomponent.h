@@ -132,6 +132,8 @@ class TComponent : public TPersistent {
 class TEventScope {
  public:
   explicit TEventScope(TObject* obj);
+  // The same for a sender already known to be a component (or null): no class test.
+  explicit TEventScope(TComponent* c);
   ~TEventScope();
   TEventScope(const TEventScope&) = delete;
   TEventScope& operator=(const TEventScope&) = delete;

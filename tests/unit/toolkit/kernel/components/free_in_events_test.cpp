@@ -139,7 +139,7 @@ TEST(FreeInEvents, OtherObjectsGoAtOnce) {
   gFreed.clear();
   auto* plain = new Plain;
   TEventScope none(plain);
-  TEventScope null(nullptr);
+  TEventScope null(static_cast<TObject*>(nullptr));
   TComponent::Free(plain);
   EXPECT_EQ(gFreed.count("plain"), 1u);
   TComponent::Free(nullptr);
