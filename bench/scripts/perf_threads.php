@@ -10,7 +10,14 @@ function spin($t) {
     for ($i = 0; $i < $n; $i++) { $s += $i % 7; }
     gui_threadData($t, 'sum', $s);
 }
-function run_threads($count, $n) {
+// CPU time (user + system) the process used, in ms: with other programs on the cores, the
+// CPU time per unit of work shows what the threads cost themselves.
+function cpu_ms() {
+    $u = getrusage();
+    return ($u['ru_utime.tv_sec'] + $u['ru_stime.tv_sec']) * 1e3 + ($u['ru_utime.tv_usec'] + $u['ru_stime.tv_usec']) / 1e3;
+}
+function run_threads($count, $n, &$cpu = null) {
+    $c0 = cpu_ms();
     $threads = [];
     for ($k = 0; $k < $count; $k++) {
         $t = gui_threadCreate();
@@ -22,20 +29,25 @@ function run_threads($count, $n) {
     $t0 = hrtime(true);
     foreach ($threads as $t) gui_threadResume($t);
     while (gui_threadGetCount() > $base - $count) usleep(200);
-    return (hrtime(true) - $t0) / 1e6;
+    $ms = (hrtime(true) - $t0) / 1e6;
+    $cpu = cpu_ms() - $c0;
+    return $ms;
 }
 run_threads(1, 1000);
-$best1 = $best2 = INF;
+$best1 = $best2 = $cpu1 = $cpu2 = INF;
 for ($r = 0; $r < 3; $r++) {
-    $best1 = min($best1, run_threads(1, $work));
-    $best2 = min($best2, run_threads(2, $work));
+    $best1 = min($best1, run_threads(1, $work, $c1));
+    $best2 = min($best2, run_threads(2, $work, $c2));
+    $cpu1 = min($cpu1, $c1);
+    $cpu2 = min($cpu2, $c2 / 2);
 }
-fwrite($err, sprintf("THREADS1 %.3f\nTHREADS2 %.3f\n", $best1, $best2));
+fwrite($err, sprintf("THREADS1 %.3f\nTHREADS2 %.3f\nTHREADS1_CPU %.3f\nTHREADS2_CPU %.3f\n", $best1, $best2, $cpu1, $cpu2));
 
 // Thread start after one closure-making string ran many times (each run compiles it again).
 function tiny($t) { gui_threadData($t, 'at', hrtime(true)); }
-function start_ms($body) {
+function start_ms($body, &$first = null) {
     $best = INF;
+    $first = null;
     for ($r = 0; $r < 5; $r++) {
         $t = gui_threadCreate();
         event_set($t, 'OnExecute', $body);
@@ -43,7 +55,9 @@ function start_ms($body) {
         $t0 = hrtime(true);
         gui_threadResume($t);
         while (gui_threadGetCount() >= $base) usleep(200);
-        $best = min($best, ((int)gui_threadData($t, 'at') - $t0) / 1e6);
+        $ms = ((int)gui_threadData($t, 'at') - $t0) / 1e6;
+        $first ??= $ms;
+        $best = min($best, $ms);
     }
     return $best;
 }
@@ -63,5 +77,6 @@ file_put_contents("$dir/app.php", $code);
 require "$dir/app.php";
 unlink("$dir/app.php");
 rmdir($dir);
-fwrite($err, sprintf("THREADSTART %.3f %d\n", start_ms('tiny'), strlen($code)));
+$best = start_ms('tiny', $first);
+fwrite($err, sprintf("THREADSTART %.3f %d\nTHREADSTART_FIRST %.3f\n", $best, strlen($code), $first));
 application_terminate();

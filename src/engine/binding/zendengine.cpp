@@ -412,6 +412,7 @@ class ZendBinding final : public Binding {
     if (!e || !e->requestOpen || !gActive) return;
     BindingExecutor* prev = tCurrent;
     tCurrent = e;
+    dropPendingReplay(e);
     zend_try { php_request_shutdown(nullptr); }
     zend_end_try();
     e->requestOpen = false;
@@ -613,9 +614,26 @@ class ZendBinding final : public Binding {
 
   StoredValue replayForThread(const std::shared_ptr<const ThreadSnapshot>& s, const ThreadCallable& callable) override {
     if (!gActive || !s || !tCurrent || !openRequest(tCurrent)) return StoredValue();
-    StoredValue out = replay(*s, callable);
+    if (tCurrent->replayed && !(tCurrent->pendingReplay && snapshotExtends(*tCurrent->replayed, *s))) {
+      zend_error(E_WARNING, "Script thread: this context already holds other declarations");
+      return StoredValue();
+    }
+    StoredValue out = replay(tCurrent, *s, &callable);
     tCurrent->replayed = s;
     return out;
+  }
+
+  bool prepareThread(const std::shared_ptr<const ThreadSnapshot>& s) override {
+    if (!gActive || !s || !tCurrent || !openRequest(tCurrent)) return false;
+    if (tCurrent->replayed && !(tCurrent->pendingReplay && snapshotExtends(*tCurrent->replayed, *s))) return false;
+    replay(tCurrent, *s, nullptr);
+    tCurrent->replayed = s;
+    return tCurrent->pendingReplay != nullptr;
+  }
+
+  bool threadSnapshotExtends(const std::shared_ptr<const ThreadSnapshot>& earlier,
+                             const std::shared_ptr<const ThreadSnapshot>& later) override {
+    return earlier && later && snapshotExtends(*earlier, *later);
   }
 
   StoredValue importValue(const PortableValue& v) override {
