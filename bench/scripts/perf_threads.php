@@ -4,20 +4,26 @@
 $err = fopen('php://stderr', 'w');
 $work = (int)($argv[1] ?? 30000000);
 $GLOBALS['WORK'] = $work;
+// The calling OS thread's time on a CPU and waiting for one (run queue), in ns.
+function sched_ns() {
+    $f = @file_get_contents('/proc/thread-self/schedstat');
+    return $f ? array_map('intval', explode(' ', trim($f))) : [0, 0];
+}
 function spin($t) {
-    $s = 0;
     $n = (int)gui_threadData($t, 'n');
+    [$cpu0, $queued0] = sched_ns();
+    $t0 = hrtime(true);
+    $s = 0;
     for ($i = 0; $i < $n; $i++) { $s += $i % 7; }
+    $wall = hrtime(true) - $t0;
+    [$cpu1, $queued1] = sched_ns();
     gui_threadData($t, 'sum', $s);
+    // Time neither on a CPU nor waiting for one is time blocked (locks, page-ins).
+    gui_threadData($t, 'times', json_encode([$cpu1 - $cpu0, $queued1 - $queued0, $wall - ($cpu1 - $cpu0) - ($queued1 - $queued0)]));
 }
-// CPU time (user + system) the process used, in ms: with other programs on the cores, the
-// CPU time per unit of work shows what the threads cost themselves.
-function cpu_ms() {
-    $u = getrusage();
-    return ($u['ru_utime.tv_sec'] + $u['ru_stime.tv_sec']) * 1e3 + ($u['ru_utime.tv_usec'] + $u['ru_stime.tv_usec']) / 1e3;
-}
-function run_threads($count, $n, &$cpu = null) {
-    $c0 = cpu_ms();
+// Runs the work in `count` threads at once; `times` gets the mean CPU, run-queue and blocked
+// ms of one thread's work.
+function run_threads($count, $n, &$times = null) {
     $threads = [];
     for ($k = 0; $k < $count; $k++) {
         $t = gui_threadCreate();
@@ -30,18 +36,21 @@ function run_threads($count, $n, &$cpu = null) {
     foreach ($threads as $t) gui_threadResume($t);
     while (gui_threadGetCount() > $base - $count) usleep(200);
     $ms = (hrtime(true) - $t0) / 1e6;
-    $cpu = cpu_ms() - $c0;
+    $times = [0, 0, 0];
+    foreach ($threads as $t)
+        foreach (json_decode(gui_threadData($t, 'times')) as $k => $v) $times[$k] += $v / 1e6 / $count;
     return $ms;
 }
 run_threads(1, 1000);
-$best1 = $best2 = $cpu1 = $cpu2 = INF;
+$best1 = $best2 = INF;
 for ($r = 0; $r < 3; $r++) {
-    $best1 = min($best1, run_threads(1, $work, $c1));
-    $best2 = min($best2, run_threads(2, $work, $c2));
-    $cpu1 = min($cpu1, $c1);
-    $cpu2 = min($cpu2, $c2 / 2);
+    $ms = run_threads(1, $work, $t);
+    if ($ms < $best1) [$best1, $times1] = [$ms, $t];
+    $ms = run_threads(2, $work, $t);
+    if ($ms < $best2) [$best2, $times2] = [$ms, $t];
 }
-fwrite($err, sprintf("THREADS1 %.3f\nTHREADS2 %.3f\nTHREADS1_CPU %.3f\nTHREADS2_CPU %.3f\n", $best1, $best2, $cpu1, $cpu2));
+fwrite($err, sprintf("THREADS1 %.3f\nTHREADS2 %.3f\n", $best1, $best2));
+fwrite($err, vsprintf("THREADS1_TIMES %.3f %.3f %.3f\nTHREADS2_TIMES %.3f %.3f %.3f\n", array_merge($times1, $times2)));
 
 // Thread start after one closure-making string ran many times (each run compiles it again).
 function tiny($t) { gui_threadData($t, 'at', hrtime(true)); }

@@ -144,7 +144,7 @@ void WarmContext::Prepare(TPHPEngine* engine, const std::shared_ptr<const Thread
 }
 
 std::thread WarmContext::Launch(const std::shared_ptr<const ThreadSnapshot>& snapshot, std::function<void()> body,
-                               bool* tookReady) {
+                                bool* tookReady) {
   TPHPEngine* engine = TPHPEngine::instance();
   std::shared_ptr<Worker> w;
   {

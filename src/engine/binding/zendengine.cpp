@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <cstring>
 
@@ -331,6 +332,11 @@ class ZendBinding final : public Binding {
       return "PHP engine is not loaded";
     }
     gActive = true;
+    // Script thread contexts take their heaps in 2 MB pages: a fresh heap touches thousands of
+    // small pages while it compiles the application's code, and faulting each in costs more
+    // than the compile. The engine reads this when a thread's context is made, so the main
+    // context made above keeps small pages until a thread starts. An explicit 0 keeps them.
+    setenv("USE_ZEND_ALLOC_HUGE_PAGES", "1", 0);
     return {};
   }
 

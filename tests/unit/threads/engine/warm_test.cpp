@@ -54,7 +54,8 @@ TEST(ThreadWarmStart, AReadyWorkerServesOnlyThreadsThatExtendItsDeclarations) {
     ASSERT_TRUE(b->exportCallable(e.kept, closure, why)) << why;
     qv::WorkerContextCall call = e.makeCall(closure, 40 + n - 1, c.classes, c.constants);
     bool took = false, ok = false;
-    std::thread worker = qv::WarmContext::Launch(call.snapshot, [&] { ok = call.run(); }, &took);
+    std::thread worker = qv::WarmContext::Launch(
+        call.snapshot, [&] { ok = call.run(); }, &took);
     worker.join();
     EXPECT_EQ(took, c.took) << "case " << id;
     EXPECT_TRUE(ok) << "case " << id;
@@ -84,7 +85,8 @@ TEST(ThreadWarmStart, ReadyWorkersComeAndGoCleanly) {
     }
     qv::WorkerContextCall call = e.makeCall(tick, round, true, true);
     bool took = false;
-    std::thread worker = qv::WarmContext::Launch(call.snapshot, [&] { call.run(); }, &took);
+    std::thread worker = qv::WarmContext::Launch(
+        call.snapshot, [&] { call.run(); }, &took);
     worker.join();
     taken += took;
   }
