@@ -140,6 +140,7 @@ row "thread start, small application (ms)" "$(field THREADSTART_SMALL "$work/thr
 row "  after one closure string ran 2,000 times (ms)" "$(field THREADSTART_EVALS "$work/threads")" "" ""
 row "thread start in a 1 MB application (ms)" "$(field THREADSTART "$work/threads")" "" ""
 row "  the first one after the code was loaded (ms)" "$(field THREADSTART_FIRST "$work/threads")" "" ""
+row "  CPU time of a thread's context before its body ran (ms)" "$(field THREADSTART_CPU "$work/threads")" "" ""
 
 # ---- the engine library -------------------------------------------------------------------
 lib=$build/libphp.so

@@ -53,10 +53,16 @@ fwrite($err, sprintf("THREADS1 %.3f\nTHREADS2 %.3f\n", $best1, $best2));
 fwrite($err, vsprintf("THREADS1_TIMES %.3f %.3f %.3f\nTHREADS2_TIMES %.3f %.3f %.3f\n", array_merge($times1, $times2)));
 
 // Thread start after one closure-making string ran many times (each run compiles it again).
-function tiny($t) { gui_threadData($t, 'at', hrtime(true)); }
-function start_ms($body, &$first = null) {
+// The body notes when it ran, and the CPU time its OS thread had used by then (the replay of
+// the declarations, wherever it ran: a thread made ready ahead did it before the start).
+function tiny($t) {
+    gui_threadData($t, 'at', hrtime(true));
+    gui_threadData($t, 'cpu', sched_ns()[0]);
+}
+function start_ms($body, &$first = null, &$cpu = null) {
     $best = INF;
     $first = null;
+    $cpu = INF;
     for ($r = 0; $r < 5; $r++) {
         $t = gui_threadCreate();
         event_set($t, 'OnExecute', $body);
@@ -66,6 +72,7 @@ function start_ms($body, &$first = null) {
         while (gui_threadGetCount() >= $base) usleep(200);
         $ms = ((int)gui_threadData($t, 'at') - $t0) / 1e6;
         $first ??= $ms;
+        $cpu = min($cpu, (int)gui_threadData($t, 'cpu') / 1e6);
         $best = min($best, $ms);
     }
     return $best;
@@ -86,6 +93,6 @@ file_put_contents("$dir/app.php", $code);
 require "$dir/app.php";
 unlink("$dir/app.php");
 rmdir($dir);
-$best = start_ms('tiny', $first);
-fwrite($err, sprintf("THREADSTART %.3f %d\nTHREADSTART_FIRST %.3f\n", $best, strlen($code), $first));
+$best = start_ms('tiny', $first, $cpu);
+fwrite($err, sprintf("THREADSTART %.3f %d\nTHREADSTART_FIRST %.3f\nTHREADSTART_CPU %.3f\n", $best, strlen($code), $first, $cpu));
 application_terminate();
