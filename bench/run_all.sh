@@ -130,9 +130,17 @@ t1=$(field THREADS1 "$work/threads") t2=$(field THREADS2 "$work/threads")
 row "one script thread, CPU-bound (ms)" "$t1" "" ""
 row "two script threads, same work each (ms)" "$t2" "" ""
 row "speed of two threads against one" "$(awk -v a="$t1" -v b="$t2" 'BEGIN {if (b > 0) printf "%.2f", 2 * a / b}')" "" ""
+# Each thread's own figures: time on a CPU, waiting for one (other programs), and blocked.
+times() { awk -v k="$1" -v i="$2" '$1 == k {print $(i + 1); exit}' "$work/threads"; }
+for n in 1 2; do
+  row "  one thread's work of $n: CPU / run queue (ms)" "$(times THREADS${n}_TIMES 1) / $(times THREADS${n}_TIMES 2)" "" ""
+  row "  one thread's work of $n: blocked (ms)" "$(times THREADS${n}_TIMES 3)" "" ""
+done
 row "thread start, small application (ms)" "$(field THREADSTART_SMALL "$work/threads")" "" ""
 row "  after one closure string ran 2,000 times (ms)" "$(field THREADSTART_EVALS "$work/threads")" "" ""
 row "thread start in a 1 MB application (ms)" "$(field THREADSTART "$work/threads")" "" ""
+row "  the first one after the code was loaded (ms)" "$(field THREADSTART_FIRST "$work/threads")" "" ""
+row "  CPU time of a thread's context before its body ran (ms)" "$(field THREADSTART_CPU "$work/threads")" "" ""
 
 # ---- the engine library -------------------------------------------------------------------
 lib=$build/libphp.so

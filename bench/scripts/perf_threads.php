@@ -4,13 +4,26 @@
 $err = fopen('php://stderr', 'w');
 $work = (int)($argv[1] ?? 30000000);
 $GLOBALS['WORK'] = $work;
-function spin($t) {
-    $s = 0;
-    $n = (int)gui_threadData($t, 'n');
-    for ($i = 0; $i < $n; $i++) { $s += $i % 7; }
-    gui_threadData($t, 'sum', $s);
+// The calling OS thread's time on a CPU and waiting for one (run queue), in ns.
+function sched_ns() {
+    $f = @file_get_contents('/proc/thread-self/schedstat');
+    return $f ? array_map('intval', explode(' ', trim($f))) : [0, 0];
 }
-function run_threads($count, $n) {
+function spin($t) {
+    $n = (int)gui_threadData($t, 'n');
+    [$cpu0, $queued0] = sched_ns();
+    $t0 = hrtime(true);
+    $s = 0;
+    for ($i = 0; $i < $n; $i++) { $s += $i % 7; }
+    $wall = hrtime(true) - $t0;
+    [$cpu1, $queued1] = sched_ns();
+    gui_threadData($t, 'sum', $s);
+    // Time neither on a CPU nor waiting for one is time blocked (locks, page-ins).
+    gui_threadData($t, 'times', json_encode([$cpu1 - $cpu0, $queued1 - $queued0, $wall - ($cpu1 - $cpu0) - ($queued1 - $queued0)]));
+}
+// Runs the work in `count` threads at once; `times` gets the mean CPU, run-queue and blocked
+// ms of one thread's work.
+function run_threads($count, $n, &$times = null) {
     $threads = [];
     for ($k = 0; $k < $count; $k++) {
         $t = gui_threadCreate();
@@ -22,20 +35,34 @@ function run_threads($count, $n) {
     $t0 = hrtime(true);
     foreach ($threads as $t) gui_threadResume($t);
     while (gui_threadGetCount() > $base - $count) usleep(200);
-    return (hrtime(true) - $t0) / 1e6;
+    $ms = (hrtime(true) - $t0) / 1e6;
+    $times = [0, 0, 0];
+    foreach ($threads as $t)
+        foreach (json_decode(gui_threadData($t, 'times')) as $k => $v) $times[$k] += $v / 1e6 / $count;
+    return $ms;
 }
 run_threads(1, 1000);
 $best1 = $best2 = INF;
 for ($r = 0; $r < 3; $r++) {
-    $best1 = min($best1, run_threads(1, $work));
-    $best2 = min($best2, run_threads(2, $work));
+    $ms = run_threads(1, $work, $t);
+    if ($ms < $best1) [$best1, $times1] = [$ms, $t];
+    $ms = run_threads(2, $work, $t);
+    if ($ms < $best2) [$best2, $times2] = [$ms, $t];
 }
 fwrite($err, sprintf("THREADS1 %.3f\nTHREADS2 %.3f\n", $best1, $best2));
+fwrite($err, vsprintf("THREADS1_TIMES %.3f %.3f %.3f\nTHREADS2_TIMES %.3f %.3f %.3f\n", array_merge($times1, $times2)));
 
 // Thread start after one closure-making string ran many times (each run compiles it again).
-function tiny($t) { gui_threadData($t, 'at', hrtime(true)); }
-function start_ms($body) {
+// The body notes when it ran, and the CPU time its OS thread had used by then (the replay of
+// the declarations, wherever it ran: a thread made ready ahead did it before the start).
+function tiny($t) {
+    gui_threadData($t, 'at', hrtime(true));
+    gui_threadData($t, 'cpu', sched_ns()[0]);
+}
+function start_ms($body, &$first = null, &$cpu = null) {
     $best = INF;
+    $first = null;
+    $cpu = INF;
     for ($r = 0; $r < 5; $r++) {
         $t = gui_threadCreate();
         event_set($t, 'OnExecute', $body);
@@ -43,7 +70,10 @@ function start_ms($body) {
         $t0 = hrtime(true);
         gui_threadResume($t);
         while (gui_threadGetCount() >= $base) usleep(200);
-        $best = min($best, ((int)gui_threadData($t, 'at') - $t0) / 1e6);
+        $ms = ((int)gui_threadData($t, 'at') - $t0) / 1e6;
+        $first ??= $ms;
+        $cpu = min($cpu, (int)gui_threadData($t, 'cpu') / 1e6);
+        $best = min($best, $ms);
     }
     return $best;
 }
@@ -63,5 +93,6 @@ file_put_contents("$dir/app.php", $code);
 require "$dir/app.php";
 unlink("$dir/app.php");
 rmdir($dir);
-fwrite($err, sprintf("THREADSTART %.3f %d\n", start_ms('tiny'), strlen($code)));
+$best = start_ms('tiny', $first, $cpu);
+fwrite($err, sprintf("THREADSTART %.3f %d\nTHREADSTART_FIRST %.3f\nTHREADSTART_CPU %.3f\n", $best, strlen($code), $first, $cpu));
 application_terminate();

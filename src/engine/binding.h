@@ -104,6 +104,14 @@ class Binding {
   // warning when it cannot be made).
   virtual StoredValue replayForThread(const std::shared_ptr<const ThreadSnapshot>& s,
                                       const ThreadCallable& callable) = 0;
+  // The same ahead of time, with no callable yet: replays the declarations into the calling
+  // thread's context (fresh, or one prepared with a snapshot that `s` extends), so that a
+  // later replayForThread of a snapshot that extends `s` only adds what is new. False when
+  // nothing is pending.
+  virtual bool prepareThread(const std::shared_ptr<const ThreadSnapshot>& s) = 0;
+  // Whether `later` holds all of `earlier` with the same import flags (any thread).
+  virtual bool threadSnapshotExtends(const std::shared_ptr<const ThreadSnapshot>& earlier,
+                                     const std::shared_ptr<const ThreadSnapshot>& later) = 0;
   // A value in the calling thread's context.
   virtual StoredValue importValue(const PortableValue& v) = 0;
 

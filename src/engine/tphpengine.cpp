@@ -157,6 +157,7 @@ void TPHPEngine::StartupEngine() {
 bool TPHPEngine::ShutdownEngine() {
   if (!active()) throw EngineError("Only active engine can be stopped");
   try {
+    if (BeforeShutdown) BeforeShutdown();
     std::vector<TpsvPHP*> mine;
     {
       std::lock_guard<std::mutex> lock(executorsLock_);

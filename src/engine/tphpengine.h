@@ -39,6 +39,8 @@ class TPHPEngine : public BindingHost {
   bool ReportDLLError = false;
   ErrorHandler OnScriptError;
   std::function<void(const std::string&)> OnLogMessage;
+  // Called first when the engine stops: what keeps engine contexts on other threads ends them.
+  std::function<void()> BeforeShutdown;
 
   // Where the binding module is; by default beside the executable.
   void setBindingPath(std::string path) { bindingPath_ = std::move(path); }

@@ -15,6 +15,7 @@
 #include "threads/threadhost.h"
 #include "threads/tscriptsafecommand.h"
 #include "threads/tscriptthread.h"
+#include "threads/warmcontext.h"
 
 namespace qv::lib {
 namespace {
@@ -60,6 +61,8 @@ void threadCreate(DirectCall& c) {
     t->CreatorThread = creator;
     handle = t->Handle();
   });
+  // Its worker gets ready while the script sets the thread up.
+  if (main) WarmContext::Prepare(engine, snapshot);
   c.returnInt(handle);
 }
 

@@ -14,6 +14,7 @@
 #include "threads/mainthreadqueue.h"
 #include "threads/tscriptsafecommand.h"
 #include "threads/tscriptthread.h"
+#include "threads/warmcontext.h"
 #include "threads/workercontextcall.h"
 #include "toolkit/backend/widgetbackend.h"
 
@@ -115,6 +116,11 @@ void ThreadHost::Ensure() {
   events::setThreadCall(threadCall);
   if (first) {
     routeErrors(*engine);
+    auto before = engine->BeforeShutdown;
+    engine->BeforeShutdown = [before] {
+      WarmContext::Discard();
+      if (before) before();
+    };
     if (TphpMOD* mod = TphpMOD::instance()) {
       auto close = mod->closeWindows;
       mod->closeWindows = [close] {
@@ -126,6 +132,7 @@ void ThreadHost::Ensure() {
 }
 
 void ThreadHost::StopAll() {
+  WarmContext::Discard();
   auto helpers = TScriptThreadHelper::All();
   for (auto& h : helpers) h->Cancel();
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);

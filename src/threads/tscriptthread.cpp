@@ -6,6 +6,7 @@
 #include "engine/tpsvphp.h"
 #include "events/tphpscriptevents.h"
 #include "threads/threadcounter.h"
+#include "threads/warmcontext.h"
 #include "threads/workercontextcall.h"
 #include "toolkit/kernel/publish.h"
 
@@ -73,28 +74,32 @@ void TScriptThread::Resume() {
   std::function<void(TpsvPHP*)> afterRun = mod ? mod->psvPHP.AfterRun : nullptr;
   std::weak_ptr<TScriptThreadHelper> weak = Worker;
   int64_t handle = Handle();
-  Worker->Start([engine, snapshot, calls = std::move(calls), extra = std::move(extra), afterRun, weak, handle] {
-    for (const PlannedCall& p : calls) {
-      auto helper = weak.lock();
-      if (helper && helper->Cancelled()) break;
-      WorkerContextCall call;
-      call.engine = engine;
-      call.snapshot = snapshot;
-      call.callable = p.callable;
-      call.refusal = p.refusal;
-      call.args.push_back(PortableValue::integer(handle));
-      call.args.insert(call.args.end(), extra.begin(), extra.end());
-      call.threadHandle = handle;
-      call.scriptThread = helper.get();
-      call.afterRun = afterRun;
-      call.proceed = [helper] { return !helper || !helper->Cancelled(); };
-      call.onExecutor = [helper, engine](TpsvPHP* e) {
-        if (helper) helper->SetExecutor(e, e ? engine->binding()->interruptToken() : nullptr);
-      };
-      call.run();
-    }
-    ThreadCounter::instance().countOut();
-  });
+  Worker->Start(
+      [engine, snapshot, calls = std::move(calls), extra = std::move(extra), afterRun, weak, handle] {
+        for (const PlannedCall& p : calls) {
+          auto helper = weak.lock();
+          if (helper && helper->Cancelled()) break;
+          WorkerContextCall call;
+          call.engine = engine;
+          call.snapshot = snapshot;
+          call.callable = p.callable;
+          call.refusal = p.refusal;
+          call.args.push_back(PortableValue::integer(handle));
+          call.args.insert(call.args.end(), extra.begin(), extra.end());
+          call.threadHandle = handle;
+          call.scriptThread = helper.get();
+          call.afterRun = afterRun;
+          call.proceed = [helper] { return !helper || !helper->Cancelled(); };
+          call.onExecutor = [helper, engine](TpsvPHP* e) {
+            if (helper) helper->SetExecutor(e, e ? engine->binding()->interruptToken() : nullptr);
+          };
+          call.run();
+        }
+        ThreadCounter::instance().countOut();
+      },
+      snapshot);
+  // The next thread finds a worker ready with these declarations.
+  WarmContext::Prepare(engine, snapshot);
 }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 
 #include "engine/tphpengine.h"
 #include "threads/mainthreadqueue.h"
+#include "threads/warmcontext.h"
 
 namespace qv {
 namespace {
@@ -60,13 +61,13 @@ std::shared_ptr<TScriptThreadHelper> TScriptThreadHelper::Find(int64_t handle) {
 
 TScriptThreadHelper* TScriptThreadHelper::Current() { return tCurrent; }
 
-bool TScriptThreadHelper::Start(std::function<void()> body) {
+bool TScriptThreadHelper::Start(std::function<void()> body, const std::shared_ptr<const ThreadSnapshot>& snapshot) {
   std::lock_guard<std::mutex> g(lock_);
   if (started_) return false;
   started_ = true;
   suspended_ = false;
   // The worker keeps its helper alive until it ends.
-  thread_ = std::thread([self = shared_from_this(), body = std::move(body)]() mutable {
+  thread_ = WarmContext::Launch(snapshot, [self = shared_from_this(), body = std::move(body)]() mutable {
     tCurrent = self.get();
     {
       std::lock_guard<std::mutex> g(self->lock_);

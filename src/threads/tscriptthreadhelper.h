@@ -17,6 +17,7 @@
 namespace qv {
 
 class TpsvPHP;
+struct ThreadSnapshot;
 
 class TScriptThreadHelper : public std::enable_shared_from_this<TScriptThreadHelper> {
  public:
@@ -32,8 +33,9 @@ class TScriptThreadHelper : public std::enable_shared_from_this<TScriptThreadHel
 
   int64_t Handle() const { return handle_; }
 
-  // Starts the worker running `body` once; false when it was started before.
-  bool Start(std::function<void()> body);
+  // Starts the worker running `body` once; false when it was started before. A worker made
+  // ready ahead for declarations that `snapshot` extends runs it (see WarmContext).
+  bool Start(std::function<void()> body, const std::shared_ptr<const ThreadSnapshot>& snapshot = nullptr);
   bool Started();
   bool Finished();
   void Resume();

@@ -1,11 +1,11 @@
 #include "threads/workercontextcall.h"
 
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "engine/tphpengine.h"
 #include "engine/tpsvphp.h"
+#include "threads/warmcontext.h"
 
 namespace qv {
 namespace {
@@ -16,22 +16,32 @@ std::mutex gExecutorListLock;
 bool WorkerContextCall::run() {
   if (!engine || !engine->active() || !snapshot) return false;
   Binding* b = engine->binding();
-  b->attachThread();
-  bool ok = false;
-  std::optional<TpsvPHP> exec;
-  {
+  // A worker made ready ahead has its request open and the declarations replayed so far.
+  std::shared_ptr<const ThreadSnapshot> replayed;
+  std::unique_ptr<TpsvPHP> exec = WarmContext::Take(&replayed);
+  if (exec && !b->threadSnapshotExtends(replayed, snapshot)) {
+    exec->EndRequest();
+    {
+      std::lock_guard<std::mutex> g(gExecutorListLock);
+      exec.reset();
+    }
+    b->detachThread();
+  }
+  if (!exec) {
+    b->attachThread();
     std::lock_guard<std::mutex> g(gExecutorListLock);
-    exec.emplace(engine);
+    exec = std::make_unique<TpsvPHP>(engine);
   }
   exec->scriptThread = scriptThread;
   exec->AfterRun = afterRun;
   // Opens the request of this context. Only then is the executor told: opening a request
   // clears the context's interrupt flag.
   exec->RunCode("echo 1; $GLOBALS[\"THREAD_SELF\"] = " + std::to_string(threadHandle) + ";");
-  if (onExecutor) onExecutor(&*exec);
+  bool ok = false;
+  if (onExecutor) onExecutor(exec.get());
   if (!refusal.empty()) {
     b->warning("Script thread: " + refusal);
-    if (afterRun) afterRun(&*exec);
+    if (afterRun) afterRun(exec.get());
   } else if (!proceed || proceed()) {
     StoredValue callback = b->replayForThread(snapshot, callable);
     if (!callback.isNull() && (!proceed || proceed())) {

@@ -24,6 +24,7 @@ std::vector<ThreadDecl> gDecls;
 // closure run in a loop, say) is kept once: one copy gives a thread all it declares, and
 // what every thread start compiles stays bounded by the distinct code the program has.
 std::unordered_multimap<size_t, const ThreadUnit*> gUnitIndex;
+uint64_t gRecording = 0;  // bumped whenever the record starts over
 
 zend_op_array* (*gPrevCompileFile)(zend_file_handle*, int) = nullptr;
 zend_op_array* (*gPrevCompileString)(zend_string*, const char*, zend_compile_position) = nullptr;
@@ -130,6 +131,7 @@ void clearRecording() {
   gUnits.clear();
   gUnitIndex.clear();
   gDecls.clear();
+  ++gRecording;
 }
 
 std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constants) {
@@ -140,6 +142,8 @@ std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constan
     std::lock_guard<std::mutex> g(gLock);
     s->units = gUnits;
     s->decls = gDecls;
+    s->fromMain = true;
+    s->recording = gRecording;
   } else if (tCurrent && tCurrent->replayed) {
     // A thread started from a thread sees what its creator was given.
     s->units = tCurrent->replayed->units;
@@ -159,6 +163,20 @@ std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constan
     ZEND_HASH_FOREACH_END();
   }
   return s;
+}
+
+// The record only grows while it is the same one, and the main thread's constants are only
+// ever added to: a later snapshot of the same record with the same flags holds all of an
+// earlier one.
+bool snapshotExtends(const ThreadSnapshot& earlier, const ThreadSnapshot& later) {
+  if (!earlier.fromMain || !later.fromMain || earlier.recording != later.recording ||
+      earlier.classes != later.classes || earlier.constants != later.constants ||
+      earlier.units.size() > later.units.size() || earlier.decls.size() > later.decls.size() ||
+      earlier.constantValues.size() > later.constantValues.size())
+    return false;
+  for (size_t i = 0; i < earlier.units.size(); ++i)
+    if (earlier.units[i] != later.units[i]) return false;
+  return true;
 }
 
 }  // namespace qv::zb

@@ -17,10 +17,20 @@ bool sameFile(const zend_string* a, const std::string& b) {
 // nothing on the stack changes between the engine's jump points.
 struct Replay {
   std::vector<zend_op_array*> units;
+  size_t compiled = 0;               // how many of the snapshot's units were compiled
   std::vector<zend_op_array*> code;  // every piece of user code of this context, once
   bool indexed = false;
   zval result;
 };
+
+// The units go, as after an include (functions and closures hold their own references).
+void destroyUnits(Replay& r) {
+  for (zend_op_array* op : r.units) {
+    destroy_op_array(op);
+    efree_size(op, sizeof(zend_op_array));
+  }
+  r.units.clear();
+}
 
 void collect(Replay& r, zend_op_array* op, std::unordered_set<const zend_op_array*>& seen) {
   if (!op || !seen.insert(op).second) return;
@@ -120,7 +130,9 @@ void registerConstants(const ThreadSnapshot& s) {
 }
 
 void compileUnits(Replay& r, const ThreadSnapshot& s) {
-  for (const auto& u : s.units) {
+  for (size_t i = r.compiled; i < s.units.size(); ++i) {
+    const auto& u = s.units[i];
+    r.compiled = i + 1;
     zend_string* src = zend_string_init(u->source.data(), u->source.size(), 0);
     zend_op_array* op = zend_compile_string(src, u->filename.c_str(), u->position);
     zend_string_release(src);
@@ -186,10 +198,14 @@ void makeCallable(Replay& r, const ThreadCallable& c, zval* out) {
 
 }  // namespace
 
-StoredValue replay(const ThreadSnapshot& s, const ThreadCallable& callable) {
-  if (!tCurrent || !tCurrent->requestOpen) return StoredValue();
-  auto* r = new Replay;
-  ZVAL_UNDEF(&r->result);
+StoredValue replay(BindingExecutor* e, const ThreadSnapshot& s, const ThreadCallable* callable) {
+  if (!e || !e->requestOpen) return StoredValue();
+  auto* r = static_cast<Replay*>(e->pendingReplay);
+  e->pendingReplay = nullptr;
+  if (!r) {
+    r = new Replay;
+    ZVAL_UNDEF(&r->result);
+  }
   uint32_t options = CG(compiler_options);
   bool ok = true;
   zend_try {
@@ -198,23 +214,35 @@ StoredValue replay(const ThreadSnapshot& s, const ThreadCallable& callable) {
     if (!s.classes) CG(compiler_options) |= ZEND_COMPILE_WITHOUT_EXECUTION;
     compileUnits(*r, s);
     CG(compiler_options) = options;
+    r->indexed = false;
+    r->code.clear();
     bindDeclarations(*r, s);
-    makeCallable(*r, callable, &r->result);
-    // The closure holds its own reference to its code; the units go, as after an include.
-    for (zend_op_array* op : r->units) {
-      destroy_op_array(op);
-      efree_size(op, sizeof(zend_op_array));
+    if (callable) {
+      makeCallable(*r, *callable, &r->result);
+      destroyUnits(*r);
     }
-    r->units.clear();
   }
   zend_catch { ok = false; }
   zend_end_try();
   CG(compiler_options) = options;
+  if (!callable && ok) {
+    e->pendingReplay = r;
+    return StoredValue();
+  }
   StoredValue out;
   if (ok && Z_TYPE(r->result) != IS_UNDEF) out = store(&r->result, true);
   if (Z_TYPE(r->result) != IS_UNDEF) zval_ptr_dtor(&r->result);
   delete r;
   return out;
+}
+
+void dropPendingReplay(BindingExecutor* e) {
+  auto* r = static_cast<Replay*>(e->pendingReplay);
+  if (!r) return;
+  e->pendingReplay = nullptr;
+  zend_try { destroyUnits(*r); }
+  zend_end_try();
+  delete r;
 }
 
 }  // namespace qv::zb

@@ -75,6 +75,10 @@ struct qv::ThreadSnapshot {
   bool classes = false;
   bool constants = false;
   std::vector<std::pair<std::string, PortableValue>> constantValues;
+  // Taken on the main thread while its recording was this one: the units, declarations and
+  // constants of a later such snapshot only add to these.
+  bool fromMain = false;
+  uint64_t recording = 0;
 };
 
 namespace qv {
@@ -88,6 +92,7 @@ struct BindingExecutor {
   std::vector<std::string> arguments;  // $argv of the script; empty: none given
   std::vector<char*> argumentPointers;
   std::shared_ptr<const ThreadSnapshot> replayed;  // a worker's: what its request replayed
+  void* pendingReplay = nullptr;                   // a replay made ahead of its callable (threadreplay.cpp)
 };
 
 namespace zb {
@@ -129,7 +134,13 @@ std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constan
 bool exportZval(const zval* z, PortableValue& out);
 void importZval(zval* z, const PortableValue& v);
 bool exportCallable(const zval* z, ThreadCallable& out, std::string& why);
-StoredValue replay(const ThreadSnapshot& s, const ThreadCallable& callable);
+// Replays `s` into the context of `e`. With a callable, makes it there and ends the replay;
+// without one, keeps the replay pending, and a later replay of a snapshot that extends `s`
+// only adds what is new.
+StoredValue replay(BindingExecutor* e, const ThreadSnapshot& s, const ThreadCallable* callable);
+bool snapshotExtends(const ThreadSnapshot& earlier, const ThreadSnapshot& later);
+// The executor's request ends: a pending replay goes.
+void dropPendingReplay(BindingExecutor* e);
 
 // Native functions called off the main thread (dispatch.cpp).
 extern Binding::MainThreadRunner gRunner;

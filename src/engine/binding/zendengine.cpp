@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <cstring>
 
@@ -331,6 +332,11 @@ class ZendBinding final : public Binding {
       return "PHP engine is not loaded";
     }
     gActive = true;
+    // Script thread contexts take their heaps in 2 MB pages: a fresh heap touches thousands of
+    // small pages while it compiles the application's code, and faulting each in costs more
+    // than the compile. The engine reads this when a thread's context is made, so the main
+    // context made above keeps small pages until a thread starts. An explicit 0 keeps them.
+    setenv("USE_ZEND_ALLOC_HUGE_PAGES", "1", 0);
     return {};
   }
 
@@ -412,6 +418,7 @@ class ZendBinding final : public Binding {
     if (!e || !e->requestOpen || !gActive) return;
     BindingExecutor* prev = tCurrent;
     tCurrent = e;
+    dropPendingReplay(e);
     zend_try { php_request_shutdown(nullptr); }
     zend_end_try();
     e->requestOpen = false;
@@ -640,9 +647,26 @@ class ZendBinding final : public Binding {
 
   StoredValue replayForThread(const std::shared_ptr<const ThreadSnapshot>& s, const ThreadCallable& callable) override {
     if (!gActive || !s || !tCurrent || !openRequest(tCurrent)) return StoredValue();
-    StoredValue out = replay(*s, callable);
+    if (tCurrent->replayed && !(tCurrent->pendingReplay && snapshotExtends(*tCurrent->replayed, *s))) {
+      zend_error(E_WARNING, "Script thread: this context already holds other declarations");
+      return StoredValue();
+    }
+    StoredValue out = replay(tCurrent, *s, &callable);
     tCurrent->replayed = s;
     return out;
+  }
+
+  bool prepareThread(const std::shared_ptr<const ThreadSnapshot>& s) override {
+    if (!gActive || !s || !tCurrent || !openRequest(tCurrent)) return false;
+    if (tCurrent->replayed && !(tCurrent->pendingReplay && snapshotExtends(*tCurrent->replayed, *s))) return false;
+    replay(tCurrent, *s, nullptr);
+    tCurrent->replayed = s;
+    return tCurrent->pendingReplay != nullptr;
+  }
+
+  bool threadSnapshotExtends(const std::shared_ptr<const ThreadSnapshot>& earlier,
+                             const std::shared_ptr<const ThreadSnapshot>& later) override {
+    return earlier && later && snapshotExtends(*earlier, *later);
   }
 
   StoredValue importValue(const PortableValue& v) override {
