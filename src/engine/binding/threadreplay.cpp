@@ -109,13 +109,22 @@ void bindClass(const ThreadDecl& d) {
   zval_ptr_dtor(&names[1]);
 }
 
+// A closure is found by its file and lines. The opcode count only tells apart several closures
+// on the same lines: constants the thread knows at compile time and the main script did not
+// (or the other way round) change that count for the same source.
 zend_op_array* findClosure(Replay& r, const ThreadCallable& c) {
   index(r);
-  for (zend_op_array* op : r.code)
-    if ((op->fn_flags & ZEND_ACC_CLOSURE) && op->line_start == c.lineStart && op->line_end == c.lineEnd &&
-        op->last == c.opcodes && sameFile(op->filename, c.file))
-      return op;
-  return nullptr;
+  zend_op_array* first = nullptr;
+  int matches = 0;
+  for (zend_op_array* op : r.code) {
+    if (!(op->fn_flags & ZEND_ACC_CLOSURE) || op->line_start != c.lineStart || op->line_end != c.lineEnd ||
+        !sameFile(op->filename, c.file))
+      continue;
+    if (op->last == c.opcodes) return op;
+    if (!first) first = op;
+    ++matches;
+  }
+  return matches == 1 ? first : nullptr;
 }
 
 void registerConstants(const ThreadSnapshot& s) {
