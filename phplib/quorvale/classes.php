@@ -10701,9 +10701,16 @@ class TNxControl extends TCustomControl
  * @property callable|null $onMouseUp event TMouseEvent
  * @property callable|null $onSelect event TNotifyEvent
  * @property callable|null $onToolbarClick event TNxToolbarClickEvent
+ * @method TNxPropertyItem add(?TNxPropertyItem $parent, string $class, string $caption, bool $first = false) Adds a row of an item class (TNxTextItem, TNxCheckBoxItem …) under a parent row (null: a read-only top-level row), last or first, and gives it.
+ * @method $this place(TNxPropertyItem $item, ?TNxPropertyItem $parent = null, bool $last = true) Puts an existing row under a parent row (null: the top level), last or first.
+ * @method int selectedIndex(?int $index = null) The selected row's index in top-down order (-1 for none); selects that row when given (negative: none).
+ * @method void unfocus() Selects the first row.
+ * @method ObjectInspector inspect(QuorvaleObject|int|null $object, ?callable $onChange = null) Shows an object's published properties as rows; edits are written back to the object (see ObjectInspector).
  */
 class TNxCustomInspector extends TNxControl
 {
+    use TNxCustomInspectorMethods;
+
     const NATIVE = 'TNxCustomInspector';
     const REGISTERED = true;
     const PROPS = [
@@ -10916,9 +10923,14 @@ class TNxScrollBar extends TScrollBar
  * @property-read int $count Integer
  * @property-read TNxPropertyItem|null $parentItem TNxPropertyItem
  * @property-read TNxCustomInspector|null $inspector TNxCustomInspector
+ * @method TNxPropertyItem add(string $class, string $caption) Adds a child row of an item class and gives it.
+ * @method string[] lines(?array $lines = null) The row's lines (a list row's choices); replaces them when given.
+ * @method mixed font(string $attribute, mixed $value = null, bool $valueFont = false) Reads (null value) or sets one attribute of the caption font or the value font: color, name, size, charset, style.
  */
 class TNxPropertyItem extends TComponent
 {
+    use TNxPropertyItemMethods;
+
     const NATIVE = 'TNxPropertyItem';
     const REGISTERED = true;
     const PROPS = [
@@ -12275,9 +12287,12 @@ class TSynHighlighterAttributes extends TPersistent
  * @property int $color TColor
  * @property TButtonCollection|null $items TButtonCollection
  * @property int $textColor TColor
+ * @method TButtonItem addButton(string $caption, ?callable $onClick = null, int $imageIndex = -1) Appends a button with a caption, a click handler and an image index, and gives it.
  */
 class TButtonCategory extends TCollectionItem
 {
+    use TButtonCategoryMethods;
+
     const NATIVE = 'TButtonCategory';
     const REGISTERED = true;
     const PROPS = [
@@ -12361,9 +12376,15 @@ class TButtonItem extends TCollectionItem
  * @property callable|null $onMouseMove event TMouseMoveEvent
  * @property callable|null $onMouseUp event TMouseEvent
  * @property callable|null $onSelectedItemChange event TCatButtonEvent
+ * @method TButtonCategory addCategory(string $caption, ?int $index = null) Adds a category with a caption (at a position when given) and gives it.
+ * @method ?TButtonItem selected() The selected button, or null.
+ * @method void unselect() Clears the selection.
+ * @method $this useImages(?TCustomImageList $images) Sets the image list the buttons take their images from (null: none).
  */
 class TCategoryButtons extends TCustomControl
 {
+    use TCategoryButtonsMethods;
+
     const NATIVE = 'TCategoryButtons';
     const REGISTERED = true;
     const PROPS = [

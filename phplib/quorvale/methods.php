@@ -614,3 +614,120 @@ trait TApplicationMethods
         return (int)application_messagebox($text, $caption, $flags);
     }
 }
+
+trait TNxCustomInspectorMethods
+{
+    /** Adds a row of an item class (TNxTextItem, TNxCheckBoxItem …) under a parent row (null: a read-only top-level row), last or first, and gives it. */
+    public function add(?TNxPropertyItem $parent, string $class, string $caption, bool $first = false): TNxPropertyItem
+    {
+        $h = $first
+            ? vs_inspector_addfirst($this->handle(), $parent?->handle(), $class, $caption)
+            : vs_inspector_add($this->handle(), $parent?->handle(), $class, $caption);
+        if (!$h) throw new QuorvaleError("$class is no inspector item class");
+        return QuorvaleObject::wrap($h);
+    }
+
+    /** Puts an existing row under a parent row (null: the top level), last or first. */
+    public function place(TNxPropertyItem $item, ?TNxPropertyItem $parent = null, bool $last = true): static
+    {
+        vs_inspector_additem($this->handle(), $parent?->handle(), $item->handle(), $last ? 1 : 0);
+        return $this;
+    }
+
+    /** The selected row's index in top-down order (-1 for none); selects that row when given (negative: none). */
+    public function selectedIndex(?int $index = null): int
+    {
+        $h = $this->handle();
+        if ($index !== null && vs_inspector_selectedindex($h, $index) === null && $index >= 0
+            && vs_inspector_selectedindex($h, null) !== $index) {
+            throw new OutOfRangeException("TNextInspector: no row $index");
+        }
+        return (int)vs_inspector_selectedindex($h, null);
+    }
+
+    /** Selects the first row. */
+    public function unfocus(): void
+    {
+        vs_inspector_unfocus($this->handle());
+    }
+
+    /** Shows an object's published properties as rows; edits are written back to the object (see ObjectInspector). */
+    public function inspect(QuorvaleObject|int|null $object, ?callable $onChange = null): ObjectInspector
+    {
+        $view = new ObjectInspector($this, $onChange);
+        $view->show($object);
+        return $view;
+    }
+}
+
+trait TNxPropertyItemMethods
+{
+    /** Adds a child row of an item class and gives it. */
+    public function add(string $class, string $caption): TNxPropertyItem
+    {
+        $h = vs_item_add($this->handle(), $class, $caption);
+        if (!$h) throw new QuorvaleError("$class is no inspector item class");
+        return QuorvaleObject::wrap($h);
+    }
+
+    /** @return string[] the row's lines (a list row's choices); replaces them when given */
+    public function lines(?array $lines = null): array
+    {
+        $h = $this->handle();
+        if ($lines !== null) vs_item_lines($h, implode("\n", $lines));
+        $text = (string)vs_item_lines($h, null);
+        return $text === '' ? [] : explode("\r\n", substr($text, 0, -2));
+    }
+
+    /** Reads (null value) or sets one attribute of the caption font or the value font: color, name, size, charset, style. */
+    public function font(string $attribute, mixed $value = null, bool $valueFont = false): mixed
+    {
+        return vs_item_font($this->handle(), $attribute, $value, $valueFont);
+    }
+}
+
+trait TCategoryButtonsMethods
+{
+    /** Adds a category with a caption (at a position when given) and gives it. */
+    public function addCategory(string $caption, ?int $index = null): TButtonCategory
+    {
+        $cats = categorybtns_categories($this->handle());
+        $h = $index === null ? btncatigories_add($cats) : btncatigories_insert($cats, $index);
+        if (!$h) throw new OutOfRangeException("TCategoryButtons: cannot insert at $index");
+        $category = QuorvaleObject::wrap($h);
+        $category->caption = $caption;
+        return $category;
+    }
+
+    /** The selected button, or null. */
+    public function selected(): ?TButtonItem
+    {
+        return QuorvaleObject::wrap(categorybtns_selected($this->handle()));
+    }
+
+    /** Clears the selection. */
+    public function unselect(): void
+    {
+        categorybtns_unselect($this->handle());
+    }
+
+    /** Sets the image list the buttons take their images from (null: none). */
+    public function useImages(?TCustomImageList $images): static
+    {
+        categorybtns_images($this->handle(), $images?->handle());
+        return $this;
+    }
+}
+
+trait TButtonCategoryMethods
+{
+    /** Appends a button with a caption, a click handler and an image index, and gives it. */
+    public function addButton(string $caption, ?callable $onClick = null, int $imageIndex = -1): TButtonItem
+    {
+        $button = QuorvaleObject::wrap(btncatigories_addbutton($this->handle()));
+        $button->caption = $caption;
+        $button->imageIndex = $imageIndex;
+        if ($onClick !== null) $button->onClick = $onClick;
+        return $button;
+    }
+}

@@ -424,3 +424,196 @@ final class MenuBuilder
         return $item;
     }
 }
+
+/**
+ * An inspector showing one object's published properties: a row per property by its kind (a
+ * check box for booleans, a colour for colours, a number for integers, text for the rest,
+ * the properties of a sub-object such as Font below its row), read with gui_propGet. An edit
+ * is written back with gui_propSet; a value the object refuses is refused in the inspector
+ * too. $onChange is called as fn(int $object, string $property, mixed $value) after a write.
+ */
+final class ObjectInspector
+{
+    /** @var array<int, array{0: int, 1: string, 2: int}> item handle => [object, property, kind] */
+    private array $rows = [];
+    private int $inspector;
+    private int $scratch = 0;
+    private ?int $object = null;
+    /** @var callable|null */
+    private $onChange;
+
+    public function __construct(TNextInspector|int $inspector, ?callable $onChange = null)
+    {
+        $this->inspector = $inspector instanceof QuorvaleObject ? $inspector->handle() : $inspector;
+        $this->onChange = $onChange;
+        $self = $this;
+        event_set($this->inspector, 'OnEdit', static function ($sender, $item, $value, &$accept) use ($self) {
+            $accept = $self->write((int)$item, (string)$value);
+        });
+        event_set($this->inspector, 'OnChange', static function ($sender, $item) use ($self) {
+            $self->changed((int)$item);
+        });
+    }
+
+    /** The object shown, or null. */
+    public function object(): ?int
+    {
+        return $this->object;
+    }
+
+    /** Shows another object's properties (null: none), replacing the rows shown before. */
+    public function show(QuorvaleObject|int|null $object): void
+    {
+        $this->clear();
+        $h = $object instanceof QuorvaleObject ? $object->handle() : (int)$object;
+        if ($h === 0 || gui_class($h) === '') return;
+        $this->object = $h;
+        $top = vs_inspector_add($this->inspector, null, 'TNxTextItem', gui_class($h));
+        $this->rows[$top] = [$h, '', -1];
+        $this->addRows($top, $h, true);
+    }
+
+    /** Reads every shown value from the object again. */
+    public function refresh(): void
+    {
+        foreach ($this->rows as $item => [$obj, $prop, $kind]) {
+            if ($prop === '' || gui_class($item) === '' || gui_class($obj) === '') continue;
+            $text = $this->text($obj, $prop, $kind);
+            if ($text !== null && gui_propGet($item, 'Value') !== $text) gui_propSet($item, 'Value', $text);
+        }
+    }
+
+    /** The row showing a property of the object (a sub-object's as "Font.Size"), or 0. */
+    public function rowOf(string $path): int
+    {
+        foreach ($this->rows as $item => $row) {
+            if (strcasecmp($this->pathOf($item), $path) === 0) return $item;
+        }
+        return 0;
+    }
+
+    /** Takes the rows away. */
+    public function clear(): void
+    {
+        foreach (array_keys($this->rows) as $item) {
+            if (gui_class($item) !== '') gui_destroy($item);
+        }
+        $this->rows = [];
+        $this->object = null;
+    }
+
+    /** @internal OnEdit: writes the value; false when the object refuses it. */
+    public function write(int $item, string $value): bool
+    {
+        if (!isset($this->rows[$item])) return true;
+        [$obj, $prop, $kind] = $this->rows[$item];
+        if ($prop === '' || gui_class($obj) === '') return false;
+        $native = match ($kind) {
+            3 => gui_propGet($obj, $prop) === 'True' || gui_propGet($obj, $prop) === 'False' ? strcasecmp($value, 'True') === 0 : $value,
+            1, 16 => $this->isColor($prop) ? $this->color($value) : (is_numeric($value) ? (int)$value : null),
+            4 => is_numeric($value) ? (float)$value : null,
+            default => $value,
+        };
+        if ($native === null) return false;
+        $ok = gui_propSet($obj, $prop, $native) === true;
+        if ($ok && $this->onChange) ($this->onChange)($obj, $prop, gui_propGet($obj, $prop));
+        return $ok;
+    }
+
+    /** @internal OnChange: shows the value as the object now has it. */
+    public function changed(int $item): void
+    {
+        if (!isset($this->rows[$item]) || gui_class($item) === '') return;
+        [$obj, $prop, $kind] = $this->rows[$item];
+        if ($prop === '' || gui_class($obj) === '') return;
+        $text = $this->text($obj, $prop, $kind);
+        if ($text !== null && gui_propGet($item, 'Value') !== $text) gui_propSet($item, 'Value', $text);
+    }
+
+    private function addRows(int $parent, int $obj, bool $deep): void
+    {
+        foreach (array_filter(explode("\r\n", gui_propList($obj, 0)), 'strlen') as $prop) {
+            $kind = gui_propType($obj, $prop);
+            if ($kind === 8 || $kind <= 0) continue;
+            if ($kind === 7) {
+                $sub = (int)gui_propGet($obj, $prop);
+                // Sub-objects (a font, size limits) open below their row; components show their name.
+                if ($sub !== 0 && $deep && !gui_is($sub, 'TComponent')) {
+                    $item = vs_item_add($parent, 'TNxTextItem', $prop);
+                    gui_propSet($item, 'ReadOnly', true);
+                    gui_propSet($item, 'Expanded', false);
+                    gui_propSet($item, 'Value', '(' . gui_class($sub) . ')');
+                    $this->rows[$item] = [$sub, '', -1];
+                    $this->addRows($item, $sub, false);
+                } elseif ($sub === 0 || gui_is($sub, 'TComponent')) {
+                    $item = vs_item_add($parent, 'TNxTextItem', $prop);
+                    gui_propSet($item, 'ReadOnly', true);
+                    gui_propSet($item, 'Value', $sub ? (string)gui_propGet($sub, 'Name') : '');
+                    $this->rows[$item] = [$obj, '', -1];
+                }
+                continue;
+            }
+            $value = gui_propGet($obj, $prop);
+            $class = match (true) {
+                $kind === 3 && ($value === 'True' || $value === 'False') => 'TNxCheckBoxItem',
+                ($kind === 1 || $kind === 16) && $this->isColor($prop) => 'TNxColorItem',
+                $kind === 1 || $kind === 16 => 'TNxSpinItem',
+                default => 'TNxTextItem',
+            };
+            $item = vs_item_add($parent, $class, $prop);
+            if ($item === 0) continue;
+            if ($class === 'TNxColorItem') gui_propSet($item, 'Color', (int)$value);
+            elseif ($class === 'TNxSpinItem') {
+                gui_propSet($item, 'Min', -2147483648.0);
+                gui_propSet($item, 'Max', 2147483647.0);
+                gui_propSet($item, 'Value', (string)$value);
+            } else gui_propSet($item, 'Value', (string)$this->text($obj, $prop, $kind));
+            $this->rows[$item] = [$obj, $prop, $kind];
+        }
+    }
+
+    private function text(int $obj, string $prop, int $kind): ?string
+    {
+        $v = gui_propGet($obj, $prop);
+        if ($v === null) return null;
+        if (($kind === 1 || $kind === 16) && $this->isColor($prop)) {
+            $s = $this->scratch();
+            gui_propSet($s, 'Color', (int)$v);
+            return gui_propGet($s, 'Value');
+        }
+        return is_bool($v) ? ($v ? 'True' : 'False') : (string)$v;
+    }
+
+    private function isColor(string $prop): bool
+    {
+        return (bool)preg_match('/colou?r$/i', $prop);
+    }
+
+    // A colour's number from its text (clRed, $000000FF, a number), read by a colour row.
+    private function color(string $text): ?int
+    {
+        $s = $this->scratch();
+        gui_propSet($s, 'Color', 0x7FFFFFFF);
+        gui_propSet($s, 'Value', $text);
+        $c = (int)gui_propGet($s, 'Color');
+        if ($c === 0x7FFFFFFF && strcasecmp(trim($text), '$7FFFFFFF') !== 0) return null;
+        return $c;
+    }
+
+    private function scratch(): int
+    {
+        if ($this->scratch === 0 || gui_class($this->scratch) === '') {
+            $this->scratch = gui_create('TNxColorItem', gui_owner($this->inspector));
+        }
+        return $this->scratch;
+    }
+
+    private function pathOf(int $item): string
+    {
+        $path = (string)gui_propGet($item, 'Caption');
+        for ($p = (int)gui_propGet($item, 'ParentItem'); $p !== 0 && (int)gui_propGet($p, 'Level') > 0; $p = (int)gui_propGet($p, 'ParentItem')) {
+            $path = gui_propGet($p, 'Caption') . '.' . $path;
+        }
+        return $path;
+    }
+}

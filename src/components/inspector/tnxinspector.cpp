@@ -172,8 +172,7 @@ QV_DEFINE_CLASS(TNxPropertyItem, TComponent,
                  Prop<&I::Visible, &I::SetVisible>("Visible", tiBoolean(), 1),
                  NotStored(Prop<&I::Level>("Level", tiInteger())),
                  NotStored(Prop<&I::AbsoluteIndex>("AbsoluteIndex", tiInteger())),
-                 NotStored(Prop<&I::Index>("Index", tiInteger())),
-                 NotStored(Prop<&I::Count>("Count", tiInteger())),
+                 NotStored(Prop<&I::Index>("Index", tiInteger())), NotStored(Prop<&I::Count>("Count", tiInteger())),
                  NotStored(Prop<&I::ParentItem>("ParentItem", ClassType<TNxPropertyItem>("TNxPropertyItem"))),
                  NotStored(Prop<&I::Inspector>("Inspector", ClassType<TNxCustomInspector>("TNxCustomInspector")))})
 
@@ -264,8 +263,9 @@ TNxPropertyItem* TNxPropertyItem::Item(int index) const {
 }
 
 int TNxPropertyItem::Index() const {
-  const std::vector<TNxPropertyItem*>* siblings =
-      parent_ ? &parent_->children_ : inspector_ ? &inspector_->items_->top_ : nullptr;
+  const std::vector<TNxPropertyItem*>* siblings = parent_      ? &parent_->children_
+                                                  : inspector_ ? &inspector_->items_->top_
+                                                               : nullptr;
   if (!siblings) return -1;
   auto it = std::find(siblings->begin(), siblings->end(), this);
   return it == siblings->end() ? -1 : int(it - siblings->begin());
@@ -393,9 +393,7 @@ QV_DEFINE_CLASS(TNxCustomNumberItem, TNxPropertyItem,
                  NotStored(Prop<&N::AsFloat, &N::SetAsFloat>("AsFloat", tiDouble())),
                  NotStored(Prop<&N::AsInteger, &N::SetAsInteger>("AsInteger", tiInteger()))})
 
-TNxCustomNumberItem::TNxCustomNumberItem(TComponent* owner) : TNxPropertyItem(owner) {
-  TNxPropertyItem::SetValue("0");
-}
+TNxCustomNumberItem::TNxCustomNumberItem(TComponent* owner) : TNxPropertyItem(owner) { TNxPropertyItem::SetValue("0"); }
 
 void TNxCustomNumberItem::SetPrecision(int v) {
   precision_ = std::clamp(v, 0, 15);
@@ -498,8 +496,8 @@ class ToolbarButtons : public TCollection {
 }  // namespace
 
 QV_DEFINE_CLASS(TNxToolbarItem, TNxPropertyItem,
-                {Prop<&TNxToolbarItem::Buttons, &TNxToolbarItem::SetButtons>(
-                    "Buttons", ClassType<TCollection>("TCollection"))})
+                {Prop<&TNxToolbarItem::Buttons, &TNxToolbarItem::SetButtons>("Buttons",
+                                                                             ClassType<TCollection>("TCollection"))})
 
 TNxToolbarItem::TNxToolbarItem(TComponent* owner) : TNxPropertyItem(owner), buttons_(new ToolbarButtons(this)) {}
 TNxToolbarItem::~TNxToolbarItem() { delete buttons_; }
@@ -507,8 +505,7 @@ void TNxToolbarItem::SetButtons(TCollection* v) { buttons_->Assign(v); }
 
 // ---- item list -------------------------------------------------------------------------
 
-QV_DEFINE_CLASS(TNxPropertyItems, TPersistent,
-                {NotStored(Prop<&TNxPropertyItems::Count>("Count", tiInteger()))})
+QV_DEFINE_CLASS(TNxPropertyItems, TPersistent, {NotStored(Prop<&TNxPropertyItems::Count>("Count", tiInteger()))})
 
 TPersistent* TNxPropertyItems::GetOwner() const { return inspector_; }
 
@@ -1024,7 +1021,8 @@ void TNxCustomInspector::ValueClick(TNxPropertyItem* item, int x, int y) {
       int width = std::max(1, val.Width() - 8);
       double part = std::clamp(double(x - val.Left - 3) / width, 0.0, 1.0);
       double v = number->Min() + part * (number->Max() - number->Min());
-      if (number->Increment() > 0) v = number->Min() + std::round((v - number->Min()) / number->Increment()) * number->Increment();
+      if (number->Increment() > 0)
+        v = number->Min() + std::round((v - number->Min()) / number->Increment()) * number->Increment();
       CommitValue(item, number->Format(v));
       return;
     }
