@@ -50,11 +50,10 @@ class FormDesigner
     public bool $modified = false;
     /** The control the inspector shows; null when none or several are selected. */
     public ?TControl $inspected = null;
-    /** @var array<string, int> the inspector's rows: property name => item handle */
-    private array $rows = [];
-    private int $heading = 0;
-    /** @var array<int, string> the palette's button item handles => class */
-    private array $paletteClasses = [];
+    /** The inspector's rows for the inspected object, written back on edits. */
+    public ObjectInspector $properties;
+    /** @var array<string, TButtonItem> the palette's button of each class */
+    private array $paletteButtons = [];
 
     public function __construct()
     {
@@ -88,16 +87,13 @@ class FormDesigner
         $this->palette->align = 'alLeft';
         $this->palette->width = 140;
         $this->fillPalette();
-        $this->palette->onButtonClicked = fn ($sender, $button) => $this->pick($this->paletteClasses[(int)$button] ?? null);
 
         $this->inspector = new TNextInspector($this->form);
         $this->inspector->name = 'Inspector';
         $this->inspector->align = 'alRight';
         $this->inspector->width = 280;
         $this->inspector->splitterPosition = 130;
-        $this->inspector->onEdit = function ($sender, $item, $value, &$accept) {
-            $accept = $this->edit((int)$item, (string)$value);
-        };
+        $this->properties = new ObjectInspector($this->inspector, fn () => $this->changed(false));
 
         $this->surface = new TPanel($this->form);
         $this->surface->name = 'Surface';
@@ -133,23 +129,19 @@ class FormDesigner
 
     private function fillPalette(): void
     {
-        $categories = categorybtns_categories($this->palette->handle());
         foreach (self::PALETTE as $caption => $classes) {
-            $category = btncatigories_add($categories);
-            gui_propSet($category, 'Caption', $caption);
+            $category = $this->palette->addCategory($caption);
             foreach ($classes as $class => [$name]) {
-                $button = btncatigories_addbutton($category);
-                gui_propSet($button, 'Caption', $name);
-                gui_propSet($button, 'Hint', $class);
-                $this->paletteClasses[(int)$button] = $class;
+                $this->paletteButtons[$class] = $button = $category->addButton($name, fn () => $this->pick($class));
+                $button->hint = $class;
             }
         }
     }
 
-    /** The palette's button item of a class (0 when it has none). */
-    public function paletteButton(string $class): int
+    /** The palette's button of a class. */
+    public function paletteButton(string $class): ?TButtonItem
     {
-        return (int)(array_search($class, $this->paletteClasses, true) ?: 0);
+        return $this->paletteButtons[$class] ?? null;
     }
 
     /** Picks a class to drop at the next click on the design (null: none). */
@@ -258,7 +250,7 @@ class FormDesigner
             $control->text = $control->name;
         }
         $this->pending = null;
-        categorybtns_unselect($this->palette->handle());
+        $this->palette->unselect();
         $this->sizer->register($control);
         $this->sizer->clear();
         $this->sizer->add($control);
@@ -331,7 +323,7 @@ class FormDesigner
     {
         $selected = $this->selected();
         $this->inspected = count($selected) === 1 ? $selected[0] : null;
-        $this->inspect($this->inspected ?? $this->design);
+        $this->properties->show($this->inspected ?? $this->design);
         $this->updateStatus();
     }
 
@@ -342,97 +334,10 @@ class FormDesigner
         $this->status->caption = $n > 1 ? "$n controls selected" : $shown->name . ': ' . $shown->className();
     }
 
-    // Fills the inspector with the object's published values: a heading row, then a row per
-    // property of a simple kind, each edited by the item class that suits its type.
-    private function inspect(TComponent $object): void
-    {
-        foreach ($this->rows as $item) {
-            if (gui_class($item) !== '') gui_destroy($item);
-        }
-        if ($this->heading && gui_class($this->heading) !== '') gui_destroy($this->heading);
-        $this->rows = [];
-        $ih = $this->inspector->handle();
-        $this->heading = (int)vs_inspector_add($ih, null, 'TNxTextItem', '');
-        foreach (self::publishedValues($object) as $prop => [$type, $choices]) {
-            $class = match (true) {
-                $choices !== [] => 'TNxComboBoxItem',
-                $type === 'bool' => 'TNxCheckBoxItem',
-                $type === 'TColor' => 'TNxColorItem',
-                default => 'TNxTextItem',
-            };
-            $item = (int)vs_inspector_add($ih, $this->heading, $class, $prop);
-            if (!$item) continue;
-            if ($choices) vs_item_lines($item, implode("\r\n", $choices));
-            $this->rows[$prop] = $item;
-        }
-        $this->refreshValues();
-    }
-
-    /** Shows the inspected object's current values in their rows. */
-    public function refreshValues(): void
-    {
-        $object = $this->inspected ?? $this->design;
-        $h = $object->handle();
-        if ($this->heading) gui_propSet($this->heading, 'Caption', $object->name . ': ' . $object->className());
-        foreach ($this->rows as $prop => $item) {
-            $v = gui_propGet($h, $prop);
-            gui_propSet($item, 'Value', is_bool($v) ? ($v ? 'True' : 'False') : (string)$v);
-        }
-    }
-
-    /** The inspector row of a property (0 when not shown). */
+    /** The inspector row of a property of the inspected object (0 when not shown). */
     public function inspectorItem(string $prop): int
     {
-        return $this->rows[$prop] ?? 0;
-    }
-
-    // An edit committed in the inspector: the property takes the value, or the edit is refused.
-    private function edit(int $item, string $value): bool
-    {
-        $prop = array_search($item, $this->rows, true);
-        if ($prop === false) return false;
-        $object = $this->inspected ?? $this->design;
-        if ($prop === 'Name') {
-            $other = $this->design->find($value);
-            if (!preg_match('/^[A-Za-z_]\w*$/', $value) || ($other !== null && $other !== $object)) return false;
-        }
-        if (gui_propSet($object->handle(), $prop, $value) !== true) return false;
-        $this->changed(false);
-        return true;
-    }
-
-    /**
-     * The published properties of an object that the inspector edits, by name:
-     * [type, enumeration names] (types as the class reference gives them).
-     * @return array<string, array{string, string[]}>
-     */
-    private static function publishedValues(TComponent $object): array
-    {
-        static $cache = [];
-        $class = get_class($object);
-        if (!isset($cache[$class])) {
-            // The class reference lines: "@property <php type> $<name> <type or: one of a, b>".
-            $docs = [];
-            for ($r = new ReflectionClass($class); $r; $r = $r->getParentClass()) {
-                preg_match_all('/@property \S+ \$(\w+) (.*)/', (string)$r->getDocComment(), $m, PREG_SET_ORDER);
-                foreach ($m as $p) $docs[strtolower($p[1])] ??= trim($p[2]);
-            }
-            $props = [];
-            foreach ($class::PROPS as $p) {
-                if (strpbrk($p[1], 'isbe') === false || isset($props[$p[0]])) continue;
-                $doc = $docs[strtolower($p[0])] ?? '';
-                $choices = $p[1] === 'e' && str_starts_with($doc, 'one of ') ? explode(', ', substr($doc, 7)) : [];
-                $type = match (true) {
-                    $p[1] === 'b' => 'bool',
-                    $p[1] === 'i' && $doc === 'TColor' => 'TColor',
-                    default => $p[1] === 'i' ? 'int' : 'string',
-                };
-                $props[$p[0]] = [$type, $choices];
-            }
-            ksort($props, SORT_STRING | SORT_FLAG_CASE);
-            $cache[$class] = $props;
-        }
-        return $cache[$class];
+        return $this->properties->rowOf($prop);
     }
 
     /** The text form of the design, as Save writes it. */
@@ -517,7 +422,7 @@ class FormDesigner
         $this->modified = true;
         if (!$byHandles) $this->sizer->update();
         if ($this->inspected !== null && !$this->inspected->alive()) $this->inspected = null;
-        $this->refreshValues();
+        $this->properties->refresh();
         $this->updateStatus();
         $this->updateCaption();
     }

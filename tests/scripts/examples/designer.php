@@ -18,8 +18,8 @@ $names = fn (array $controls) => array_map(fn ($c) => $c->name, $controls);
 $categories = categorybtns_categories($d->palette->handle());
 check_same([collection_count($categories), gui_propGet(collection_item($categories, 0), 'Caption')], [2, 'Standard'], 'palette categories');
 $button = $d->paletteButton('TButton');
-check($button !== 0 && gui_propGet($button, 'Caption') === 'Button', 'the palette has a Button item');
-$d->palette->fire('OnButtonClicked', [$button]);
+check_same([$button->caption, $button->hint], ['Button', 'TButton'], 'the palette has a Button item');
+$button->fire('OnClick');
 check_same($d->pending, 'TButton', 'clicking the palette item picks its class');
 
 // A click on the form drops the picked class there, on the grid, selected.
