@@ -24,13 +24,41 @@ function palette_point(FormDesigner $d, string $class): array
         $y += (int)$d->palette->categoryHeight;
         $buttons = gui_propGet($category, 'Items');
         for ($j = 0; $j < collection_count($buttons); $j++) {
-            if ((int)collection_item($buttons, $j) === $d->paletteButton($class)) {
+            if ((int)collection_item($buttons, $j) === $d->paletteButton($class)->handle()) {
                 return [$d->palette->screenX() + 40, $d->palette->screenY() + $y + intdiv((int)$d->palette->buttonHeight, 2)];
             }
             $y += (int)$d->palette->buttonHeight;
         }
     }
     return [0, 0];
+}
+
+// The screen point of a row's value in the inspector: rows are RowHeight high, top down,
+// counting only rows whose parents are open.
+function inspector_point(FormDesigner $d, int $item): array
+{
+    $shown = function (int $h): bool {
+        for ($p = (int)gui_propGet($h, 'ParentItem'); $p; $p = (int)gui_propGet($p, 'ParentItem')) {
+            if (gui_propGet($p, 'Expanded') !== 'True') return false;
+        }
+        return gui_propGet($h, 'Visible') === 'True';
+    };
+    $items = [];
+    $collect = function (QuorvaleObject $owner) use (&$collect, &$items, $d) {
+        foreach ($owner->components() as $c) {
+            if (!$c instanceof TNxPropertyItem) continue;
+            if ((int)gui_propGet($c->handle(), 'Inspector') === $d->inspector->handle()) $items[] = $c->handle();
+            $collect($c);
+        }
+    };
+    $collect($d->form);
+    $at = (int)gui_propGet($item, 'AbsoluteIndex');
+    $row = -(int)$d->inspector->topRow;
+    foreach ($items as $h) {
+        if ((int)gui_propGet($h, 'AbsoluteIndex') < $at && $shown($h)) $row++;
+    }
+    $i = $d->inspector;
+    return [$i->screenX() + $i->splitterPosition + 30, $i->screenY() + $row * $i->rowHeight + intdiv($i->rowHeight, 2)];
 }
 
 $timer = new TTimer($d->form);
@@ -59,12 +87,8 @@ $timer->onTimer = function () use ($d, $path, &$step) {
             break;
         case 'size':
             if ($b->width === 75) break;
-            $item = $d->inspectorItem('Caption');
-            $inspector = $d->inspector;
-            $row = (int)gui_propGet($item, 'AbsoluteIndex') - (int)$inspector->topRow;
             say("SIZED $b->width INSPECTOR " . gui_propGet($d->inspectorItem('Width'), 'Value'));
-            say('CAPTION AT ' . ($inspector->screenX() + $inspector->splitterPosition + 30) . ' '
-                . ($inspector->screenY() + $row * $inspector->rowHeight + intdiv($inspector->rowHeight, 2)));
+            say('CAPTION AT ' . implode(' ', inspector_point($d, $d->inspectorItem('Caption'))));
             $step = 'caption';
             break;
         case 'caption':
