@@ -13,19 +13,19 @@ extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, even
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
     canvasFamily, editorFamily, collectionFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily,
-    treeFamily, gridFamily, listFamily, menuFamily, windowFamily, shellFamily;
+    treeFamily, gridFamily, listFamily, menuFamily, windowFamily, shellFamily, sizeCtrlFamily;
 // The property engine's reader of plain published properties (fn_properties.cpp).
 extern const DirectHandler propertyReader;
 
 namespace {
 
 const Family* const kFamilies[] = {
-    &hostFamily,       &codecFamily,     &unhandledFamily,   &objectFamily,  &eventFamily,   &componentFamily,
-    &propertyFamily,   &formFamily,      &applicationFamily, &streamFamily,  &stringsFamily, &controlFamily,
-    &pageFamily,       &screenFamily,    &dialogFamily,      &utilityFamily, &exeModFamily,  &threadFamily,
-    &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,  &collectionFamily,
-    &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily, &treeFamily,    &gridFamily,
-    &listFamily,       &menuFamily,      &windowFamily,      &shellFamily,
+    &hostFamily,       &codecFamily,     &unhandledFamily,   &objectFamily,  &eventFamily,    &componentFamily,
+    &propertyFamily,   &formFamily,      &applicationFamily, &streamFamily,  &stringsFamily,  &controlFamily,
+    &pageFamily,       &screenFamily,    &dialogFamily,      &utilityFamily, &exeModFamily,   &threadFamily,
+    &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,   &collectionFamily,
+    &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily, &treeFamily,     &gridFamily,
+    &listFamily,       &menuFamily,      &windowFamily,      &shellFamily,   &sizeCtrlFamily,
 };
 
 const LibraryDef kLibraries[] = {
