@@ -35,6 +35,7 @@ class FormDesigner
 
     public TForm $form;
     public TMainMenu $menu;
+    public TPopupMenu $popup;
     public TCategoryButtons $palette;
     public TNextInspector $inspector;
     public TPanel $surface;
@@ -44,6 +45,10 @@ class FormDesigner
     public TOpenDialog $openDialog;
     public TSaveDialog $saveDialog;
     public TTimer $deleteTimer;
+    /** Follows the selection made with the mouse and keys on the handles. */
+    public TTimer $selectionWatch;
+    /** @var int[] the selection the inspector and status line show */
+    private array $shownSelection = [];
     /** The class picked on the palette and not dropped yet. */
     public ?string $pending = null;
     public ?string $path = null;
@@ -76,6 +81,11 @@ class FormDesigner
         $edit->add('Bring to &front', fn () => $this->bringToFront())->name = 'MenuToFront';
         $edit->add('Send to &back', fn () => $this->sendToBack())->name = 'MenuToBack';
         $this->form->menu = $this->menu;
+        // The same commands on a right click over the selection.
+        $this->popup = new TPopupMenu($this->form);
+        $this->popup->add('&Delete', fn () => $this->deleteSelected());
+        $this->popup->add('Bring to &front', fn () => $this->bringToFront());
+        $this->popup->add('Send to &back', fn () => $this->sendToBack());
 
         $this->status = new TPanel($this->form);
         $this->status->align = 'alBottom';
@@ -116,6 +126,12 @@ class FormDesigner
             $t->enabled = false;
             $this->deleteSelected();
         };
+
+        // The handle component has no target-change event scripts can bind: the selection the
+        // user makes on the handles is looked at ten times a second.
+        $this->selectionWatch = new TTimer($this->form);
+        $this->selectionWatch->interval = 100;
+        $this->selectionWatch->onTimer = fn () => $this->selectionChanged();
 
         $this->setDesign($this->blankDesign());
     }
@@ -186,8 +202,8 @@ class FormDesigner
         $this->sizer = new TSizeCtrl($design);
         $this->sizer->gridSize = self::GRID;
         $this->sizer->showGrid = true;
+        $this->sizer->popupMenu = $this->popup;
         $this->sizer->onEndSizeMove = fn () => $this->changed(true);
-        $this->sizer->onTargetChange = fn () => $this->showSelection();
         $this->sizer->onMouseDown = fn ($sizer, $target, $x, $y) => $this->clickContainer((int)$target, (int)$x, (int)$y);
         // The Delete key on a selected control deletes the selection once the key is handled.
         $this->sizer->onKeyDown = function ($sizer, &$key, $shift) {
@@ -222,6 +238,7 @@ class FormDesigner
             $this->drop($this->pending, $x, $y);
         } else {
             $this->sizer->clear();
+            $this->selectionChanged();
         }
     }
 
@@ -254,6 +271,7 @@ class FormDesigner
         $this->sizer->register($control);
         $this->sizer->clear();
         $this->sizer->add($control);
+        $this->selectionChanged();
         $this->changed(false);
         return $control;
     }
@@ -284,6 +302,7 @@ class FormDesigner
     {
         $this->sizer->clear();
         if ($control !== null) $this->sizer->add($control);
+        $this->selectionChanged();
     }
 
     public function deleteSelected(): void
@@ -299,6 +318,7 @@ class FormDesigner
             $this->sizer->unregister($control);
             $control->free();
         }
+        $this->selectionChanged();
         $this->changed(false);
     }
 
@@ -322,9 +342,18 @@ class FormDesigner
     public function showSelection(): void
     {
         $selected = $this->selected();
+        $this->shownSelection = array_map(fn ($c) => $c->handle(), $selected);
         $this->inspected = count($selected) === 1 ? $selected[0] : null;
         $this->properties->show($this->inspected ?? $this->design);
         $this->updateStatus();
+    }
+
+    // Shows the selection again when it is not the one shown.
+    private function selectionChanged(): void
+    {
+        if (!$this->design->alive()) return;
+        $now = array_map(fn ($c) => $c->handle(), $this->selected());
+        if ($now !== $this->shownSelection) $this->showSelection();
     }
 
     private function updateStatus(): void
@@ -349,7 +378,7 @@ class FormDesigner
     // The handle component lives on the design form while it is edited; it is no part of it.
     private static function withoutHandles(string $text): string
     {
-        return preg_replace('/^(\s+)object \w*: TSizeCtrl\R(?:\1\s.*\R)*\1end\R/m', '', $text);
+        return preg_replace('/^( +)object (?:\w+: )?TSizeCtrl\R(?:\1 .*\R)*\1end\R/m', '', $text);
     }
 
     // ---- files ---------------------------------------------------------------------------
