@@ -203,7 +203,10 @@ class FormDesigner
         $this->sizer->gridSize = self::GRID;
         $this->sizer->showGrid = true;
         $this->sizer->popupMenu = $this->popup;
-        $this->sizer->onEndSizeMove = fn () => $this->changed(true);
+        $this->sizer->onEndSizeMove = function () {
+            $this->changed(true);
+            $this->keysToSelection();
+        };
         $this->sizer->onMouseDown = fn ($sizer, $target, $x, $y) => $this->clickContainer((int)$target, (int)$x, (int)$y);
         // The Delete key on a selected control deletes the selection once the key is handled.
         $this->sizer->onKeyDown = function ($sizer, &$key, $shift) {
@@ -303,6 +306,14 @@ class FormDesigner
         $this->sizer->clear();
         if ($control !== null) $this->sizer->add($control);
         $this->selectionChanged();
+    }
+
+    // The arrow keys move the selection when a selected control has the keyboard focus; a drag
+    // on a handle leaves the focus on the handle, so it goes back to the selection.
+    private function keysToSelection(): void
+    {
+        $first = $this->selected()[0] ?? null;
+        if ($first instanceof TWinControl && !$first->focused()) $first->setFocus();
     }
 
     public function deleteSelected(): void

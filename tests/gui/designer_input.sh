@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The form designer driven by real input: the palette's Button item and a click on the form
 # drop a button there; dragging it moves it on the grid; dragging its right handle widens it;
-# a caption typed into the inspector reaches it; Ctrl+S saves, Ctrl+N empties the form and
+# the Left key moves it by a grid step; a caption typed into the inspector reaches it; Ctrl+S saves, Ctrl+N empties the form and
 # Ctrl+O with the file dialog opens the saved file, which comes back equal.
 set -u
 exe=$1
@@ -26,7 +26,8 @@ xdotool mousemove \$(at PALETTE) click 1; sleep 0.3
 xdotool mousemove \$(at FORM) click 1
 step DROPPED && drag \$(at BUTTON) 37 21
 step MOVED && drag \$(at HANDLE) 29 0
-step SIZED && { xdotool mousemove \$(at CAPTION) click 1; sleep 0.3; xdotool key ctrl+a; xdotool type Go; xdotool key Return; }
+step SIZED && xdotool key Left
+step KEYED && { xdotool mousemove \$(at CAPTION) click 1; sleep 0.3; xdotool key ctrl+a; xdotool type Go; xdotool key Return; }
 step CAPTIONED && xdotool key ctrl+s
 step SAVED && xdotool key ctrl+n
 step NEW && { xdotool key ctrl+o; sleep 1; xdotool type "$work/one.qform"; xdotool key Return; }
@@ -38,9 +39,10 @@ timeout 90 "${runner[@]}" "$work/drive.sh"
 expect_line "DROPPED 96 56 75 25"
 expect_line "MOVED 128 72"
 expect_line "SIZED 99 INSPECTOR 99"
+expect_line "KEYED 120 INSPECTOR 120"
 expect_line "CAPTIONED Go"
 expect_line "SAVED with the caption"
 expect_line "NEW 0 controls"
-expect_line "OPENED equal Go 128 72 99 25"
+expect_line "OPENED equal Go 120 72 99 25"
 cat "$work/err"
 finish

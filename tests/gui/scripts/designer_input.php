@@ -1,6 +1,7 @@
 <?php
 // The form designer under real input. The driver clicks the palette's Button item and the
-// form, drags the new button, drags its right handle, types a caption into the inspector,
+// form, drags the new button, drags its right handle, moves it with the Left key (one grid
+// step), types a caption into the inspector,
 // saves (Ctrl+S), starts a new form (Ctrl+N) and opens the saved file (Ctrl+O and the file
 // dialog). The form file is the first argument; each step is reported on stderr.
 require 'lib.php';
@@ -88,6 +89,11 @@ $timer->onTimer = function () use ($d, $path, &$step) {
         case 'size':
             if ($b->width === 75) break;
             say("SIZED $b->width INSPECTOR " . gui_propGet($d->inspectorItem('Width'), 'Value'));
+            $step = 'key';
+            break;
+        case 'key':
+            if ($b->left === 128) break;
+            say("KEYED $b->left INSPECTOR " . gui_propGet($d->inspectorItem('Left'), 'Value'));
             say('CAPTION AT ' . implode(' ', inspector_point($d, $d->inspectorItem('Caption'))));
             $step = 'caption';
             break;
