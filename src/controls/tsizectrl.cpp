@@ -222,7 +222,8 @@ void TTargetObj::ShowHandles(bool show) {
 }
 
 void TTargetObj::UpdateLooks() {
-  static const int kCursors[8] = {crSizeWE, crSizeNWSE, crSizeNS, crSizeNESW, crSizeWE, crSizeNWSE, crSizeNS, crSizeNESW};
+  static const int kCursors[8] = {crSizeWE, crSizeNWSE, crSizeNS, crSizeNESW,
+                                  crSizeWE, crSizeNWSE, crSizeNS, crSizeNESW};
   for (int i = 0; i < 8; ++i) {
     if (!btns_[i]) continue;
     bool active = owner_->HandleActive(control_, i);
@@ -302,8 +303,7 @@ QV_DEFINE_CLASS(TSizeCtrl, TComponent,
 using StartWork = TDeferredWork<TSizeCtrl, &TSizeCtrl::startPending_, &TSizeCtrl::RunDeferredStart>;
 
 TSizeCtrl::TSizeCtrl(TComponent* owner) : TComponent(owner) {
-  if (!As<TWinControl>(owner))
-    throw EToolkitError("Exception", "TSizeCtrl.Create: Owner must be a TWinControl");
+  if (!As<TWinControl>(owner)) throw EToolkitError("Exception", "TSizeCtrl.Create: Owner must be a TWinControl");
   if (auto* form = As<TCustomForm>(owner)) {
     paintedForm_ = form;
     form->SetOnPaint(MakeMethod(&PaintGrid, this));
@@ -653,6 +653,7 @@ void TSizeCtrl::RunDeferredStart() {
 }
 
 void TSizeCtrl::StartFromClick(bool shift) {
+  if (state_ != scsReady) return;  // a handle's drag began meanwhile
   TEventScope busy(this);
   cancelled_ = false;
   startPos_ = TScreen::CursorPos();

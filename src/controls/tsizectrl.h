@@ -131,8 +131,8 @@ class TSizeCtrl : public TComponent {
   void SetPopupMenu(TPopupMenu* v);
   TSCState State() const { return state_; }
 
-  TMethod FOnStartSizeMove, FOnEndSizeMove, FOnDuringSizeMove, FOnTargetChange, FOnKeyDown, FOnMouseDown,
-      FOnMouseEnter, FOnSetCursor, FOnContextPopup;
+  TMethod FOnStartSizeMove, FOnEndSizeMove, FOnDuringSizeMove, FOnTargetChange, FOnKeyDown, FOnMouseDown, FOnMouseEnter,
+      FOnSetCursor, FOnContextPopup;
 
   // Used by the handles, outlines and hooked windows.
   bool HandleActive(const TControl* control, int pos) const;
@@ -180,7 +180,7 @@ class TSizeCtrl : public TComponent {
   int gridSize_ = 0;
   bool multiTargetResize_ = true;
   TPopupMenu* popupMenu_ = nullptr;
-  TCustomForm* form_ = nullptr;        // the owner's form, taken when enabling
+  TCustomForm* form_ = nullptr;         // the owner's form, taken when enabling
   TCustomForm* paintedForm_ = nullptr;  // the form whose paint handler draws the grid
   std::vector<std::unique_ptr<TTargetObj>> targets_;
   std::vector<std::unique_ptr<THookSlot>> registered_;

@@ -68,6 +68,7 @@ QV_NAME(kOnTimer, "OnTimer")
 QV_NAME(kOnTopLeftChanged, "OnTopLeftChanged")
 QV_NAME(kOnStringsChange, "OnStringsChange")
 QV_NAME(kOnClickCheck, "OnClickCheck")
+QV_NAME(kOnTargetChange, "OnTargetChange")
 #undef QV_NAME
 
 void keyEvent(TObject* sender, const char* name, uint16_t* key, TShiftState shift) {
@@ -322,6 +323,11 @@ void onSetCursor(void*, TObject* s, TObject* target, TPoint pt, bool* handled) {
   if (f) *handled = f->readBool(4);
 }
 
+void onSizeCtrlContextPopup(void*, TObject* s, TPoint pos, bool* handled) {
+  auto f = FireEvent(s, "OnContextPopup", {A::integer(pos.X), A::integer(pos.Y), A::boolean(*handled)});
+  if (f) *handled = f->readBool(3);
+}
+
 void onSizeCtrlMouseDown(void*, TObject* s, TObject* target, TPoint pt, bool*) {
   FireEvent(s, "onMouseDown", {A::object(target), A::integer(pt.X), A::integer(pt.Y)});
 }
@@ -436,6 +442,9 @@ void RegisterHostEvents() {
       {"OnStatusChange", code(onStatusChange), "TSynEdit"},
       {"OnExecute", code(notify<kOnExecute>), "TSynCompletionProposal"},
       {"OnCodeCompletion", code(onCodeCompletion), "TSynCompletionProposal"},
+      // The move and size handles' target list and their popup menu.
+      {"OnTargetChange", code(notify<kOnTargetChange>), "TSizeCtrl"},
+      {"OnContextPopup", code(onSizeCtrlContextPopup), "TSizeCtrl"},
       // Common controls whose events of these names carry more than the sender.
       {"onChange", code(notifyWith<kOnChange, int, bool*>), "TTabSet"},
       {"OnClick", code(notifyWith<kOnClick, int>), "TUpDown"},

@@ -316,8 +316,7 @@ bool QtWidgetPeer::HandleHooked(QObject* obj, QEvent* event) {
     case QEvent::MouseButtonRelease: e.Kind = TInputHookEvent::MouseUp; break;
     default: e.Kind = TInputHookEvent::MouseDown; break;
   }
-  HookCall(e);
-  return true;
+  return HookCall(e);
 }
 
 // ---- events --------------------------------------------------------------------------------
