@@ -45,8 +45,6 @@ class FormDesigner
     public TOpenDialog $openDialog;
     public TSaveDialog $saveDialog;
     public TTimer $deleteTimer;
-    /** Follows the selection made with the mouse and keys on the handles. */
-    public TTimer $selectionWatch;
     /** @var int[] the selection the inspector and status line show */
     private array $shownSelection = [];
     /** The class picked on the palette and not dropped yet. */
@@ -127,12 +125,6 @@ class FormDesigner
             $this->deleteSelected();
         };
 
-        // The handle component has no target-change event scripts can bind: the selection the
-        // user makes on the handles is looked at ten times a second.
-        $this->selectionWatch = new TTimer($this->form);
-        $this->selectionWatch->interval = 100;
-        $this->selectionWatch->onTimer = fn () => $this->selectionChanged();
-
         $this->setDesign($this->blankDesign());
     }
 
@@ -207,6 +199,7 @@ class FormDesigner
             $this->changed(true);
             $this->keysToSelection();
         };
+        $this->sizer->onTargetChange = fn () => $this->selectionChanged();
         $this->sizer->onMouseDown = fn ($sizer, $target, $x, $y) => $this->clickContainer((int)$target, (int)$x, (int)$y);
         // The Delete key on a selected control deletes the selection once the key is handled.
         $this->sizer->onKeyDown = function ($sizer, &$key, $shift) {

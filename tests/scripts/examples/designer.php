@@ -47,6 +47,12 @@ check_same(sizectrl_enable($sizer, null), true, 'the handles are on');
 $d->design->fire('OnMouseDown', [0, 'ssLeft', 300, 300]);
 check_same([$d->selected(), $d->inspected, $d->status->caption], [[], null, 'Form1: TForm'], 'nothing selected');
 
+// Targets picked on the handles (as clicks and keys pick them) reach the inspector.
+sizectrl_add_target($sizer, $panel->handle());
+check_same([$d->inspected, $d->status->caption], [$panel, 'Panel1: TPanel'], 'a new target shows in the inspector');
+sizectrl_add_target($sizer, $b->handle());
+check_same([$d->inspected, $d->status->caption], [null, '2 controls selected'], 'several targets');
+
 // The inspector: edits reach the control, the control's moves reach the inspector.
 $d->select($b);
 $item = $d->inspectorItem('Caption');
