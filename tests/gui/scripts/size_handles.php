@@ -12,7 +12,8 @@ $c = place('TPanel', $box, ['Left' => 16, 'Top' => 40, 'Width' => 64, 'Height' =
 $names = [$a => 'A', $b => 'B', $l => 'L', $box => 'Box', $t => 'T', $c => 'C'];
 
 $s = gui_create('TSizeCtrl', $form);
-foreach (['GridSize' => 8, 'ShowGrid' => true, 'BtnColor' => 0x0000FF, 'BtnColorDisabled' => 0x00FF00] as $k => $v)
+foreach (['GridSize' => 8, 'ShowGrid' => true, 'BtnColor' => 0x0000FF, 'BtnColorDisabled' => 0x00FF00,
+          'MultiTargetResize' => false] as $k => $v)
     gui_propSet($s, $k, $v);
 foreach ([$a, $b, $l, $box, $t, $c] as $h) sizectrl_register($s, $h);
 sizectrl_enable($s, true);
@@ -69,6 +70,13 @@ event_set($s, 'onSetCursor', function ($sender, $target, $x, $y, &$handled) use 
     global $names;
     if (!isset($cursorSeen[$target])) say('CURSOR ' . $names[$target]);
     $cursorSeen[$target] = true;
+});
+// A right click on a target offers the popup menu; the callback takes it over.
+$menu = gui_create('TPopupMenu', $form);
+popup_set($menu, $s);
+event_set($s, 'OnContextPopup', function ($sender, $x, $y, &$handled) {
+    say("POPUP $x $y " . selectedNames());
+    $handled = true;
 });
 // F2 arms freeing from inside the events.
 event_set($s, 'OnKeyDown', function ($sender, &$key, $shift) use (&$freeing) {
