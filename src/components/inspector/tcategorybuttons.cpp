@@ -76,6 +76,9 @@ TButtonCategory::TButtonCategory(TCollection* collection)
     : TCollectionItem(collection), items_(new TButtonCollection(this)) {}
 
 TButtonCategory::~TButtonCategory() {
+  // The buttons go with the category: the panel lets go of them while they are whole.
+  if (TCategoryButtons* panel = ButtonGroup())
+    for (int i = 0; i < items_->Count(); ++i) panel->ButtonRemoved(items_->Items(i));
   delete items_;
   items_ = nullptr;
 }
@@ -114,13 +117,6 @@ TButtonCategories::TButtonCategories(TCategoryButtons* panel)
 
 void TButtonCategories::Update(TCollectionItem*) {
   if (panel_ && !panel_->Destroying()) panel_->Invalidate();
-}
-
-void TButtonCategories::Notify(TCollectionItem* item, bool added) {
-  if (added || !panel_) return;
-  // The category's buttons go with it.
-  auto* category = static_cast<TButtonCategory*>(item);
-  if (TButtonItem* sel = panel_->SelectedItem(); sel && sel->Category() == category) panel_->ButtonRemoved(sel);
 }
 
 // ---- the panel -------------------------------------------------------------------------

@@ -88,7 +88,6 @@ class TButtonCategories : public TCollection {
 
  protected:
   void Update(TCollectionItem* item) override;
-  void Notify(TCollectionItem* item, bool added) override;
 
  private:
   TCategoryButtons* panel_;

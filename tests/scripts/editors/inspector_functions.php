@@ -80,6 +80,20 @@ foreach ($fontCases as [$attr, $set, $want]) {
 check_same(vs_item_font($name, 'weight', 3, false), null, 'an unknown attribute does nothing');
 check_same(gui_propGet(gui_propGet($name, 'ValueFont'), 'Color') === 0x0000FF, false, 'the caption font colour stays off the value font');
 
+// The caption is declared a string: other kinds are refused with a warning, null is taken.
+foreach ([[5, true], [[1], true], [null, false]] as [$caption, $refused]) {
+    $warnings = [];
+    set_error_handler(function ($level, $message) use (&$warnings) {
+        $warnings[] = $message;
+        return true;
+    });
+    $h = vs_inspector_add($insp, null, 'TNxTextItem', $caption);
+    restore_error_handler();
+    $label = 'caption ' . var_export($caption, true);
+    check_same($warnings, $refused ? ['Wrong parameter type for vs_inspector_add()'] : [], "$label: warnings");
+    check_same($refused ? $h : gui_propGet($h, 'Caption'), $refused ? null : '', "$label: result");
+}
+
 // Wrong objects end the call with null.
 check_same(vs_inspector_add($form, null, 'TNxTextItem', 'x'), null, 'a form is no inspector');
 check_same(vs_item_lines(0, null), null, 'no item');
