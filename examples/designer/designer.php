@@ -45,8 +45,6 @@ class FormDesigner
     public TOpenDialog $openDialog;
     public TSaveDialog $saveDialog;
     public TTimer $deleteTimer;
-    /** @var int[] the selection the inspector and status line show */
-    private array $shownSelection = [];
     /** The class picked on the palette and not dropped yet. */
     public ?string $pending = null;
     public ?string $path = null;
@@ -57,6 +55,8 @@ class FormDesigner
     public ObjectInspector $properties;
     /** @var array<string, TButtonItem> the palette's button of each class */
     private array $paletteButtons = [];
+    /** @var int[] the selection the inspector and status line show */
+    private array $shownSelection = [];
 
     public function __construct()
     {

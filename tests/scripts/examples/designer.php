@@ -84,8 +84,9 @@ $d->select($d->design->find('Button2'));
 $d->form->menuDelete->fire('OnClick');
 check_same([$d->design->find('Button2'), sizectrl_targets_count($sizer)], [null, 0], 'Delete frees the selection');
 $d->select($panel);
-$d->deleteSelected();
-check_same($names($d->designControls()), ['OkButton'], 'deleting a panel takes its contents with it');
+$d->sizer->fire('OnKeyDown', [46, '']);
+for ($until = microtime(true) + 5; $panel->alive() && microtime(true) < $until; usleep(2000)) application_processmessages();
+check_same($names($d->designControls()), ['OkButton'], 'the Delete key deletes a panel with its contents');
 
 // Save, New, Open: the design comes back equal.
 $d->pick('TEdit');
