@@ -4514,6 +4514,79 @@ class __TNoVisual extends TCustomControl
 }
 
 /**
+ * TSizeCtrl (creatable by name).
+ *
+ * @property int $btnColor TColor
+ * @property int $btnColorDisabled TColor
+ * @property int $gridSize Integer
+ * @property bool $moveOnly Boolean
+ * @property bool $multiTargetResize Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showGrid Boolean
+ * @property callable|null $onContextPopup event TContextPopupEvent
+ * @property callable|null $onDuringSizeMove event TDuringEvent
+ * @property callable|null $onEndSizeMove event TStartEndEvent
+ * @property callable|null $onKeyDown event TKeyEvent
+ * @property callable|null $onMouseDown event TMouseDownEvent
+ * @property callable|null $onMouseEnter event TMouseDownEvent
+ * @property callable|null $onSetCursor event TSetCursorEvent
+ * @property callable|null $onStartSizeMove event TStartEndEvent
+ * @property callable|null $onTargetChange event TNotifyEvent
+ * @method ?bool enabled(?bool $on = null) Whether the handles are on (reads with no argument; enabling clears the targets).
+ * @method $this register(TControl $control) Lets the user pick the control with the mouse and the keyboard.
+ * @method $this unregister(TControl $control) The control can no longer be picked and stops being a target.
+ * @method void unregisterAll() No control can be picked any more; the targets go.
+ * @method int add(TControl $control) Surrounds the control with handles: its position among the targets, -1 when refused.
+ * @method void remove(TControl $control) The control stops being a target (it stays registered).
+ * @method void clear() No control is a target any more.
+ * @method TControl[] selected() The targets, in the order they were picked.
+ * @method void update() Moves the handles to where their targets are now (after moving them by code).
+ */
+class TSizeCtrl extends TComponent
+{
+    use TSizeCtrlMethods;
+
+    const NATIVE = 'TSizeCtrl';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'btncolor' => ['BtnColor', 'i'],
+        'btnColor' => ['BtnColor', 'i'],
+        'btncolordisabled' => ['BtnColorDisabled', 'i'],
+        'btnColorDisabled' => ['BtnColorDisabled', 'i'],
+        'gridsize' => ['GridSize', 'i'],
+        'gridSize' => ['GridSize', 'i'],
+        'moveonly' => ['MoveOnly', 'b'],
+        'moveOnly' => ['MoveOnly', 'b'],
+        'multitargetresize' => ['MultiTargetResize', 'b'],
+        'multiTargetResize' => ['MultiTargetResize', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showgrid' => ['ShowGrid', 'b'],
+        'showGrid' => ['ShowGrid', 'b'],
+        'oncontextpopup' => ['OnContextPopup', 'm'],
+        'onContextPopup' => ['OnContextPopup', 'm'],
+        'onduringsizemove' => ['OnDuringSizeMove', 'm'],
+        'onDuringSizeMove' => ['OnDuringSizeMove', 'm'],
+        'onendsizemove' => ['OnEndSizeMove', 'm'],
+        'onEndSizeMove' => ['OnEndSizeMove', 'm'],
+        'onkeydown' => ['OnKeyDown', 'm'],
+        'onKeyDown' => ['OnKeyDown', 'm'],
+        'onmousedown' => ['OnMouseDown', 'm'],
+        'onMouseDown' => ['OnMouseDown', 'm'],
+        'onmouseenter' => ['OnMouseEnter', 'm'],
+        'onMouseEnter' => ['OnMouseEnter', 'm'],
+        'onsetcursor' => ['OnSetCursor', 'm'],
+        'onSetCursor' => ['OnSetCursor', 'm'],
+        'onstartsizemove' => ['OnStartSizeMove', 'm'],
+        'onStartSizeMove' => ['OnStartSizeMove', 'm'],
+        'ontargetchange' => ['OnTargetChange', 'm', 'TNotifyEvent'],
+        'onTargetChange' => ['OnTargetChange', 'm', 'TNotifyEvent'],
+    ];
+}
+
+/**
  * TColorBox (creatable by name).
  *
  * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
@@ -13123,6 +13196,35 @@ class TMemoryStream extends TStream
 }
 
 /**
+ * TMovePanel.
+ *
+ */
+class TMovePanel extends TCustomControl
+{
+    const NATIVE = 'TMovePanel';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+    ];
+}
+
+/**
  * TPHPCatButtons.
  *
  */
@@ -13194,6 +13296,35 @@ class TScriptThread extends TComponent
         'importClasses' => ['ImportClasses', 'b'],
         'importglobals' => ['ImportGlobals', 'b'],
         'importGlobals' => ['ImportGlobals', 'b'],
+    ];
+}
+
+/**
+ * TSizeBtn.
+ *
+ */
+class TSizeBtn extends TCustomControl
+{
+    const NATIVE = 'TSizeBtn';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
     ];
 }
 

@@ -214,6 +214,66 @@ trait TPageControlMethods
     }
 }
 
+trait TSizeCtrlMethods
+{
+    /** Whether the handles are on (reads with no argument; enabling clears the targets). */
+    public function enabled(?bool $on = null): ?bool
+    {
+        $r = sizectrl_enable($this->handle(), $on);
+        return $on === null ? (bool)$r : $on;
+    }
+
+    /** Lets the user pick the control with the mouse and the keyboard. */
+    public function register(TControl $control): static
+    {
+        sizectrl_register($this->handle(), $control->handle());
+        return $this;
+    }
+
+    /** The control can no longer be picked and stops being a target. */
+    public function unregister(TControl $control): static
+    {
+        sizectrl_unregister($this->handle(), $control->handle());
+        return $this;
+    }
+
+    /** No control can be picked any more; the targets go. */
+    public function unregisterAll(): void
+    {
+        sizectrl_unregister_all($this->handle());
+    }
+
+    /** Surrounds the control with handles: its position among the targets, -1 when refused. */
+    public function add(TControl $control): int
+    {
+        return (int)sizectrl_add_target($this->handle(), $control->handle());
+    }
+
+    /** The control stops being a target (it stays registered). */
+    public function remove(TControl $control): void
+    {
+        sizectrl_delete_target($this->handle(), $control->handle());
+    }
+
+    /** No control is a target any more. */
+    public function clear(): void
+    {
+        sizectrl_clear_targets($this->handle());
+    }
+
+    /** @return TControl[] the targets, in the order they were picked */
+    public function selected(): array
+    {
+        return array_map(fn ($h) => QuorvaleObject::wrap($h), sizectrl_selected($this->handle()));
+    }
+
+    /** Moves the handles to where their targets are now (after moving them by code). */
+    public function update(): void
+    {
+        sizectrl_update($this->handle());
+    }
+}
+
 trait TStringsMethods // implements: ArrayAccess, Countable, IteratorAggregate
 {
     /** @return string[] the lines */

@@ -68,6 +68,7 @@ QV_NAME(kOnTimer, "OnTimer")
 QV_NAME(kOnTopLeftChanged, "OnTopLeftChanged")
 QV_NAME(kOnStringsChange, "OnStringsChange")
 QV_NAME(kOnClickCheck, "OnClickCheck")
+QV_NAME(kOnTargetChange, "OnTargetChange")
 #undef QV_NAME
 
 void keyEvent(TObject* sender, const char* name, uint16_t* key, TShiftState shift) {
@@ -309,6 +310,28 @@ void onCodeCompletion(void*, TObject* s, std::string* value, TShiftState shift, 
   if (f) *value = f->readString(1);
 }
 
+// Move and size handles: the drag state arrives as its ordinal, the control under the cursor
+// as an object with the point in its client area.
+void onDuringSizeMove(void*, TObject* s, int dx, int dy, int state) {
+  FireEvent(s, "onDuringSizeMove", {A::integer(dx), A::integer(dy), A::integer(state)});
+}
+void onStartSizeMove(void*, TObject* s, int state) { FireEvent(s, "onStartSizeMove", {A::integer(state)}); }
+void onEndSizeMove(void*, TObject* s, int state) { FireEvent(s, "onEndSizeMove", {A::integer(state)}); }
+
+void onSetCursor(void*, TObject* s, TObject* target, TPoint pt, bool* handled) {
+  auto f = FireEvent(s, "onSetCursor", {A::object(target), A::integer(pt.X), A::integer(pt.Y), A::boolean(*handled)});
+  if (f) *handled = f->readBool(4);
+}
+
+void onSizeCtrlContextPopup(void*, TObject* s, TPoint pos, bool* handled) {
+  auto f = FireEvent(s, "OnContextPopup", {A::integer(pos.X), A::integer(pos.Y), A::boolean(*handled)});
+  if (f) *handled = f->readBool(3);
+}
+
+void onSizeCtrlMouseDown(void*, TObject* s, TObject* target, TPoint pt, bool*) {
+  FireEvent(s, "onMouseDown", {A::object(target), A::integer(pt.X), A::integer(pt.Y)});
+}
+
 namespace {
 
 // Property inspectors: the item as a handle and its value; an edit may be refused.
@@ -385,11 +408,11 @@ void RegisterHostEvents() {
       {"OnDragDrop", code(onDragDrop), ""},
       {"OnDragOver", code(onDragOver), ""},
       {"OnDropFiles", code(onDropFiles), ""},
-      {"onDuringSizeMove", nullptr, "TSizeCtrl"},
-      {"onStartSizeMove", nullptr, "TSizeCtrl"},
-      {"onEndSizeMove", nullptr, "TSizeCtrl"},
-      {"onSetCursor", nullptr, "TSizeCtrl"},
-      {"onMouseDown", nullptr, "TSizeCtrl"},
+      {"onDuringSizeMove", code(onDuringSizeMove), "TSizeCtrl"},
+      {"onStartSizeMove", code(onStartSizeMove), "TSizeCtrl"},
+      {"onEndSizeMove", code(onEndSizeMove), "TSizeCtrl"},
+      {"onSetCursor", code(onSetCursor), "TSizeCtrl"},
+      {"onMouseDown", code(onSizeCtrlMouseDown), "TSizeCtrl"},
       {"OnClose", code(notify<kOnClose>), "TSynCompletionProposal"},
       {"OnMouseCursor", code(onMouseCursor), ""},
       {"OnChange", code(onInspectorChange), "TNxCustomInspector"},
@@ -419,6 +442,9 @@ void RegisterHostEvents() {
       {"OnStatusChange", code(onStatusChange), "TSynEdit"},
       {"OnExecute", code(notify<kOnExecute>), "TSynCompletionProposal"},
       {"OnCodeCompletion", code(onCodeCompletion), "TSynCompletionProposal"},
+      // The move and size handles' target list and their popup menu.
+      {"OnTargetChange", code(notify<kOnTargetChange>), "TSizeCtrl"},
+      {"OnContextPopup", code(onSizeCtrlContextPopup), "TSizeCtrl"},
       // Common controls whose events of these names carry more than the sender.
       {"onChange", code(notifyWith<kOnChange, int, bool*>), "TTabSet"},
       {"OnClick", code(notifyWith<kOnClick, int>), "TUpDown"},

@@ -13,7 +13,7 @@ extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, even
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
     canvasFamily, editorFamily, collectionFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily,
-    treeFamily, gridFamily, listFamily, menuFamily, windowFamily, shellFamily, inspectorFamily;
+    treeFamily, gridFamily, listFamily, menuFamily, windowFamily, shellFamily, inspectorFamily, sizeCtrlFamily;
 // The property engine's reader of plain published properties (fn_properties.cpp).
 extern const DirectHandler propertyReader;
 
@@ -25,7 +25,7 @@ const Family* const kFamilies[] = {
     &pageFamily,       &screenFamily,    &dialogFamily,      &utilityFamily, &exeModFamily,    &threadFamily,
     &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,    &collectionFamily,
     &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily, &treeFamily,      &gridFamily,
-    &listFamily,       &menuFamily,      &windowFamily,      &shellFamily,   &inspectorFamily,
+    &listFamily,       &menuFamily,      &windowFamily,      &shellFamily,   &inspectorFamily, &sizeCtrlFamily,
 };
 
 const LibraryDef kLibraries[] = {

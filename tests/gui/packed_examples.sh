@@ -11,6 +11,7 @@ export QUORVALE=$exe QUORVALE_BUILD_DIR=$build
 mkdir -p "$work/dist" "$work/files/docs"
 printf 'one\ntwo\n' > "$work/files/note.txt"
 cp "$root/tests/scripts/graphics/images/pattern.png" "$work/files/"
+printf "object Form1: TForm\n  Caption = 'Form1'\n  object Button1: TButton\n    Left = 8\n    Top = 8\n    Caption = 'OK'\n  end\nend\n" > "$work/files/form.qform"
 cp "$build/libphp.so" "$build/libquorvale_engine.so" "$work/dist/"
 # example | argument | window title it must show
 cases=(
@@ -18,6 +19,7 @@ cases=(
   "imageviewer|$work/files/pattern.png|pattern.png - Image viewer"
   "filepane|$work/files/docs|docs"
   "worker||Prime worker"
+  "designer|$work/files/form.qform|form.qform - Form designer"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r name arg title <<< "$c"

@@ -60,6 +60,28 @@ class TFileDropSink {
   virtual void FilesDropped(const std::vector<std::string>& files, int x, int y) = 0;
 };
 
+// Raw input of a window handed to a hook before its control sees it (a designer's move and
+// size handles take over the controls they may move). Screen is the cursor on the screen.
+struct TInputHookEvent {
+  enum TKind { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, KeyPress, SetCursor, ChildMouseDown };
+  TKind Kind = MouseMove;
+  TMouseButton Button = mbLeft;
+  TShiftState Shift = 0;
+  TPoint Screen;
+  uint16_t Key = 0;  // virtual key of KeyDown and KeyUp
+  // SetCursor: the cursor to show when the hook takes the event; kKeepCursor leaves it alone.
+  int Cursor = 0;
+  static constexpr int kKeepCursor = -0x7FFF;
+};
+
+class TInputHook {
+ public:
+  virtual ~TInputHook() = default;
+  // True takes the event: the control does not see it. ChildMouseDown tells of a left button
+  // pressed on a child window without a hook of its own; the child gets its press either way.
+  virtual bool HookInput(TInputHookEvent& event) = 0;
+};
+
 // Input and window-system notifications a peer passes to its control.
 class TPeerEvents {
  public:
@@ -130,6 +152,8 @@ class TWidgetPeer {
   virtual void SetBorderWidth(int width) = 0;
   // Files dropped from other programs go to sink; null stops accepting drops.
   virtual void SetFileDropSink(TFileDropSink* sink) = 0;
+  // Mouse, key and cursor events go to hook first (null removes it and restores the cursors).
+  virtual void SetInputHook(TInputHook* hook) {}
   // Shows a retained drawing layer over the client area's face, under child windows, and
   // repaints it (null removes it). Callable from any thread; lock guards the layer's pixels.
   virtual void ShowLayer(const TImagePeer* layer, std::mutex* lock) {}

@@ -193,9 +193,143 @@ void QtWidgetPeer::SetFileDropSink(TFileDropSink* sink) {
   widget_->installEventFilter(dropFilter_);
 }
 
+void QtWidgetPeer::SetInputHook(TInputHook* hook) {
+  if (hook_ == hook) return;
+  hook_ = hook;
+  if (!hook_) RestoreCursors();
+}
+
+void QtWidgetPeer::ShowHookCursor(QWidget* w, int cursor) {
+  auto it =
+      std::find_if(savedCursors_.begin(), savedCursors_.end(), [w](const SavedCursor& s) { return s.widget == w; });
+  if (it == savedCursors_.end()) {
+    savedCursors_.push_back({w, w->testAttribute(Qt::WA_SetCursor), w->cursor()});
+  }
+  w->setCursor(QtConvert::Cursor(cursor));
+}
+
+void QtWidgetPeer::RestoreCursors() {
+  for (SavedCursor& s : savedCursors_) {
+    if (!s.widget) continue;
+    if (s.had)
+      s.widget->setCursor(s.cursor);
+    else
+      s.widget->unsetCursor();
+  }
+  savedCursors_.clear();
+}
+
+bool QtWidgetPeer::HookCall(TInputHookEvent& e) {
+  bool taken = false;
+  TInputHook* hook = hook_;
+  if (!Call([&] { taken = hook->HookInput(e); })) return true;
+  return taken;
+}
+
+// A press on a child window reaches the nearest window above it that has a hook.
+void QtWidgetPeer::NotifyHookedParent(QEvent* event) {
+  auto* me = static_cast<QMouseEvent*>(event);
+  if (me->button() != Qt::LeftButton || widget_->isWindow()) return;
+  for (QtWidgetPeer* p = Owner(widget_->parentWidget()); p;
+       p = p->widget_->isWindow() ? nullptr : Owner(p->widget_->parentWidget())) {
+    if (!p->hook_) continue;
+    QPoint g = me->globalPosition().toPoint();
+    TInputHookEvent e;
+    e.Kind = TInputHookEvent::ChildMouseDown;
+    e.Shift = QtConvert::Shift(me->modifiers(), me->buttons());
+    e.Screen = {g.x(), g.y()};
+    p->HookCall(e);
+    return;
+  }
+}
+
+// Input of a window a hook took over: the hook sees it first and may take it.
+bool QtWidgetPeer::HandleHooked(QObject* obj, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(obj);
+  if (!w) return false;
+  TInputHookEvent e;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      // Keys of the focused control, or of the window itself when nothing has the focus.
+      QWidget* focus = QApplication::focusWidget();
+      if (focus ? (Owner(focus) != this || obj != focus) : obj != widget_) return false;
+      auto* ke = static_cast<QKeyEvent*>(event);
+      e.Shift = QtConvert::Shift(ke->modifiers(), QApplication::mouseButtons());
+      e.Key = QtConvert::KeyToVK(ke->key(), ke->modifiers());
+      QPoint g = QCursor::pos();
+      e.Screen = {g.x(), g.y()};
+      if (event->type() == QEvent::KeyRelease) {
+        e.Kind = TInputHookEvent::KeyUp;
+        return HookCall(e);
+      }
+      e.Kind = TInputHookEvent::KeyDown;
+      QPointer<QtEventLink> link = link_;
+      bool taken = HookCall(e);
+      if (!link || link->peer != this) return true;
+      if (!ke->text().isEmpty()) {
+        e.Kind = TInputHookEvent::KeyPress;
+        taken = HookCall(e) || taken;
+      }
+      return taken;
+    }
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: break;
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+  }
+  QPoint g = QCursor::pos();
+  Qt::KeyboardModifiers mods = QApplication::keyboardModifiers();
+  Qt::MouseButtons buttons = QApplication::mouseButtons();
+  if (event->type() != QEvent::Enter) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    MouseSignature sig{int(event->type()), me->timestamp(), me->globalPosition(),
+                       int(me->buttons()) | (int(me->button()) << 8)};
+    if (sig == g_lastMouse) return true;  // already seen by a child window's peer
+    g_lastMouse = sig;
+    g = me->globalPosition().toPoint();
+    mods = me->modifiers();
+    buttons = me->buttons();
+    e.Button = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+  }
+  e.Screen = {g.x(), g.y()};
+  e.Shift = QtConvert::Shift(mods, buttons);
+  QPointer<QtEventLink> link = link_;
+  if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && buttons == Qt::NoButton) {
+    e.Kind = TInputHookEvent::SetCursor;
+    QPointer<QWidget> target = w;
+    if (HookCall(e)) {
+      if (!link || link->peer != this) return true;
+      if (target && e.Cursor != TInputHookEvent::kKeepCursor) ShowHookCursor(target, e.Cursor);
+    } else if (link && link->peer == this) {
+      RestoreCursors();
+    }
+    if (!link || link->peer != this) return true;
+    if (event->type() == QEvent::Enter) return false;
+  }
+  switch (event->type()) {
+    case QEvent::MouseMove: e.Kind = TInputHookEvent::MouseMove; break;
+    case QEvent::MouseButtonRelease: e.Kind = TInputHookEvent::MouseUp; break;
+    default: e.Kind = TInputHookEvent::MouseDown; break;
+  }
+  return HookCall(e);
+}
+
 // ---- events --------------------------------------------------------------------------------
 
 bool QtWidgetPeer::Filter(QObject* obj, QEvent* event) {
+  if (hook_) {
+    QPointer<QtEventLink> link = link_;
+    bool taken = HandleHooked(obj, event);
+    if (!link || link->peer != this) return true;
+    if (taken) return true;
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    NotifyHookedParent(event);
+  }
   if (OnEvent(obj, event)) return true;
   switch (event->type()) {
     case QEvent::KeyPress:

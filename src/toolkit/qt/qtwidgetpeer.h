@@ -2,6 +2,7 @@
 // turns Qt input into TPeerEvents calls. Family peers derive from it and from their family's
 // interface.
 #pragma once
+#include <QCursor>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -74,6 +75,7 @@ class QtWidgetPeer : public TWidgetPeer {
   void SetConstraints(int minW, int minH, int maxW, int maxH) override {}
   void SetBorderWidth(int width) override {}
   void SetFileDropSink(TFileDropSink* sink) override;
+  void SetInputHook(TInputHook* hook) override;
   void ShowLayer(const TImagePeer* layer, std::mutex* lock) override;
   bool Grab(const TRect& r, TImagePeer& image) override;
 
@@ -98,6 +100,11 @@ class QtWidgetPeer : public TWidgetPeer {
   bool HandleKey(QObject* obj, QEvent* event);
   bool HandleMouse(QObject* obj, QEvent* event);
   bool HandleFocus(QObject* obj, QEvent* event);
+  bool HandleHooked(QObject* obj, QEvent* event);
+  bool HookCall(TInputHookEvent& e);
+  void NotifyHookedParent(QEvent* event);
+  void ShowHookCursor(QWidget* w, int cursor);
+  void RestoreCursors();
 
   TPeerKind kind_;
   TPeerEvents* sink_;
@@ -110,6 +117,14 @@ class QtWidgetPeer : public TWidgetPeer {
   bool hasFocus_ = false;
   bool resending_ = false;  // delivering a key a handler replaced
   bool pressed_ = false;
+  TInputHook* hook_ = nullptr;
+  // Widgets whose cursor the hook replaced, with the cursor each had (none: unset).
+  struct SavedCursor {
+    QPointer<QWidget> widget;
+    bool had = false;
+    QCursor cursor;
+  };
+  std::vector<SavedCursor> savedCursors_;
 };
 
 }  // namespace qv
