@@ -342,19 +342,22 @@ void TSizeCtrl::Notification(TComponent* component, TOperation operation) {
   }
   if (component == static_cast<TComponent*>(form_)) form_ = nullptr;
   if (component == static_cast<TComponent*>(dragControl_)) dragControl_ = nullptr;
-  // The control part of a freed control is gone by now: compare pointers only.
-  for (size_t i = 0; i < targets_.size(); ++i)
-    if (static_cast<TComponent*>(targets_[i]->Control()) == component) {
-      RemoveTargetAt(i);
-      if (!Quiet()) TargetChanged();
-      break;
-    }
+  // The control part of a freed control is gone by now: compare pointers only. Every list
+  // is brought up to date before the event, which may free this component.
   for (size_t i = 0; i < registered_.size(); ++i)
     if (static_cast<TComponent*>(registered_[i]->Control()) == component) {
       registered_[i]->Forget();
       registered_.erase(registered_.begin() + long(i));
       break;
     }
+  bool wasTarget = false;
+  for (size_t i = 0; i < targets_.size(); ++i)
+    if (static_cast<TComponent*>(targets_[i]->Control()) == component) {
+      RemoveTargetAt(i);
+      wasTarget = true;
+      break;
+    }
+  if (wasTarget && !Quiet()) TargetChanged();
 }
 
 // ---- properties ----------------------------------------------------------------------------
@@ -390,6 +393,7 @@ void TSizeCtrl::SetEnabled(bool v) {
   if (v == enabled_) return;
   TCustomForm* form = ParentFormOfOwner();
   if (!form) return;
+  TEventScope busy(this);  // the target change may free this component
   form_ = form;
   form->FreeNotification(this);
   enabled_ = v;
@@ -438,6 +442,7 @@ int TSizeCtrl::RegisterControl(TControl* control) {
 }
 
 void TSizeCtrl::UnregisterControl(TControl* control) {
+  TEventScope busy(this);
   DeleteTarget(control);
   int i = RegisteredIndex(control);
   if (i < 0) return;
@@ -446,6 +451,7 @@ void TSizeCtrl::UnregisterControl(TControl* control) {
 }
 
 void TSizeCtrl::UnregisterAll() {
+  TEventScope busy(this);
   ClearTargets();
   registered_.clear();
   UpdateFormHook();

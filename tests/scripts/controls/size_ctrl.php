@@ -95,6 +95,15 @@ sizectrl_add_target($s, $b);
 gui_destroy($b);
 check_same(sizectrl_selected($s), [], 'a freed target is gone');
 
+// The component freed from inside its target change while it unregisters the target.
+$s2 = gui_create('TSizeCtrl', $form);
+$p2 = gui_create('TPanel', $form);
+gui_parent($p2, $form);
+sizectrl_add_target($s2, $p2);
+event_set($s2, 'OnTargetChange', function ($sender) { gui_destroy($sender); });
+sizectrl_unregister($s2, $p2);
+check_same([sizectrl_targets_count($s2), gui_propGet($p2, 'Visible')], [null, 'True'], 'freed in its event');
+
 // The object layer.
 require 'quorvale.php';
 $f = TForm::fromText("object F: TForm\n  object P: TPanel\n  end\nend");
