@@ -3,6 +3,9 @@
 // also what it declared after the thread was created, and after the thread before it ran.
 require '../lib/check.php';
 
+class SinceHere { const K = 'here'; }
+const SINCE_HERE_C = '!';
+
 function report($t) {
     $parts = [];
     foreach (['one', 'two', 'three'] as $i => $name) {
@@ -41,16 +44,19 @@ check_same(run_after(fn () => $declare('two')), 'fone cone kone ftwo ctwo ktwo -
 check_same(run_after(fn () => $declare('three'), false), 'fone - kone ftwo - ktwo fthree - kthree', 'without classes');
 check_same(run_after(fn () => null), 'fone cone kone ftwo ctwo ktwo fthree cthree kthree', 'classes again');
 
-// A closure that reads a constant of this file: the thread knows the constant when it compiles
-// the file and substitutes it, so its copy of the closure has other code; it is found by place.
-const SINCE_HERE = 'here';
-$t = gui_threadCreate();
-event_set($t, 'OnExecute', function ($t) { gui_threadData($t, 'seen', defined('SINCE_HERE') ? SINCE_HERE : '-'); });
-$base = gui_threadGetCount();
-gui_threadResume($t);
-$until = microtime(true) + 20;
-while (gui_threadGetCount() >= $base && microtime(true) < $until) usleep(1000);
-check_same(gui_threadData($t, 'seen'), 'here', 'closure reading a constant of its file');
+// A closure that reads a class constant of this file compiles to other code in the thread,
+// which knows the class when it compiles the file; it is still found by its place.
+function class_constant_closure() {
+    $t = gui_threadCreate();
+    gui_propSet($t, 'ImportClasses', true);
+    event_set($t, 'OnExecute', function ($t) { gui_threadData($t, 'seen', (class_exists('SinceHere') ? SinceHere::K : '-') . SINCE_HERE_C); });
+    $base = gui_threadGetCount();
+    gui_threadResume($t);
+    $until = microtime(true) + 20;
+    while (gui_threadGetCount() >= $base && microtime(true) < $until) usleep(1000);
+    return gui_threadData($t, 'seen');
+}
+check_same(class_constant_closure(), 'here!', 'closure reading a class constant of its file');
 
 foreach (['one', 'two', 'three'] as $name) unlink("$dir/$name.php");
 rmdir($dir);
