@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/tphpmod.h"
-#include "library/inspectormodules.h"
 #include "library/libraries.h"
+#include "library/propertygridmodules.h"
 #include "os/messagebox.h"
 #include "os/privatetemp.h"
 #include "startup/consoleform.h"

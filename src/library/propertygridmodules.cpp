@@ -1,4 +1,4 @@
-#include "library/inspectormodules.h"
+#include "library/propertygridmodules.h"
 
 #include "toolkit/kernel/publish.h"
 

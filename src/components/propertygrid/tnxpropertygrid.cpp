@@ -1,4 +1,4 @@
-#include "components/inspector/tnxinspector.h"
+#include "components/propertygrid/tnxpropertygrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "components/inspector/tcategorybuttons.h"
+#include "components/propertygrid/tcategorybuttons.h"
 
 #include <algorithm>
 #include "toolkit/graphics/tbrush.h"

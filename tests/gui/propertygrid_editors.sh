@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Real input on the inspector's number, track, button, tool-bar and colour rows and on a
-# category's box (see scripts/inspector_editors.php).
+# category's box (see scripts/propertygrid_editors.php).
 set -u
 exe=$1
 source "$(dirname "$0")/lib.sh"
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 source "$here/tools/driver.sh"
-run_until_shown "$exe" "$here/scripts/inspector_editors.php" "$work/err"
+run_until_shown "$exe" "$here/scripts/propertygrid_editors.php" "$work/err"
 point() { grep "^\$1 " "$work/err" | head -n1 | cut -d' ' -f2-; }
 focus_window Editors
 xdotool mousemove \$(point COUNT) click 1; sleep 0.4

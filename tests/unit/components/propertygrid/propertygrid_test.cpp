@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <string>
 #include <vector>
-#include "components/inspector/tcategorybuttons.h"
-#include "components/inspector/tnxinspector.h"
+#include "components/propertygrid/tcategorybuttons.h"
+#include "components/propertygrid/tnxpropertygrid.h"
 #include "toolkit/graphics/timagelist.h"
 
 using namespace qv;

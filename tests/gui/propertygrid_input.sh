@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Real input on a property inspector and a category-button panel (see
-# scripts/inspector_input.php), and the colours they draw at known places: the category row,
+# scripts/propertygrid_input.php), and the colours they draw at known places: the category row,
 # the selected row, the colour row's swatch, the panel's category header.
 set -u
 exe=$1
@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 cat > "$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 source "$here/tools/driver.sh"
-run_until_shown "$exe" "$here/scripts/inspector_input.php" "$work/err"
+run_until_shown "$exe" "$here/scripts/propertygrid_input.php" "$work/err"
 point() { grep "^\$1 " "$work/err" | head -n1 | cut -d' ' -f2-; }
 focus_window Inspector
 import -window root "$work/shot.png"

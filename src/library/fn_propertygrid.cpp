@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "bridge/classregistry.h"
-#include "components/inspector/tcategorybuttons.h"
-#include "components/inspector/tnxinspector.h"
+#include "components/propertygrid/tcategorybuttons.h"
+#include "components/propertygrid/tnxpropertygrid.h"
 #include "library/calls.h"
 #include "library/libraries.h"
 #include "toolkit/graphics/tfont.h"
