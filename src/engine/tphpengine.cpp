@@ -135,8 +135,6 @@ bool TPHPEngine::load() {
   return binding_ != nullptr;
 }
 
-bool TPHPEngine::active() const { return binding_ && binding_->active(); }
-
 void TPHPEngine::StartupEngine() {
   if (active()) throw EngineError("PHP engine already active");
   if (!load()) throw EngineError("PHP engine is not loaded");

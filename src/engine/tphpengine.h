@@ -58,7 +58,7 @@ class TPHPEngine : public BindingHost {
   // While another thread's executor still has engine state (a worker is inside the
   // engine), nothing is shut down and the result is false: the engine stays up for it.
   bool ShutdownEngine();
-  bool active() const;
+  bool active() const { return binding_ && binding_->active(); }
   // Counts the engine's starts: values made before the last start are dead.
   uint64_t starts() const { return starts_; }
 

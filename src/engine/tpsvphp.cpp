@@ -13,8 +13,8 @@ TpsvPHP::~TpsvPHP() {
   if (engine_) engine_->unregisterExecutor(this);
 }
 
-BindingExecutor* TpsvPHP::state() {
-  if (!state_ && engine_ && engine_->active()) {
+BindingExecutor* TpsvPHP::makeState() {
+  if (engine_ && engine_->active()) {
     Binding* b = engine_->binding();
     state_ = b->createExecutor(this);
     thread_ = std::this_thread::get_id();

@@ -58,7 +58,8 @@ class TpsvPHP {
   std::thread::id engineThread() const { return thread_; }
 
  private:
-  BindingExecutor* state();
+  BindingExecutor* state() { return state_ ? state_ : makeState(); }
+  BindingExecutor* makeState();
   std::string run(const std::string& code, bool capture);
 
   TPHPEngine* engine_;

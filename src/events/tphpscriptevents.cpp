@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -34,12 +35,41 @@ bool sameFolded(std::string_view lc, std::string_view name) {
   return true;
 }
 
+// Whether two names have the same bytes; names are short, so this beats a library call.
+bool sameBytes(std::string_view a, std::string_view b) {
+  size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *p = a.data(), *q = b.data();
+  auto word = [](const char* x) {
+    uint64_t w;
+    memcpy(&w, x, 8);
+    return w;
+  };
+  auto half = [](const char* x) {
+    uint32_t w;
+    memcpy(&w, x, 4);
+    return w;
+  };
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (word(p + i) != word(q + i)) return false;
+    return word(p + n - 8) == word(q + n - 8);
+  }
+  if (n >= 4) return half(p) == half(q) && half(p + n - 4) == half(q + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
+// A thread is known by the address of its own copy of this, which costs no call to find.
+constinit thread_local char tThreadMark = 0;
+
 // The registry is used on the main thread almost only, for a few table operations at a time:
 // a lock that costs a few instructions when free, taken again by the thread that holds it.
 class RecursiveLock {
  public:
   void lock() {
-    std::thread::id self = std::this_thread::get_id();
+    const void* self = &tThreadMark;
     if (owner_.load(std::memory_order_relaxed) == self) {
       ++depth_;
       return;
@@ -51,13 +81,13 @@ class RecursiveLock {
   }
   void unlock() {
     if (--depth_ > 0) return;
-    owner_.store(std::thread::id(), std::memory_order_relaxed);
+    owner_.store(nullptr, std::memory_order_relaxed);
     busy_.store(false, std::memory_order_release);
   }
 
  private:
   std::atomic<bool> busy_{false};
-  std::atomic<std::thread::id> owner_{};
+  std::atomic<const void*> owner_{nullptr};
   int depth_ = 0;
 };
 
@@ -110,7 +140,7 @@ TPHPScriptEventHandler* TPHPScriptEvents::HandlerFor(std::string_view name) {
 // Firings name an event as it was spelled when bound, almost always: that compares as bytes.
 TPHPScriptEventHandler* TPHPScriptEvents::Find(std::string_view name) const {
   for (const Named& n : Handlers)
-    if (n.spelling == name) return n.handler.get();
+    if (sameBytes(n.spelling, name)) return n.handler.get();
   for (const Named& n : Handlers)
     if (sameFolded(n.lower, name)) return n.handler.get();
   return nullptr;
@@ -168,10 +198,14 @@ Firing::~Firing() {
   tSpareArray = std::move(args_);
 }
 
-std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const EventArgs& args) {
+namespace {
+
+// The firing itself: `values` gets the argument array (the sender, the adapter's arguments,
+// the extra arguments, as the callbacks leave them). False when the object has no record
+// of that name.
+bool fire(TObject* sender, std::string_view name, const EventArgs& args, std::vector<StoredValue>& values) {
   uint64_t start = 0;
   Binding* b = binding(start);
-  std::vector<StoredValue> values;
   // The callbacks bound when the firing starts: the first apart, so that one callback
   // needs no copy of the list.
   StoredValue first;
@@ -186,7 +220,7 @@ std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const Ev
     std::lock_guard<RecursiveLock> g(r.lock);
     TPHPScriptEvents* events = findEvents(r, sender);
     TPHPScriptEventHandler* record = events ? events->Find(name) : nullptr;
-    if (!record) return std::nullopt;
+    if (!record) return false;
     values = takeArray();
     count = record->Callbacks.size();
     if (count > 0) first = record->Callbacks.front();
@@ -248,10 +282,26 @@ std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const Ev
       }
     }
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const EventArgs& args) {
+  std::vector<StoredValue> values;
+  if (!fire(sender, name, args, values)) return std::nullopt;
   return std::optional<Firing>(std::in_place, std::move(values));
 }
 
-void FireNotify(TObject* sender, std::string_view name) { FireEvent(sender, name, {}); }
+bool RunEvent(TObject* sender, std::string_view name, const EventArgs& args) {
+  std::vector<StoredValue> values;
+  bool found = fire(sender, name, args, values);
+  values.clear();
+  if (values.capacity() != 0 && tSpareArray.capacity() == 0) tSpareArray = std::move(values);
+  return found;
+}
+
+void FireNotify(TObject* sender, std::string_view name) { RunEvent(sender, name, {}); }
 
 bool Firing::readBool(size_t i) const { return i < args_.size() && gValueOps->readBool(args_[i].get()); }
 int64_t Firing::readInt(size_t i) const { return i < args_.size() ? gValueOps->readInt(args_[i].get()) : 0; }

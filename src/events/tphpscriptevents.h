@@ -87,6 +87,8 @@ void RemoveEvents(TObject* obj);
 // Each firing has its own argument array, so nested firings and callbacks that change
 // their own record are safe.
 std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const EventArgs& args);
+// The same when nothing is read back from the firing: true when the record exists.
+bool RunEvent(TObject* sender, std::string_view name, const EventArgs& args);
 void FireNotify(TObject* sender, std::string_view name);
 
 // Shift-state text: "ssShift,ssAlt," … for the bits 0 to 6.

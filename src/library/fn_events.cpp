@@ -89,7 +89,7 @@ void eventRun(DirectCall& c) {
   TObject* obj = objectArg(c, 0);
   if (!obj) return;
   std::string spare;
-  FireEvent(obj, c.strView(1, spare), argsFromArray(c.arg(2)));
+  RunEvent(obj, c.strView(1, spare), argsFromArray(c.arg(2)));
 }
 
 void eventArgs(DirectCall& c) {

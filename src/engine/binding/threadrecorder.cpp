@@ -13,7 +13,7 @@ extern "C" {
 
 namespace qv::zb {
 
-__attribute__((tls_model("initial-exec"))) thread_local bool tMainThread = false;
+constinit __attribute__((tls_model("initial-exec"))) thread_local bool tMainThread = false;
 
 namespace {
 

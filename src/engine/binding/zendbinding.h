@@ -97,7 +97,8 @@ struct BindingExecutor {
 
 namespace zb {
 
-extern
+// Constant-initialised, so that other files read them without a thread-local init check.
+extern constinit
     __attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent;  // executor serving this thread
 extern int gReservedSlot;  // per-function slot holding our declaration
 extern BindingHost* gHost;
@@ -123,7 +124,8 @@ void writeResult(zval* rv, const Variant& v);
 StoredValue store(const zval* z, bool keepObjects);
 
 // ---- script threads (threadrecorder.cpp, threadreplay.cpp, portable.cpp) ----
-extern __attribute__((tls_model("initial-exec"))) thread_local bool tMainThread;  // the thread that started the engine
+extern constinit
+    __attribute__((tls_model("initial-exec"))) thread_local bool tMainThread;  // the thread that started the engine
 
 // Records compiled units and declarations made on the main thread (module start/stop).
 void startRecording();

@@ -16,7 +16,7 @@ ZEND_TSRMLS_CACHE_DEFINE()
 
 namespace qv::zb {
 
-__attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent = nullptr;
+constinit __attribute__((tls_model("initial-exec"))) thread_local BindingExecutor* tCurrent = nullptr;
 std::atomic<uint64_t> gGeneration{0};
 int gReservedSlot = 0;
 BindingHost* gHost = nullptr;
@@ -248,9 +248,20 @@ struct VmState {
   zend_class_entry* fakeScope;
 };
 
-VmState saveVm() {
-  return {EG(current_execute_data), EG(vm_stack), EG(vm_stack_top), EG(vm_stack_end), EG(fake_scope)};
+// This thread's engine globals, for code that reads several of them in a row.
+zend_executor_globals* engineGlobals() {
+#ifdef ZTS
+  return TSRMG_FAST_BULK_STATIC(executor_globals_offset, zend_executor_globals*);
+#else
+  return &executor_globals;
+#endif
 }
+
+VmState saveVm(const zend_executor_globals* eg) {
+  return {eg->current_execute_data, eg->vm_stack, eg->vm_stack_top, eg->vm_stack_end, eg->fake_scope};
+}
+
+VmState saveVm() { return saveVm(engineGlobals()); }
 
 void restoreVm(const VmState& s) {
   while (EG(vm_stack) && EG(vm_stack) != s.stack) {
@@ -270,12 +281,14 @@ void restoreVm(const VmState& s) {
 // to settle, instead of being rethrown into the frame below or reported at once.
 zend_function gHostFunction = {ZEND_INTERNAL_FUNCTION};
 
-void pushHostFrame(zend_execute_data& frame) {
+void pushHostFrame(zend_execute_data& frame, zend_executor_globals* eg) {
   memset(&frame, 0, sizeof frame);
   frame.func = &gHostFunction;
-  frame.prev_execute_data = EG(current_execute_data);
-  EG(current_execute_data) = &frame;
+  frame.prev_execute_data = eg->current_execute_data;
+  eg->current_execute_data = &frame;
 }
+
+void pushHostFrame(zend_execute_data& frame) { pushHostFrame(frame, engineGlobals()); }
 
 void popHostFrame(zend_execute_data& frame) { EG(current_execute_data) = frame.prev_execute_data; }
 
@@ -513,28 +526,39 @@ class ZendBinding final : public Binding {
     }
     // Every stored value is an OwnedValue (see store()). A closure is called as the function
     // it holds, with no callable check; when none of its parameters is by reference the
-    // arguments go as plain values with nothing to write back.
+    // arguments go as plain values with nothing to write back. Plain values are the stored
+    // ones lent as they are: `args` outlives the call and the engine copies what it keeps.
     auto* owned = static_cast<OwnedValue*>(const_cast<ScriptValue*>(callable.get()));
     const bool known = resolveClosure(owned);
     const bool byRef = !known || (owned->firstByRef != 0 && argc >= owned->firstByRef);
     for (size_t i = 0; i < argc; ++i) {
+      const ScriptValue* a = args[i].get();
+      if (!byRef) {
+        if (a && a->generation == generation)
+          ZVAL_COPY_VALUE(&params[i], &a->z);
+        else
+          ZVAL_NULL(&params[i]);
+        continue;
+      }
       zval inner;
       ZVAL_NULL(&inner);
-      const ScriptValue* a = args[i].get();
       if (a && a->generation == generation) ZVAL_COPY(&inner, &a->z);
-      if (byRef)
-        ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
-      else
-        ZVAL_COPY_VALUE(&params[i], &inner);
+      ZVAL_NEW_REF(&params[i], &inner);  // by-reference parameters can write back
     }
     zval rv;
     ZVAL_UNDEF(&rv);
     ++e->depth;
-    VmState vm = saveVm();
+    // The engine's globals are fetched once for the whole call.
+    zend_executor_globals* const eg = engineGlobals();
+    const VmState vm = saveVm(eg);
     bool ok = false;
-    zend_try {
+    // zend_try / zend_catch, over the globals fetched above.
+    JMP_BUF* const outerBailout = eg->bailout;
+    JMP_BUF bailout;
+    eg->bailout = &bailout;
+    if (SETJMP(bailout) == 0) {
       zend_execute_data frame;
-      pushHostFrame(frame);
+      pushHostFrame(frame, eg);
       if (known) {
         zend_fcall_info fci;
         fci.size = sizeof fci;
@@ -553,20 +577,22 @@ class ZendBinding final : public Binding {
       } else {
         ok = call_user_function(nullptr, nullptr, &owned->z, &rv, uint32_t(argc), params) == SUCCESS;
       }
-      popHostFrame(frame);
-      if (EG(exception) && !settleException()) ok = false;
-    }
-    zend_catch {
+      eg->current_execute_data = frame.prev_execute_data;
+      if (eg->exception && !settleException()) ok = false;
+    } else {
+      eg->bailout = outerBailout;
       ok = false;
       restoreVm(vm);
     }
-    zend_end_try();
+    eg->bailout = outerBailout;
     --e->depth;
-    for (size_t i = 0; i < argc; ++i) {
-      // What the callback wrote through its by-reference parameter comes back; a value it
-      // left as it was keeps its stored copy.
-      if (byRef && !sameValue(Z_REFVAL(params[i]), args[i])) args[i] = store(Z_REFVAL(params[i]), true);
-      if (Z_REFCOUNTED(params[i])) zval_ptr_dtor(&params[i]);
+    if (byRef) {
+      for (size_t i = 0; i < argc; ++i) {
+        // What the callback wrote through its by-reference parameter comes back; a value it
+        // left as it was keeps its stored copy.
+        if (!sameValue(Z_REFVAL(params[i]), args[i])) args[i] = store(Z_REFVAL(params[i]), true);
+        zval_ptr_dtor(&params[i]);
+      }
     }
     if (result) *result = ok && Z_TYPE(rv) != IS_UNDEF ? store(&rv, true) : StoredValue();
     if (Z_REFCOUNTED(rv)) zval_ptr_dtor(&rv);
