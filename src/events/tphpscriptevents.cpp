@@ -184,18 +184,27 @@ void RemoveEvents(TObject* obj) {
 
 namespace {
 
-// The argument array of a finished firing, kept so that the next one allocates no array
-// (a firing inside another's callbacks makes its own).
-thread_local std::vector<StoredValue> tSpareArray;
+// The argument array of a finished firing, kept so that the next one allocates no array.
+// A firing that reads nothing back uses it in place; while it does (`busy`), a firing
+// inside its callbacks makes its own.
+struct SpareArray {
+  std::vector<StoredValue> values;
+  bool busy = false;
+};
+thread_local SpareArray tSpare;
 
-std::vector<StoredValue> takeArray() { return std::exchange(tSpareArray, {}); }
+std::vector<StoredValue> takeArray() {
+  SpareArray& spare = tSpare;
+  return spare.busy ? std::vector<StoredValue>() : std::exchange(spare.values, {});
+}
 
 }  // namespace
 
 Firing::~Firing() {
-  if (args_.capacity() == 0 || tSpareArray.capacity() != 0) return;
+  SpareArray& spare = tSpare;
+  if (args_.capacity() == 0 || spare.busy || spare.values.capacity() != 0) return;
   args_.clear();
-  tSpareArray = std::move(args_);
+  spare.values = std::move(args_);
 }
 
 namespace {
@@ -203,7 +212,8 @@ namespace {
 // The firing itself: `values` gets the argument array (the sender, the adapter's arguments,
 // the extra arguments, as the callbacks leave them). False when the object has no record
 // of that name.
-bool fire(TObject* sender, std::string_view name, const EventArgs& args, std::vector<StoredValue>& values) {
+[[gnu::always_inline]] inline bool fire(TObject* sender, std::string_view name, const EventArgs& args,
+                                        std::vector<StoredValue>& values, bool takeSpare) {
   uint64_t start = 0;
   Binding* b = binding(start);
   // The callbacks bound when the firing starts: the first apart, so that one callback
@@ -221,7 +231,7 @@ bool fire(TObject* sender, std::string_view name, const EventArgs& args, std::ve
     TPHPScriptEvents* events = findEvents(r, sender);
     TPHPScriptEventHandler* record = events ? events->Find(name) : nullptr;
     if (!record) return false;
-    values = takeArray();
+    if (takeSpare) values = takeArray();
     count = record->Callbacks.size();
     if (count > 0) first = record->Callbacks.front();
     if (count > 1) more.assign(record->Callbacks.begin() + 1, record->Callbacks.end());
@@ -289,16 +299,25 @@ bool fire(TObject* sender, std::string_view name, const EventArgs& args, std::ve
 
 std::optional<Firing> FireEvent(TObject* sender, std::string_view name, const EventArgs& args) {
   std::vector<StoredValue> values;
-  if (!fire(sender, name, args, values)) return std::nullopt;
+  if (!fire(sender, name, args, values, true)) return std::nullopt;
   return std::optional<Firing>(std::in_place, std::move(values));
 }
 
 bool RunEvent(TObject* sender, std::string_view name, const EventArgs& args) {
-  std::vector<StoredValue> values;
-  bool found = fire(sender, name, args, values);
-  values.clear();
-  if (values.capacity() != 0 && tSpareArray.capacity() == 0) tSpareArray = std::move(values);
-  return found;
+  SpareArray& spare = tSpare;
+  if (spare.busy) {
+    std::vector<StoredValue> values;
+    return fire(sender, name, args, values, false);
+  }
+  struct Use {
+    SpareArray& spare;
+    explicit Use(SpareArray& s) : spare(s) { spare.busy = true; }
+    ~Use() {
+      spare.values.clear();
+      spare.busy = false;
+    }
+  } use(spare);
+  return fire(sender, name, args, spare.values, false);
 }
 
 void FireNotify(TObject* sender, std::string_view name) { RunEvent(sender, name, {}); }

@@ -85,11 +85,17 @@ EventArgs argsFromArray(const ScriptValue* v) {
   return out;
 }
 
+const EventArgs kNoArgs;
+
 void eventRun(DirectCall& c) {
   TObject* obj = objectArg(c, 0);
   if (!obj) return;
   std::string spare;
-  RunEvent(obj, c.strView(1, spare), argsFromArray(c.arg(2)));
+  std::string_view name = c.strView(1, spare);
+  if (c.argc() > 2 && ScriptKind(gValueOps->kind(c.arg(2))) == ScriptKind::Array)
+    RunEvent(obj, name, argsFromArray(c.arg(2)));
+  else
+    RunEvent(obj, name, kNoArgs);
 }
 
 void eventArgs(DirectCall& c) {

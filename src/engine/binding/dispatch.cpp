@@ -58,7 +58,8 @@ void runDeclared(const TPHPFunction* decl, zval* args, uint32_t argc, zval* retu
   if (argc > kInlineParams) ::operator delete(params);
 }
 
-void runDirect(const DirectFunction* fn, zval* argv, int argc, zval* return_value, TpsvPHP* executor) {
+[[gnu::always_inline]] inline void runDirect(const DirectFunction* fn, zval* argv, int argc, zval* return_value,
+                                             TpsvPHP* executor) {
   ScriptValue* inlineArgs[kInlineParams];
   std::vector<ScriptValue*> more;
   ScriptValue** args = inlineArgs;

@@ -12,6 +12,7 @@ extern "C" {
 #include "zend_exceptions.h"
 #include "zend_extensions.h"
 #include "zend_interfaces.h"
+#include "zend_observer.h"
 }
 
 #include <atomic>

@@ -506,6 +506,62 @@ class ZendBinding final : public Binding {
     return v->callFunction != nullptr;
   }
 
+  // Whether a stored closure's function can be called by callClosure: a user function that
+  // is neither deprecated nor a trampoline.
+  static bool plainClosure(const OwnedValue* v) {
+    const zend_function* fn = v->callFunction;
+    return fn->type == ZEND_USER_FUNCTION && (fn->op_array.fn_flags & ZEND_ACC_CLOSURE) &&
+           !(fn->common.fn_flags & (ZEND_ACC_DEPRECATED | ZEND_ACC_CALL_VIA_TRAMPOLINE));
+  }
+
+  // Calls a stored closure's user function with plain (not by-reference, defined) arguments
+  // as the engine's call of a resolved callable does: a top frame with copies of the
+  // arguments, the closure held for the call, no fake scope; without the callable checks
+  // and argument modes the engine's general call works through for every call.
+  static bool callClosure(zend_executor_globals* eg, const OwnedValue* v, const std::vector<StoredValue>& args,
+                          uint64_t generation, zval* rv) {
+    ZVAL_UNDEF(rv);
+    if (!eg->active) return false;
+    if (eg->exception) return true;  // the engine calls nothing while an exception is pending
+    zend_function* fn = v->callFunction;
+    uint32_t info = ZEND_CALL_TOP_FUNCTION | ZEND_CALL_DYNAMIC;
+    void* objectOrScope = v->callScope;
+    if (!(fn->common.fn_flags & ZEND_ACC_STATIC) && v->callObject) {
+      info |= ZEND_CALL_HAS_THIS;
+      objectOrScope = v->callObject;
+    }
+    const uint32_t argc = uint32_t(args.size());
+    zend_execute_data* frame = zend_vm_stack_push_call_frame(info, fn, argc, objectOrScope);
+    // Stored values are never references or undefined (see store()): copied as they are.
+    for (uint32_t i = 0; i < argc; ++i) {
+      const ScriptValue* a = args[i].get();
+      if (a && a->generation == generation)
+        ZVAL_COPY(ZEND_CALL_ARG(frame, i + 1), &a->z);
+      else
+        ZVAL_NULL(ZEND_CALL_ARG(frame, i + 1));
+    }
+    GC_ADDREF(ZEND_CLOSURE_OBJECT(fn));
+    ZEND_ADD_CALL_FLAG(frame, (fn->common.fn_flags & ZEND_ACC_FAKE_CLOSURE) ? ZEND_CALL_CLOSURE | ZEND_CALL_FAKE_CLOSURE
+                                                                            : ZEND_CALL_CLOSURE);
+    zend_class_entry* fakeScope = eg->fake_scope;
+    eg->fake_scope = nullptr;
+    uint32_t trace = eg->jit_trace_num;
+    zend_init_func_execute_data(frame, &fn->op_array, rv);
+    ZEND_OBSERVER_FCALL_BEGIN(frame);
+    zend_execute_ex(frame);
+    eg->jit_trace_num = trace;
+    eg->fake_scope = fakeScope;
+    zend_vm_stack_free_call_frame(frame);
+    if (eg->exception) {
+      zend_execute_data* below = eg->current_execute_data;
+      if (!below)
+        zend_throw_exception_internal(nullptr);
+      else if (below->func && ZEND_USER_CODE(below->func->common.type))
+        zend_rethrow_exception(below);
+    }
+    return true;
+  }
+
   bool call(BindingExecutor* e, const StoredValue& callable, std::vector<StoredValue>& args,
             StoredValue* result) override {
     const uint64_t generation = gGeneration.load();
@@ -517,13 +573,6 @@ class ZendBinding final : public Binding {
       return false;
     }
     const size_t argc = args.size();
-    zval inlineParams[8];
-    std::vector<zval> moreParams;
-    zval* params = inlineParams;
-    if (argc > std::size(inlineParams)) {
-      moreParams.resize(argc);
-      params = moreParams.data();
-    }
     // Every stored value is an OwnedValue (see store()). A closure is called as the function
     // it holds, with no callable check; when none of its parameters is by reference the
     // arguments go as plain values with nothing to write back. Plain values are the stored
@@ -531,7 +580,16 @@ class ZendBinding final : public Binding {
     auto* owned = static_cast<OwnedValue*>(const_cast<ScriptValue*>(callable.get()));
     const bool known = resolveClosure(owned);
     const bool byRef = !known || (owned->firstByRef != 0 && argc >= owned->firstByRef);
-    for (size_t i = 0; i < argc; ++i) {
+    // A plain closure gets its arguments straight from `args`; other calls stage them here.
+    const bool plain = known && !byRef && plainClosure(owned);
+    zval inlineParams[8];
+    std::vector<zval> moreParams;
+    zval* params = inlineParams;
+    if (!plain && argc > std::size(inlineParams)) {
+      moreParams.resize(argc);
+      params = moreParams.data();
+    }
+    for (size_t i = 0; !plain && i < argc; ++i) {
       const ScriptValue* a = args[i].get();
       if (!byRef) {
         if (a && a->generation == generation)
@@ -559,7 +617,9 @@ class ZendBinding final : public Binding {
     if (SETJMP(bailout) == 0) {
       zend_execute_data frame;
       pushHostFrame(frame, eg);
-      if (known) {
+      if (plain) {
+        ok = callClosure(eg, owned, args, generation, &rv);
+      } else if (known) {
         zend_fcall_info fci;
         fci.size = sizeof fci;
         ZVAL_UNDEF(&fci.function_name);
