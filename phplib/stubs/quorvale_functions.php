@@ -797,7 +797,7 @@ function application_messagebox($text, $caption, $flags) {}
 function message_dlg($text, $type, $buttons) {}
 
 /**
- * Plays the system sound for the type (0, 0x10, 0x20, 0x30, 0x40, or 0xFFFFFFFF for the simple beep).
+ * Sounds the desktop's beep; every type (0, 0x10, 0x20, 0x30, 0x40, 0xFFFFFFFF) gives the same sound.
  *
  * @param int $type
  * @return null
@@ -1953,7 +1953,7 @@ function threads_vars($value) {}
 function thread_var($name, $code) {}
 
 /**
- * Evaluates the code stored by thread_var() under the name in the calling thread's engine (a leading "<?" is dropped); a name not stored does nothing.
+ * Evaluates the code stored by thread_var() under the name in the calling thread's engine (a leading `<?` is dropped); a name not stored does nothing.
  * Errors: The name must be a string or null; another kind is refused with "Wrong parameter type".
  *
  * @param string $name
@@ -3312,7 +3312,7 @@ function grid_mousetocell($grid, $x, $y) {}
 
 /**
  * A command on a list view's Items: "add" (a new item), "additem" (the item operand1, or a new one for null, at index operand2; -1 appends), "insert" (a new item at index operand1), each returning the item's handle.
- * "delete" index, "clear", "beginupdate", "endupdate" (they nest); "indexof" item (-1 when not there); "count"; "get" index (the item's handle).
+ * "delete" index, "clear", "beginupdate", "endupdate" (they nest); "indexof" item (-1 when not there); "count"; "get" index (the item's handle); "itemat" x, y (the handle of the item at that client point, null when none).
  * "selected": the indexes of the selected items, each followed by a comma ("0,2,5,"), or null when none is selected.
  * A null Items does nothing; an unknown command returns null.
  *

@@ -297,8 +297,11 @@ int main(int argc, char** argv) {
       "Every native function the host gives scripts, by family (" +
       std::to_string(total) +
       " functions). *Declared* functions take exactly the arguments shown; each argument may also be null, "
-      "and a call with another count warns and returns null. *Direct* functions take at least the "
-      "required arguments and ignore extra ones. Object arguments are object handles (integers; "
+      "and a call with another count warns \"Wrong parameter count\" and returns null. When a declared "
+      "function fails inside (no object or the wrong kind of object, an index out of range, a file that "
+      "cannot be read), the call returns null without a message and the script goes on; the errors listed "
+      "below are the notable ones. *Direct* functions take at least the required arguments and ignore "
+      "extra ones. Object arguments are object handles (integers; "
       "`QuorvaleObject::wrap($handle)` gives the object). Editors complete these functions from "
       "`phplib/stubs/quorvale_functions.php`.\n\n## Contents\n\n";
   for (const Section& s : sections)
