@@ -2181,7 +2181,8 @@ function picture_savestream($graphic, $stream) {}
 function picture_loadstr($picture, $data, $type) {}
 
 /**
- * The target picture takes a copy of the source picture's graphic; with the clipboard object (clipboard_get()) as source, the clipboard's picture.
+ * The target (a picture or graphic, or the clipboard object of clipboard_get()) takes a copy of the source picture's graphic.
+ * Errors: A source that is not a picture fails the call (null); bitmap_assign() takes the clipboard's picture.
  *
  * @param int $target
  * @param int $source
@@ -3056,7 +3057,7 @@ function clipboard_getFiles() {}
 function clipboard_assign($data, $type = null) {}
 
 /**
- * The handle of the clipboard object, for picture_assign() and bitmap_assign() (in either direction) and the property functions. Arguments are ignored.
+ * The handle of the clipboard object: bitmap_assign($bitmap, clipboard_get()) takes its picture, bitmap_assign(clipboard_get(), $bitmap) puts one on it. Arguments are ignored.
  *
  * @return int
  */
@@ -3885,7 +3886,7 @@ function vs_inspector_add($inspector, $parent, $class, $caption) {}
 function vs_inspector_addfirst($inspector, $parent, $class, $caption) {}
 
 /**
- * Moves an existing row under the parent (null: the top level), as its last child when asLast is not 0, else as its first.
+ * Inserts an existing row under the parent (null: the top level), as its last child when asLast is not 0, else as its first.
  *
  * @param int $inspector
  * @param int|null $parent
