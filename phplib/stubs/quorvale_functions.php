@@ -54,6 +54,7 @@ const clNone = 0x1FFFFFFF;
 
 /**
  * Runs PHP code on the main engine, as if it were a file of its own; what it prints goes nowhere.
+ *
  * Code without an opening tag runs as plain PHP. The call returns when the code has finished.
  * Errors: Errors in the code are reported through the host's error path (the fatal handler or the error box).
  *
@@ -64,6 +65,7 @@ function runcode($code) {}
 
 /**
  * Names the function that receives engine errors instead of the host's error box; an empty name removes it.
+ *
  * The handler is called as handler(int $type, string $message, string $file, int $line), on the thread whose code raised the error.
  *
  * @param string $function
@@ -73,6 +75,7 @@ function set_fatal_handler($function) {}
 
 /**
  * Shows the text in a modal message box and returns when it is closed.
+ *
  * In unattended mode the box is written to standard error as a "[message]" line instead.
  *
  * @param string $text
@@ -82,6 +85,7 @@ function __message($text) {}
 
 /**
  * Shows the product's about text in a modal box when name is "Quorvale" or "Tarnwick"; any other name does nothing.
+ *
  * Errors: The argument must be a string or null; another kind is refused with "Wrong parameter type".
  *
  * @param string $name
@@ -108,6 +112,7 @@ function getresource($name) {}
 
 /**
  * Reads the whole file and runs its text on the main engine (as runcode() does); "\" in the path is taken as "/".
+ *
  * Errors: A file that cannot be read ends the call with null.
  *
  * @param string $path
@@ -117,6 +122,7 @@ function include_enc($path) {}
 
 /**
  * Reads the whole file, decodes it from Base64 and runs the result on the main engine.
+ *
  * Errors: A file that cannot be read ends the call with null.
  *
  * @param string $path
@@ -161,6 +167,7 @@ function b64_decode($data, $gate) {}
 
 /**
  * For the name "__incCode": the code line that declares the host's usual globals ($APPLICATION, $SCREEN, $_c, $progDir, $_PARAMS, $argv) global.
+ *
  * Any other name gives null.
  *
  * @param string $name
@@ -172,6 +179,7 @@ function enc_getvalue($name) {}
 
 /**
  * Encodes one UTF-16 code unit (the low 16 bits of code) in UTF-8.
+ *
  * Returns one to three bytes; u8chr(0x20AC) is the euro sign.
  *
  * @param int $code
@@ -183,6 +191,7 @@ function u8chr($code) {}
 
 /**
  * Adds a callback to the object's event; earlier callbacks stay bound and all run in order.
+ *
  * Returns true when bound, false when the object has no such event, null for the handle 0.
  *
  * @param int $object
@@ -194,6 +203,7 @@ function event_add($object, $event, $callback) {}
 
 /**
  * Makes the callback the event's only callback; null unbinds every callback of the event.
+ *
  * A thread's OnExecute callback runs in the thread itself.
  * Returns true when done, false when the object has no such event, null for the handle 0.
  *
@@ -215,6 +225,7 @@ function event_get($object, $event) {}
 
 /**
  * Fires the event from the script as the object would, with the array's values (keys 0 to n-1) as the event arguments.
+ *
  * Integers, floats, booleans and strings keep their kind; any other value is passed as 0. A value that is not an array fires it without arguments.
  *
  * @param int $object
@@ -238,6 +249,7 @@ function event_args($object, $event, $args) {}
 
 /**
  * Creates a component of the registered class (such as "TButton") owned by owner: -1 the application, null no owner, else the owner's handle.
+ *
  * A new control has no parent and stays hidden on screen until it gets one (cntr_parent()).
  * Returns the new handle; 0 when the class is not registered, is not a component class, or creation fails.
  * Errors: The class must be a string or null; another kind is refused with "Wrong parameter type".
@@ -250,6 +262,7 @@ function component_create($class, $owner) {}
 
 /**
  * As component_create(), with owner 0 meaning no owner.
+ *
  * Returns the new handle, or 0.
  *
  * @param string $class
@@ -260,6 +273,7 @@ function gui_create($class, $owner) {}
 
 /**
  * Frees the object and, for a component, everything it owns; its script handle becomes invalid. Failures are ignored.
+ *
  * Its event bindings stay registered; gui_destroy() removes them too.
  *
  * @param int $object
@@ -269,6 +283,7 @@ function obj_free($object) {}
 
 /**
  * Removes the object's event bindings and frees it (with everything it owns).
+ *
  * Returns true, or false for the handle 0.
  *
  * @param int $object
@@ -278,6 +293,7 @@ function gui_destroy($object) {}
 
 /**
  * Queues the object's destruction for the main thread, which unbinds its events and frees it at its next command tick; for script threads.
+ *
  * Returns true, or false for the handle 0.
  *
  * @param int $object
@@ -287,6 +303,7 @@ function gui_safeDestroy($object) {}
 
 /**
  * With parent null: reads the control's parent. Otherwise makes parent (a windowed control) the control's parent; 0 takes it off its parent.
+ *
  * Returns the parent's handle (0 when none) when reading; null when setting.
  * Errors: A control argument that is not a control, or a parent that is not a windowed control, gives null.
  *
@@ -298,6 +315,7 @@ function cntr_parent($control, $parent) {}
 
 /**
  * With parent -1: reads the control's parent. Otherwise makes parent (a windowed control, 0 for none) its parent.
+ *
  * Returns the parent's handle when reading; 0 otherwise, and 0 for an object that is not a control.
  *
  * @param int $control
@@ -372,6 +390,7 @@ function gui_class($object) {}
 
 /**
  * True when the object is an instance of the registered class of that name or of a class derived from it.
+ *
  * False when the name is not registered or there is no object.
  *
  * @param int $object
@@ -399,6 +418,7 @@ function gui_getHandle($object) {}
 
 /**
  * Makes the global variable name visible in every function scope of the calling thread's engine, like $_SERVER.
+ *
  * Returns 0 on success, -1 on failure.
  *
  * @param string $name
@@ -408,6 +428,7 @@ function gui_registerSuperGlobal($name) {}
 
 /**
  * Finds the first open form named form (ignoring case) and, in it, the component it owns named name.
+ *
  * Returns its handle; 0 when the form owns no such component; null when no open form has that name.
  *
  * @param string $form
@@ -478,6 +499,7 @@ function control_by_id($control, $index) {}
 
 /**
  * Reads a published property.
+ *
  * Returns the value, or null when the property does not exist, the object is 0 or the value cannot be read.
  *
  * @param int $object
@@ -488,6 +510,7 @@ function gui_propGet($object, $property) {}
 
 /**
  * Writes a published property from an integer, float, boolean or string value (strings end at their first zero byte).
+ *
  * Returns true when set; false when the property does not exist, the object is 0 or the value is refused (an unknown identifier, a value out of range); null for a value of another kind.
  *
  * @param int $object
@@ -499,6 +522,7 @@ function gui_propSet($object, $property, $value) {}
 
 /**
  * Sets a property that refers to a component (a form's Menu, a control's PopupMenu, an up-down's Associate) to the object value, or clears it with null.
+ *
  * Returns true when set; false when the property does not hold a component or the value's class does not fit it.
  *
  * @param int $object
@@ -510,6 +534,7 @@ function gui_propSetObject($object, $property, $value) {}
 
 /**
  * The property's kind: 1 integer, 2 character, 3 enumeration (booleans too), 4 float, 5 and 10 string, 6 set, 7 object, 8 event, 11 wide string, 12 variant, 16 64-bit integer, 17 dynamic array.
+ *
  * Returns -1 when the property does not exist or the object is 0.
  *
  * @param int $object
@@ -529,6 +554,7 @@ function gui_propExists($object, $property) {}
 
 /**
  * The names of all published properties of the object's class, base classes' first, each followed by "\r\n".
+ *
  * The second argument is required but not read. Returns "" for 0 or a class without published properties.
  *
  * @param int $object
@@ -539,6 +565,7 @@ function gui_propList($object, $unused) {}
 
 /**
  * Reads a published property, as gui_propGet() does.
+ *
  * Returns null when there is no object, the property does not exist or reading fails.
  *
  * @param int $object
@@ -549,6 +576,7 @@ function __rtii_get($object, $property) {}
 
 /**
  * Writes a published property; every failure is ignored.
+ *
  * Object properties cannot be written this way: use gui_propSetObject(), cntr_parent() or font_assign().
  *
  * @param int $object
@@ -579,6 +607,7 @@ function __rtii_exists($object, $property) {}
 
 /**
  * Reads a property as a handle: for an object property the held object's handle (0 when none), for other kinds the value as an integer.
+ *
  * Returns null when the property does not exist or the value is not a number.
  *
  * @param int $object
@@ -589,6 +618,7 @@ function __rtii_link($object, $property) {}
 
 /**
  * Reads a property of the object's Font (such as "Name", "Size", "Color", "Style").
+ *
  * Returns the value, or null on any failure.
  *
  * @param int $object
@@ -599,6 +629,7 @@ function font_get($object, $property) {}
 
 /**
  * Sets one property of the object's Font; "Color" in any letter case takes an integer literal (decimal, or hexadecimal after "$").
+ *
  * The font changes as a whole; every failure is ignored and leaves the font unchanged.
  *
  * @param int $object
@@ -621,6 +652,7 @@ function font_assign($target, $source) {}
 
 /**
  * Creates a new empty form (TForm) owned by owner (0: no owner).
+ *
  * Returns the form's handle.
  *
  * @param int $owner
@@ -630,6 +662,7 @@ function gui_formCreate($owner) {}
 
 /**
  * Shows the form modally and returns when it closes.
+ *
  * Returns the form's modal result (1 OK, 2 Cancel ... 7 No, or the number set); false when the form could not be shown.
  *
  * @param int $form
@@ -639,6 +672,7 @@ function form_show_modal($form) {}
 
 /**
  * Shows the form modally and returns when it closes.
+ *
  * Returns the modal result.
  *
  * @param int $form
@@ -664,6 +698,7 @@ function gui_formClose($form) {}
 
 /**
  * With value null: reads the form's modal result. Otherwise stores it; a modal form with a result other than 0 closes at its next message check.
+ *
  * Returns the modal result when reading; null when setting.
  *
  * @param int $form
@@ -674,6 +709,7 @@ function form_modalresult($form, $value) {}
 
 /**
  * Makes a TForm the application's main form.
+ *
  * Returns null; false when the object is not a TForm.
  *
  * @param int $form
@@ -754,6 +790,7 @@ function application_get_title() {}
 
 /**
  * Finds a component owned by the application (such as a form created with the application as owner) by name, ignoring case.
+ *
  * Returns its handle, or 0.
  *
  * @param string $name
@@ -763,6 +800,7 @@ function application_find_component($name) {}
 
 /**
  * Reads (value null) or sets one application setting; the key ignores case.
+ *
  * Set: "title", "hint.pause", "hint.hidepause", "hint.shortpause" (milliseconds), "hint.color", "mainformontaskbar", "showmainform".
  * Read: those, and "active" (bool), "handle" (the hidden application window), "modallevel" (open modal forms).
  * Returns the setting when reading; null when setting or for an unknown key.
@@ -775,6 +813,7 @@ function application_prop($key, $value) {}
 
 /**
  * Shows a message box; flags are the message-box style bits: buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel), icon (0x10 error, 0x20 question, 0x30 warning, 0x40 information), default button (0x100 second, 0x200 third).
+ *
  * Returns the button chosen (1-7).
  *
  * @param string $text
@@ -786,6 +825,7 @@ function application_messagebox($text, $caption, $flags) {}
 
 /**
  * Shows the message dialog centred on the screen. Type: 0 warning, 1 error, 2 information, 3 confirmation, 4 none.
+ *
  * Buttons: 0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel; any other code shows no button.
  * Returns the button chosen (1-7), 0 when closed without a button.
  *
@@ -814,6 +854,7 @@ function gui_message($text) {}
 
 /**
  * Shows a confirmation box with Yes and No buttons.
+ *
  * Returns true when Yes was chosen.
  *
  * @param string $text
@@ -833,6 +874,7 @@ function gui_safeMessage($text) {}
 
 /**
  * Creates an empty memory stream.
+ *
  * Returns its handle.
  *
  * @return int
@@ -841,6 +883,7 @@ function tstream_create() {}
 
 /**
  * Creates an empty memory stream, as tstream_create() does.
+ *
  * Returns its handle.
  *
  * @return int
@@ -849,6 +892,7 @@ function tmstream_create() {}
 
 /**
  * Opens or creates a file stream. Mode: 0xFFFF create (or replace), 0 read, 1 write, 2 read and write; a share mode (0x10, 0x20, 0x30, 0x40) may be added.
+ *
  * Returns the stream's handle; null when the file could not be opened or created.
  *
  * @param string $file
@@ -859,6 +903,7 @@ function tfilestream_create($file, $mode) {}
 
 /**
  * Reads up to count bytes from the current position.
+ *
  * Returns ["b" => the bytes read, "r" => their number].
  *
  * @param int $stream
@@ -869,6 +914,7 @@ function tstream_read($stream, $count) {}
 
 /**
  * Reads up to count bytes from the current position.
+ *
  * Returns the bytes read.
  *
  * @param int $stream
@@ -879,6 +925,7 @@ function tstream_read_buffer($stream, $count) {}
 
 /**
  * Writes the first count bytes of buffer at the current position.
+ *
  * Returns the number of bytes written.
  *
  * @param int $stream
@@ -890,6 +937,7 @@ function tstream_write($stream, $buffer, $count) {}
 
 /**
  * Writes the first count bytes of buffer at the current position.
+ *
  * Errors: A short write fails the call (null).
  *
  * @param int $stream
@@ -901,6 +949,7 @@ function tstream_write_buffer($stream, $buffer, $count) {}
 
 /**
  * Moves the position: origin 0 from the beginning, 1 from the current position, 2 from the end.
+ *
  * Returns the new position.
  *
  * @param int $stream
@@ -973,6 +1022,7 @@ function tstream_readstr($stream) {}
 
 /**
  * Replaces the memory stream's contents with the file's.
+ *
  * Errors: A file that cannot be read fails the call (null).
  *
  * @param int $stream
@@ -1019,6 +1069,7 @@ function tstream_write_component($stream, $component) {}
 
 /**
  * Reads a component in the binary form into the component; with null a component of the class the stream names is created.
+ *
  * Returns the handle of the component read.
  *
  * @param int $stream
@@ -1039,6 +1090,7 @@ function tstream_write_component_res($stream, $name, $component) {}
 
 /**
  * Skips the resource header and reads the component as tstream_read_component() does.
+ *
  * Returns the handle of the component read.
  *
  * @param int $stream
@@ -1049,6 +1101,7 @@ function tstream_read_component_res($stream, $component) {}
 
 /**
  * Converts a component's text form (as a designer saves it) from the input stream into the binary form with a resource header, appended to the output memory stream.
+ *
  * Returns true; false when the text could not be converted.
  *
  * @param int $input
@@ -1068,6 +1121,7 @@ function object_resource2text($input, $output) {}
 
 /**
  * The component with its published properties and owned components in the text component form.
+ *
  * Returns "" when writing fails.
  *
  * @param int $component
@@ -1077,6 +1131,7 @@ function gui_writeStr($component) {}
 
 /**
  * Reads a text component form into the component: its properties are set and the components the text declares are created. With 0 a new component of the class the text names is created, without owner.
+ *
  * Errors: A text that cannot be read shows a message box with the error.
  *
  * @param int $component
@@ -1114,6 +1169,7 @@ function tstrings_clear($list) {}
 
 /**
  * Replaces the lines by the file's lines.
+ *
  * Errors: A file that cannot be read ends the call with null, the lines unchanged.
  *
  * @param int $list
@@ -1124,6 +1180,7 @@ function tstrings_loadfile($list, $file) {}
 
 /**
  * Replaces the line at index (from 0).
+ *
  * Errors: An index out of range ends the call with null.
  *
  * @param int $list
@@ -1135,6 +1192,7 @@ function tstrings_setline($list, $index, $text) {}
 
 /**
  * With index null: reads the selected index of a list box or combo box. Otherwise selects that index; other controls are left alone.
+ *
  * Returns the selected index when reading (-1 when nothing is selected); null for other objects or when setting.
  *
  * @param int $control
@@ -1210,6 +1268,7 @@ function control_helpkeyword($control, $value) {}
 
 /**
  * Reads or sets the control's text: an edit's text; a list or combo box's items, each line followed by "\r\n"; else the caption (buttons, labels, panels, menu items, list items, any object with a Caption).
+ *
  * Returns null for an object without text.
  *
  * @param int $control
@@ -1302,6 +1361,7 @@ function control_focused($control) {}
 
 /**
  * True when the windowed control (not a form) has the keyboard focus.
+ *
  * Returns null for a form, an object without a window or 0.
  *
  * @param int $control
@@ -1327,6 +1387,7 @@ function gui_setFocus($control) {}
 
 /**
  * Sums the left edges of the control and its parents up to (not including) relative; with relative null, up to and including the top-level window (a screen position).
+ *
  * Returns null when relative is neither null nor one of the control's parents.
  *
  * @param int $control
@@ -1390,6 +1451,7 @@ function gui_setscrollpos($control, $bar, $position, $redraw) {}
 
 /**
  * For the extended list box: the font of the item at index, created on first request as a copy of the list's font; change it to style that item.
+ *
  * Returns the font's handle; 0 when index is negative or not below the item count, and null for other objects.
  *
  * @param int $list
@@ -1430,6 +1492,7 @@ function gui_listGetColor($list, $index) {}
 
 /**
  * With page null: reads the active page. Otherwise makes that sheet the active page. Errors are ignored.
+ *
  * Returns the active page's handle (0 when none) when reading.
  *
  * @param int $pageControl
@@ -1457,6 +1520,7 @@ function pagecontrol_pages($pageControl, $index) {}
 
 /**
  * With page control 0: reads the sheet's page control. Otherwise makes it the sheet's page control; null takes the sheet out of its page control.
+ *
  * Returns the page control's handle (0 when none) when reading.
  *
  * @param int $sheet
@@ -1517,6 +1581,7 @@ function cursor_pos_y() {}
 
 /**
  * Shows the dialog and, where it is modal, waits for it.
+ *
  * Returns true when the user confirmed.
  *
  * @param int $dialog
@@ -1526,6 +1591,7 @@ function dialog_execute($dialog) {}
 
 /**
  * For an open or save dialog: the chosen file names, each followed by "\r\n".
+ *
  * Returns null for other objects.
  *
  * @param int $dialog
@@ -1545,6 +1611,7 @@ function dialog_close($dialog) {}
 
 /**
  * Blocks the calling thread for that time without processing messages (on the main thread the windows freeze meanwhile).
+ *
  * A string that is not a number waits 0 ms.
  *
  * @param int $milliseconds
@@ -1578,6 +1645,7 @@ function wtime_str($date) {}
 
 /**
  * Parses a date, a time, or a date followed by a time, in the user's formats.
+ *
  * Returns the date value; null when the text is not a date or time.
  *
  * @param string $text
@@ -1587,6 +1655,7 @@ function str_datetime($text) {}
 
 /**
  * The same parsing as str_datetime().
+ *
  * Returns the date value; null when the text is not a date or time.
  *
  * @param string $text
@@ -1631,6 +1700,7 @@ function bitmap_empty($graphic) {}
 
 /**
  * Loads a picture file (any format known by its extension), sizes the bitmap to it and draws it in, marking the bitmap transparent.
+ *
  * Errors: Load errors are ignored: the bitmap then stays as it was, but transparent.
  *
  * @param string $file
@@ -1660,6 +1730,7 @@ function novisual_clear($placeholder) {}
 
 /**
  * Opens the executable at path as the current payload; later entry functions act on it until exemod_finish().
+ *
  * Errors: A file that cannot be opened fails the call (null).
  *
  * @param string $path
@@ -1685,6 +1756,7 @@ function exemod_addstr($name, $data) {}
 
 /**
  * Adds the entry name with the contents of the file.
+ *
  * Errors: A file that cannot be read fails the call (null).
  *
  * @param string $name
@@ -1756,6 +1828,7 @@ function exemod_saveexe($path) {}
 
 /**
  * Creates a suspended script thread with the calling thread's functions, classes and constants; waits first while as many threads run as thread_max() allows.
+ *
  * Bind its OnExecute event (event_set()), then start it with gui_threadResume(). Returns its handle.
  *
  * @return int
@@ -1788,6 +1861,7 @@ function gui_threadTerminate($thread) {}
 
 /**
  * With the thread alone: reads its priority. With a priority: sets it (0 idle, 1 lowest, 2 lower, 3 normal, 4 higher, 5 highest, 6 time-critical).
+ *
  * Returns the priority when reading; null when setting.
  *
  * @param int $thread
@@ -1806,6 +1880,7 @@ function gui_threadFree($thread) {}
 
 /**
  * Calls function($thread, $data) on the main thread while the calling thread waits; on the main thread it runs at once.
+ *
  * Errors: Errors in the function are swallowed.
  *
  * @param int $thread
@@ -1827,6 +1902,7 @@ function gui_threadSync($thread, $function, $data) {}
 
 /**
  * With two arguments: reads the thread's data value name ("" when missing). With three: stores the value's string form.
+ *
  * Returns the value when reading; null when storing.
  *
  * @param int $thread
@@ -1847,6 +1923,7 @@ function gui_threadIsset($thread, $name) {}
 
 /**
  * Removes the name from the thread's data.
+ *
  * Returns true for a thread (also when the name was absent), false otherwise.
  *
  * @param int $thread
@@ -1901,6 +1978,7 @@ function thread_setMax($max) {}
 
 /**
  * Creates a critical section.
+ *
  * Returns its handle.
  *
  * @return int
@@ -1935,6 +2013,7 @@ function gui_criticalDestroy($section) {}
 
 /**
  * With a value: stores its string form as the text shared by all threads. With null: reads it.
+ *
  * Returns the shared text when reading; null when storing.
  *
  * @param mixed $value
@@ -1944,6 +2023,7 @@ function threads_vars($value) {}
 
 /**
  * With code: stores the code text under the name for every thread (replacing an earlier one). With null: reads it.
+ *
  * Returns the stored text when reading (null for a name not stored); null when storing.
  *
  * @param string $name
@@ -1954,6 +2034,7 @@ function thread_var($name, $code) {}
 
 /**
  * Evaluates the code stored by thread_var() under the name in the calling thread's engine (a leading `<?` is dropped); a name not stored does nothing.
+ *
  * Errors: The name must be a string or null; another kind is refused with "Wrong parameter type".
  *
  * @param string $name
@@ -2118,6 +2199,7 @@ function thread_priority($thread, $priority) {}
 
 /**
  * Creates an empty bitmap.
+ *
  * Returns its handle as a decimal string.
  *
  * @return string
@@ -2126,6 +2208,7 @@ function tbitmap_create() {}
 
 /**
  * Creates an empty icon.
+ *
  * Returns its handle.
  *
  * @return int
@@ -2134,6 +2217,7 @@ function ticon_create() {}
 
 /**
  * Loads the file into the picture; the extension picks the kind of graphic.
+ *
  * Errors: A missing or unreadable file fails the call (null).
  *
  * @param int $picture
@@ -2171,6 +2255,7 @@ function picture_savestream($graphic, $stream) {}
 
 /**
  * Decodes data as an image of the type "png", "jpeg", "jpg", "gif", "ico" or "bmp" (any letter case) and puts it into the picture.
+ *
  * An unknown type changes nothing.
  *
  * @param int $picture
@@ -2182,6 +2267,7 @@ function picture_loadstr($picture, $data, $type) {}
 
 /**
  * The target (a picture or graphic, or the clipboard object of clipboard_get()) takes a copy of the source picture's graphic.
+ *
  * Errors: A source that is not a picture fails the call (null); bitmap_assign() takes the clipboard's picture.
  *
  * @param int $target
@@ -2209,6 +2295,7 @@ function picture_clear($picture) {}
 
 /**
  * Creates a bitmap of the picture's size with the picture drawn in.
+ *
  * Returns the new bitmap's handle.
  *
  * @param int $picture
@@ -2305,6 +2392,7 @@ function icon_savefile($icon, $file) {}
 
 /**
  * Makes the bitmap the icon's image; pixels of the bitmap's bottom-left colour become transparent.
+ *
  * Errors: An empty bitmap fails the call (null).
  *
  * @param int $icon
@@ -2332,6 +2420,7 @@ function icon_empty($graphic) {}
 
 /**
  * Loads a picture file and draws it into the bitmap with a margin of border pixels on each side; the bitmap is sized to fit and marked transparent.
+ *
  * Errors: Errors are swallowed: a missing file leaves the bitmap unchanged except for its transparent flag.
  *
  * @param string $file
@@ -2343,6 +2432,7 @@ function convert_file_to_bmp_border($file, $bitmap, $border) {}
 
 /**
  * Captures the block of the screen at (x, y) of that size.
+ *
  * Returns the capture as BMP data.
  *
  * @param int $x
@@ -2355,6 +2445,7 @@ function ds_imagegrabscreen($x, $y, $width, $height) {}
 
 /**
  * Converts BMP data to JPEG: format 0 8-bit, 1 (and others) 24-bit; quality 1 to 100.
+ *
  * Returns the JPEG data.
  *
  * @param string $data
@@ -2388,6 +2479,7 @@ function imagelist_add_masked($list, $image, $color) {}
 
 /**
  * Adds a bitmap of any size: one of another size is centred (cut evenly when larger) on a background of the colour, its white pixels letting the background through.
+ *
  * Returns true; false when adding failed.
  *
  * @param int $list
@@ -2410,6 +2502,7 @@ function imagelist_insert($list, $index, $image, $mask) {}
 
 /**
  * Inserts the bitmap with the colour as its transparent colour before index.
+ *
  * Errors: All four arguments must be strings (numbers written as strings) or null; integers are refused with "Wrong parameter type".
  *
  * @param string $list
@@ -2457,6 +2550,7 @@ function imagelist_count($list) {}
 
 /**
  * Draws the image at index into the bitmap.
+ *
  * Returns true on success, false otherwise.
  *
  * @param int $list
@@ -2479,6 +2573,7 @@ function imagelist_set_images($control, $list) {}
 
 /**
  * The canvas of a form, a paint box or an image control (an empty image gets a bitmap of its size).
+ *
  * Returns false for any other object.
  *
  * @param int $object
@@ -2488,6 +2583,7 @@ function component_canvas($object) {}
 
 /**
  * Creates a control canvas, which draws on the control given by canvas_control().
+ *
  * Returns its handle.
  *
  * @return int
@@ -2496,6 +2592,7 @@ function control_canvas() {}
 
 /**
  * With a control: the control canvas draws on it from now on. With null: reads it.
+ *
  * Returns the control's handle when reading (0 when none); null when setting.
  *
  * @param int $canvas
@@ -2603,6 +2700,7 @@ function canvas_textheight($canvas, $text) {}
 
 /**
  * With a colour: sets the pixel. With null: reads it.
+ *
  * Returns the pixel's colour when reading; null when setting.
  *
  * @param int $canvas
@@ -2678,6 +2776,7 @@ function canvas_unlock($canvas) {}
 
 /**
  * Reads (null) or moves the start of the selection of a text box or code editor.
+ *
  * Returns the offset when reading.
  *
  * @param int $editor
@@ -2688,6 +2787,7 @@ function edit_selstart($editor, $value) {}
 
 /**
  * Reads (null) or sets the length of the selection in characters.
+ *
  * Returns the length when reading.
  *
  * @param int $editor
@@ -2698,6 +2798,7 @@ function edit_sellength($editor, $value) {}
 
 /**
  * Reads (null) or replaces the selected text; with nothing selected the value is inserted at the caret.
+ *
  * Returns the selected text when reading.
  *
  * @param int $editor
@@ -2764,6 +2865,7 @@ function edit_redo($editor) {}
 
 /**
  * Reads (null) or moves the code editor's caret column (from 1).
+ *
  * Returns the column when reading.
  *
  * @param int $editor
@@ -2774,6 +2876,7 @@ function synedit_caret_x($editor, $value) {}
 
 /**
  * Reads (null) or moves the code editor's caret line (from 1).
+ *
  * Returns the line when reading.
  *
  * @param int $editor
@@ -2784,6 +2887,7 @@ function synedit_caret_y($editor, $value) {}
 
 /**
  * Reads (null) or sets the code editor's selection start as an offset in the whole text.
+ *
  * Returns the offset when reading.
  *
  * @param int $editor
@@ -2794,6 +2898,7 @@ function synedit_selstart($editor, $value) {}
 
 /**
  * Reads (null) or sets the code editor's selection end as an offset in the whole text.
+ *
  * Returns the offset when reading.
  *
  * @param int $editor
@@ -2804,6 +2909,7 @@ function synedit_selend($editor, $value) {}
 
 /**
  * Reads (null) or replaces the text of the caret's line.
+ *
  * Returns the line's text when reading.
  *
  * @param int $editor
@@ -2823,6 +2929,7 @@ function synedit_highlight($editor, $highlighter) {}
 
 /**
  * With an editor: attaches the completion list to that code editor. With null: reads it.
+ *
  * Returns the attached editor's handle when reading.
  *
  * @param int $completion
@@ -2893,6 +3000,7 @@ function rich_savetofile($rich, $file) {}
 
 /**
  * Reads (null) or replaces the contents as rich text (or plain text).
+ *
  * Returns the contents when reading.
  *
  * @param int $rich
@@ -2903,6 +3011,7 @@ function rich_text($rich, $value) {}
 
 /**
  * Reads (null) or sets one attribute of the selection's character format (the typing format when nothing is selected): "name", "size", "color", "charset", "bold", "italic", "underline", "strikeout" (any letter case).
+ *
  * The style attributes are set by true and cleared by any other value. Returns the attribute when reading; null for an unknown attribute.
  *
  * @param int $rich
@@ -2933,6 +3042,7 @@ function collection_item($collection, $index) {}
 
 /**
  * Appends a new item.
+ *
  * Returns its handle.
  *
  * @param int $collection
@@ -2942,6 +3052,7 @@ function collection_add($collection) {}
 
 /**
  * Inserts a new item at index (0 to the count).
+ *
  * Returns its handle.
  *
  * @param int $collection
@@ -2952,6 +3063,7 @@ function collection_insert($collection, $index) {}
 
 /**
  * Removes and frees the item at index.
+ *
  * Returns true when deleted; false for an index outside the collection or an object that is not a collection.
  *
  * @param int $collection
@@ -2962,6 +3074,7 @@ function collection_delete($collection, $index) {}
 
 /**
  * Removes and frees all items.
+ *
  * Returns true; false for an object that is not a collection.
  *
  * @param int $collection
@@ -2971,6 +3084,7 @@ function collection_clear($collection) {}
 
 /**
  * The item's position in its collection; with an index, moves it there first.
+ *
  * Returns -1 for an object that is not a collection item.
  *
  * @param int $item
@@ -2991,6 +3105,7 @@ function collection_of($item) {}
 
 /**
  * Creates a registry object on the current user's root.
+ *
  * Returns its handle.
  *
  * @return int
@@ -2999,7 +3114,8 @@ function registry_create() {}
 
 /**
  * Performs one command on the registry object. Keys are paths relative to the open key (from the root when they begin with "\"); names are values of the open key ("" the default value); key and value names ignore case.
- * Keys: "createkey" key, "openkey" key, canCreate, "openkeyreadonly" key, "closekey", "deletekey" key, "keyexists" key, "hassubkeys", "currentkey", "currentpath" (true on success where a result is given).
+ *
+ * Keys: "createkey" key, "openkey" key, canCreate, "openkeyreadonly" key, "deletekey" key (true on success); "keyexists" key, "hassubkeys" (bool); "closekey"; "currentkey" (the open key's handle, 0 when none), "currentpath" (its path).
  * Values: "deletevalue", "valueexists", "getdatasize" (-1 when missing), "readstring" ("" when missing), "readinteger", "readbool", "readfloat", "readdate", "readcurrency" name; "writestring", "writeinteger", "writebool", "writefloat", "writedate", "writecurrency" name, value.
  * Hives: "loadkey", "savekey", "restorekey" key, file; "unloadkey" key. Settings: "rootkey" root (0x80000000 classes root, 0x80000001 current user, 0x80000002 local machine, 0x80000003 users), "access" mask, "lazywrite" flag.
  * operand3 is read by no command. An unknown command does nothing and returns null.
@@ -3048,6 +3164,7 @@ function clipboard_getFiles() {}
 
 /**
  * With a type ("png", "jpeg", "jpg", "gif", "ico", "bmp"): decodes data as an image of that type and puts the picture on the clipboard.
+ *
  * With one argument or a null type: data is the handle of a picture or graphic, which is put on the clipboard.
  *
  * @param mixed $data
@@ -3074,6 +3191,7 @@ function receiver_handle() {}
 
 /**
  * Sends the text (up to its first zero byte) to the receiving window of another program and waits until its Receiver::event() has run (or the window is gone).
+ *
  * A number that is not a receiving window gets nothing; no error is reported.
  *
  * @param int $window
@@ -3084,6 +3202,7 @@ function receiver_send($window, $text) {}
 
 /**
  * Registers a system-wide hot key: modifiers 1 Alt, 2 Ctrl, 4 Shift, 8 Super (added); key a virtual-key number (letters, digits, F1-F24, keypad, editing and arrow keys ...).
+ *
  * A press calls HotKey::event($modifiers, $key). A combination another program holds is not registered and nothing is reported.
  *
  * @param int $id
@@ -3097,6 +3216,7 @@ function reg_hot_key($id, $modifiers, $key) {}
 
 /**
  * Shows a notification with the title (up to 63 characters) and text (up to 255); icon type 0 none, 1 information, 2 warning, 3 error, 4 the tray icon's own; timeout in seconds.
+ *
  * A new tip of the same tray icon closes the one shown before.
  * Returns true when shown; false when no notification service runs.
  *
@@ -3111,6 +3231,7 @@ function trayicon_balloontip($trayIcon, $title, $text, $iconType, $timeout) {}
 
 /**
  * Closes the tray icon's notification.
+ *
  * Returns true when the service accepted the request.
  *
  * @param int $trayIcon
@@ -3122,6 +3243,7 @@ function trayicon_hideballoontip($trayIcon) {}
 
 /**
  * Replaces all nodes by the tree the text describes (leading TABs or blanks give each line's level).
+ *
  * Errors: A line two or more levels deeper than the line before stops the load with "Invalid level"; nodes loaded before it stay.
  *
  * @param int $tree
@@ -3165,6 +3287,7 @@ function tree_absindex($node) {}
 
 /**
  * Selects the node at that position in the whole tree.
+ *
  * Returns true when there is such a node, false otherwise (the selection unchanged).
  *
  * @param int $tree
@@ -3201,6 +3324,7 @@ function tree_nodeat($tree, $x, $y) {}
 
 /**
  * A command on the tree's nodes (the tree, its Items or any of its nodes stand for them); node null is the top level.
+ *
  * "add", "addfirst": a new node with the text argument as the last or first sibling of node; "addchild", "addchildfirst": as node's last or first child; "insert": before node. Each returns the new node's handle.
  * "delete" node, "deletechildren" of node, "clear", "beginupdate", "endupdate"; "count": node's (or the top level's) number of children; "child": the handle of the child at index argument (null outside).
  * "edit": starts editing node's text in place (true when started); "endedit": ends it, cancelling when argument is true; "moveto": moves the node given as argument below node (null: to the top level).
@@ -3247,6 +3371,7 @@ function grid_row($grid, $value) {}
 
 /**
  * Reads or sets the cells of a row, one line a cell from the first column.
+ *
  * Returns the row's texts, each line ended by "\r\n", when reading.
  *
  * @param int $grid
@@ -3258,6 +3383,7 @@ function grid_rows($grid, $index, $text) {}
 
 /**
  * Reads or sets the cells of a column, one line a cell from the first row.
+ *
  * Returns the column's texts, each line ended by "\r\n", when reading.
  *
  * @param int $grid
@@ -3289,6 +3415,7 @@ function grid_rowheight($grid, $index, $height) {}
 
 /**
  * The cell under the client point (x, y).
+ *
  * Returns ["x" => column, "y" => row]; -1 for each when the point is outside the cells.
  *
  * @param int $grid
@@ -3300,6 +3427,7 @@ function grid_mousecoord($grid, $x, $y) {}
 
 /**
  * The cell under the client point (x, y).
+ *
  * Returns ["col" => column, "row" => row].
  *
  * @param int $grid
@@ -3313,6 +3441,7 @@ function grid_mousetocell($grid, $x, $y) {}
 
 /**
  * A command on a list view's Items: "add" (a new item), "additem" (the item operand1, or a new one for null, at index operand2; -1 appends), "insert" (a new item at index operand1), each returning the item's handle.
+ *
  * "delete" index, "clear", "beginupdate", "endupdate" (they nest); "indexof" item (-1 when not there); "count"; "get" index (the item's handle); "itemat" x, y (the handle of the item at that client point, null when none).
  * "selected": the indexes of the selected items, each followed by a comma ("0,2,5,"), or null when none is selected.
  * A null Items does nothing; an unknown command returns null.
@@ -3336,6 +3465,7 @@ function listitem_command($item, $command) {}
 
 /**
  * Reads (null) or sets one property of the list item: "caption", "checked", "focused", "selected" (read only), "index" (read only), "imageindex", "stateindex", "indent", "subitems" (the further columns' texts, one a line).
+ *
  * The name ignores case; "get_" and "set_" prefixes are allowed. Returns the property when reading.
  *
  * @param int $item
@@ -3357,6 +3487,7 @@ function listitems_selected($items, $index, $selected) {}
 
 /**
  * Reads (null) or sets whether the line at index of a multi-select list box is selected.
+ *
  * Returns the state when reading.
  *
  * @param int $listBox
@@ -3460,6 +3591,7 @@ function popup_item_count($menu) {}
 
 /**
  * The first direct item of the menu (or item) whose caption equals caption, ignoring case and the "&" marks.
+ *
  * Returns its handle; 0 when none; null for another object.
  *
  * @param int $menu
@@ -3538,6 +3670,7 @@ function text_to_shortcut($text) {}
 
 /**
  * Drives the application's menu styler: "add" styles the whole menu and its items, "additem" the item and its sub-items (value not read, but must not be null).
+ *
  * "menucolor", "guttercolor", "selectedcolor", "minheight" (20 at least), "minwidth": set with a value, read with null.
  * Returns the setting when reading; null otherwise.
  *
@@ -3552,6 +3685,7 @@ function stylemenu_command($menu, $command, $value) {}
 
 /**
  * Finds a top-level window whose class (part of WM_CLASS; the host's windows are "quorvale") and title (the caption alone matches "Caption — Application") are equal to those given; an empty class or title matches nothing.
+ *
  * Returns the window id; 0 when none.
  *
  * @param string $class
@@ -3562,6 +3696,7 @@ function find_window($class, $title) {}
 
 /**
  * Shows, hides, minimises (2, 6, 7, 11), maximises (3) or restores (1, 9) a window; 0 hides, other commands show. Other programs' windows get the window manager's requests.
+ *
  * Returns true when the window was visible before.
  *
  * @param int $window
@@ -3580,6 +3715,7 @@ function lockwindowupdate($window) {}
 
 /**
  * Sends a message to a host window and waits for it: WM_ENABLE, WM_SETREDRAW, WM_SETTEXT, WM_GETTEXTLENGTH, WM_CLOSE, WM_SHOWWINDOW, BM_GETCHECK, BM_SETCHECK, BM_CLICK, WM_KEYDOWN, WM_KEYUP, WM_CHAR.
+ *
  * WM_CLOSE to another program's window asks it to close. Returns the message result; 0 for other messages.
  *
  * @param int $window
@@ -3592,6 +3728,7 @@ function sendmessage($window, $message, $wparam, $lparam) {}
 
 /**
  * Delivers one of the messages sendmessage() handles straight to the control, without a window.
+ *
  * Returns the message result.
  *
  * @param int $control
@@ -3612,6 +3749,7 @@ function __get_handle($control) {}
 
 /**
  * The screen position of the window's client origin.
+ *
  * Returns ["x" => x, "y" => y].
  *
  * @param int $window
@@ -3621,6 +3759,7 @@ function clienttoscreen($window) {}
 
 /**
  * The same as clienttoscreen(): the screen position of the window's client origin.
+ *
  * Returns ["x" => x, "y" => y].
  *
  * @param int $window
@@ -3685,6 +3824,7 @@ function mouse_event($flags, $dx, $dy, $data, $extra) {}
 
 /**
  * Moves the mouse pointer to the screen position.
+ *
  * Returns true on success.
  *
  * @param int $x
@@ -3695,6 +3835,7 @@ function setcursorpos($x, $y) {}
 
 /**
  * Sets the mouse pointer shape now by the toolkit's cursor number (0 default, -11 hourglass, -21 pointing hand ...).
+ *
  * Returns the previous cursor number.
  *
  * @param int $cursor
@@ -3704,6 +3845,7 @@ function setcursor($cursor) {}
 
 /**
  * Moves the text cursor of the focused edit, memo or rich edit to the character at that client point.
+ *
  * Returns false for other windows.
  *
  * @param int $x
@@ -3724,6 +3866,7 @@ function getsystemmetrics($index) {}
 
 /**
  * Runs an executable file (or a program on PATH) with the parameters in the folder, without waiting; anything else is opened with the desktop's handler ("", "open", "edit", "explore") or printed ("print").
+ *
  * Failures are not reported; window and show are not used.
  *
  * @param int $window
@@ -3773,6 +3916,7 @@ function exists_task($name) {}
 
 /**
  * Shows a folder dialog with the caption, starting at root.
+ *
  * Returns the chosen folder; null when cancelled.
  *
  * @param string $caption
@@ -3783,6 +3927,7 @@ function select_directory($caption, $root) {}
 
 /**
  * Makes the folder the current folder of the process and the calling script.
+ *
  * Returns true on success.
  *
  * @param string $directory
@@ -3799,6 +3944,7 @@ function win_tempdir() {}
 
 /**
  * A special folder by number, ending with "/": 0 desktop, 5 documents, 26 application data (~/.config), 28 local application data (~/.local/share), 35 common application data, 40 home ...
+ *
  * Returns "" for unknown numbers.
  *
  * @param int $folder
@@ -3816,6 +3962,7 @@ function param_str($index) {}
 
 /**
  * Adds the fonts of the file to this program's fonts.
+ *
  * Returns the number of font families added (0 on failure).
  *
  * @param string $file
@@ -3825,6 +3972,7 @@ function win_addfont($file) {}
 
 /**
  * Removes fonts added from the file.
+ *
  * Returns true on success.
  *
  * @param string $file
@@ -3843,6 +3991,7 @@ function win_set_privilege($privilege, $enable) {}
 
 /**
  * Through the login manager: 0 ends the login session, 1 and 8 power off, 2 restarts (4 and 0x10 change nothing); needs the shutdown privilege (win_set_privilege()).
+ *
  * Returns true when the request was accepted.
  *
  * @param int $flags
@@ -3862,6 +4011,7 @@ function win_sleep() {}
 
 /**
  * Creates a row of the named class with the caption as the last child of the parent row; with no parent it is a read-only category row at the end.
+ *
  * Returns the row's handle; 0 when it could not be created (such as an unknown class name).
  * Errors: The caption must be a string or null; another kind is refused with "Wrong parameter type".
  *
@@ -3875,6 +4025,7 @@ function vs_inspector_add($inspector, $parent, $class, $caption) {}
 
 /**
  * As vs_inspector_add(), but the row becomes the first child of the parent (and is owned by it).
+ *
  * Returns the row's handle; 0 on failure.
  *
  * @param int $inspector
@@ -3898,6 +4049,7 @@ function vs_inspector_additem($inspector, $parent, $item, $asLast) {}
 
 /**
  * With an index: selects the row at that absolute index (negative selects none). With null: reads it.
+ *
  * Returns the selected row's absolute index when reading.
  * Errors: An index past the last row fails the call (null).
  *
@@ -3917,6 +4069,7 @@ function vs_inspector_unfocus($inspector) {}
 
 /**
  * Creates a row of the named class with the caption as the last child of the given row.
+ *
  * Returns the row's handle; 0 on failure.
  *
  * @param int $item
@@ -3928,6 +4081,7 @@ function vs_item_add($item, $class, $caption) {}
 
 /**
  * Reads (null) or replaces the row's lines (the choices of a list row) by the lines of text.
+ *
  * Returns the lines, each ended by "\r\n", when reading.
  *
  * @param int $item
@@ -3938,6 +4092,7 @@ function vs_item_lines($item, $text) {}
 
 /**
  * Reads (null) or sets one attribute of the row's caption font, or of its value font when valueFont is true (true, 1 or "True"): "color", "name", "size", "charset", "style" (a set such as "[fsBold]").
+ *
  * Returns the attribute when reading; null for an unknown attribute.
  *
  * @param int $item
@@ -3958,6 +4113,7 @@ function categorybtns_categories($panel) {}
 
 /**
  * Appends a new category.
+ *
  * Returns its handle.
  *
  * @param int $categories
@@ -3967,6 +4123,7 @@ function btncatigories_add($categories) {}
 
 /**
  * Inserts a new category at index.
+ *
  * Returns its handle.
  *
  * @param int $categories
@@ -3977,6 +4134,7 @@ function btncatigories_insert($categories, $index) {}
 
 /**
  * Appends a new button to the category.
+ *
  * Returns the button's handle.
  *
  * @param int $category
@@ -4013,6 +4171,7 @@ function categorybtns_unselect($panel) {}
 
 /**
  * With a value: enables or disables the component (enabling clears the targets and starts watching the registered controls; its owner must be on a form). With null: reads it.
+ *
  * Returns true when enabled, when reading.
  *
  * @param int $sizeCtrl
@@ -4049,6 +4208,7 @@ function sizectrl_unregister_all($sizeCtrl) {}
 
 /**
  * Makes the control a target (it shows handles and is registered) and fires the target-change event; a hidden control, a form or null is not added.
+ *
  * Returns the target's position (the existing one for a target already there); -1 when not added; null after an error.
  *
  * @param int $sizeCtrl
@@ -4137,6 +4297,7 @@ function sizectrl_toback($sizeCtrl, $control) {}
 
 /**
  * Performs a command with the values of args (anything but an array is an empty list; flags are true or a number other than 0). A command given fewer values than it needs, or an unknown number, does nothing.
+ *
  * 1 reload, 2 back, 3 can go back (bool), 4 forward, 5 can go forward (bool), 6 show the developer tools, 7 close them, 8 hide the pop-up widget, 9 focus (args[0], default true), 10 reload ignoring the cache, 11 stop loading, 12 focus event (args[0] gained), 17 clear the history.
  * 13 key event (type 0 up / 1 down / 2 character, key code, modifiers, system flag, input-method flag); 14 mouse click (x, y, button 0 left / 1 middle / 2 right, button-up flag, click count); 16 scroll by (dx, dy).
  * 22 undo, 23 redo, 24 cut, 25 copy, 26 paste, 27 delete, 28 select all, 29 print, 30 show the page source.
@@ -4153,6 +4314,7 @@ function chromium_exec($browser, $command, $args) {}
 
 /**
  * 1: with value null reads the zoom level (0 is normal size), otherwise sets it. 2: with a non-null value, the page address. 3: with null, the page source. 4: with null, the page as plain text.
+ *
  * Other numbers, and the other value cases, do nothing and return null.
  *
  * @param int $browser
@@ -4357,6 +4519,7 @@ function enc_setvalue() {}
 
 /**
  * Docks the control into the dock site at the side, as a drop onto the site would; the site's dock manager places it.
+ *
  * Returns true when the control was docked.
  *
  * @param int $control
@@ -4368,6 +4531,7 @@ function control_manualdock($control, $site, $side) {}
 
 /**
  * Undocks the control into a floating window with that screen rectangle.
+ *
  * Returns true on success.
  *
  * @param int $control
@@ -4402,6 +4566,7 @@ function control_dockclientcount($site) {}
 
 /**
  * The handle of the docked control at index.
+ *
  * Errors: An index outside the docked clients fails the call (null).
  *
  * @param int $site
@@ -4428,6 +4593,7 @@ function control_floatstyle($control) {}
 
 /**
  * Creates a drag-dock object for the control, to hand back as the drag object of its OnStartDock event.
+ *
  * Returns the new object's handle.
  *
  * @param int $control
@@ -4437,6 +4603,7 @@ function control_dragobject($control) {}
 
 /**
  * Saves the site's docking layout to the file ("\" in the name taken as "/").
+ *
  * Errors: A site without a dock manager, or a file that cannot be written, fails the call (null).
  *
  * @param int $site
@@ -4447,6 +4614,7 @@ function control_docksave($site, $file) {}
 
 /**
  * Rebuilds the site's docking layout from a file written by control_docksave(); the controls are found by name among the components of the site's owner.
+ *
  * Errors: A missing file, a layout of an unknown version or a site without a dock manager fails the call (null).
  *
  * @param int $site

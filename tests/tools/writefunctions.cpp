@@ -347,6 +347,7 @@ int main(int argc, char** argv) {
     php += "\n// ---- " + s.title + "\n";
     for (const Function& f : s.functions) {
       php += "\n/**\n * " + docSafe(f.text.front()) + "\n";
+      if (f.text.size() > 1 || !f.errors.empty()) php += " *\n";
       for (size_t i = 1; i < f.text.size(); ++i) php += " * " + docSafe(f.text[i]) + "\n";
       for (const std::string& e : f.errors) php += " * Errors: " + docSafe(e) + "\n";
       php += " *\n";
