@@ -1482,9 +1482,11 @@ function gui_listSetColor($list, $index, $color) {}
 /**
  * The background colour of the item at index; clNone (0x1FFFFFFF) when none is set or the index is out of range.
  *
+ * Returns null for an object that is not an extended list box.
+ *
  * @param int $list
  * @param int $index
- * @return int
+ * @return int|null
  */
 function gui_listGetColor($list, $index) {}
 
