@@ -290,6 +290,8 @@ function qvpack_object_library(array $files)
     $out = [];
     foreach (qvpack_collect($dir) as $path) {
         if (substr($path, -4) !== '.php') continue;
+        // The editor stubs are never loaded at run time.
+        if (strpos(substr($path, strlen($dir) + 1), 'stubs/') === 0) continue;
         $bytes = file_get_contents($path);
         if ($bytes === false) throw new QvPackError("cannot read $path");
         $out[QVPACK_LIBRARY_KEY . '/' . substr($path, strlen($dir) + 1)] = $bytes;
