@@ -111,6 +111,16 @@ if command -v valgrind >/dev/null; then
   hi=$(total hs "$exe" -run "$scripts/perf_start.php") qi=$(total qs "$qt" start)
   row "  start to first paint (million instructions)" "$(awk -v a="$hi" 'BEGIN {printf "%.1f", a / 1e6}')" \
     "$(awk -v a="$qi" 'BEGIN {printf "%.1f", a / 1e6}')" "$(awk -v a="$hi" -v b="$qi" 'BEGIN {if (b > 0) printf "%.2f", a / b}')"
+  # The main thread alone: what the first paint waits for when helpers have cores of their own.
+  mainthread() {  # mainthread OUT COMMAND...: instructions of the process's first thread
+    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$work/$1.%p" "${@:2}" >/dev/null 2>&1
+    local f
+    f=$(ls -S "$work/$1".*-01 2>/dev/null | head -n 1)
+    [ -n "$f" ] && awk '/^(summary|totals):/ {print $2; exit}' "$f"
+  }
+  hm=$(mainthread hm "$exe" -run "$scripts/perf_start.php") qm=$(mainthread qm "$qt" start)
+  row "  the same, main thread only (million instructions)" "$(awk -v a="$hm" 'BEGIN {printf "%.1f", a / 1e6}')" \
+    "$(awk -v a="$qm" 'BEGIN {printf "%.1f", a / 1e6}')" "$(awk -v a="$hm" -v b="$qm" 'BEGIN {if (b > 0) printf "%.2f", a / b}')"
 fi
 
 # ---- resident memory at start -------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <iterator>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/kernel/classinfo.h"
@@ -11,7 +13,8 @@ namespace {
 
 struct Registry {
   std::recursive_mutex lock;
-  std::vector<const TClassInfo*> classes;  // registration order
+  std::vector<const TClassInfo*> classes;                     // registration order
+  std::unordered_map<std::string, const TClassInfo*> byName;  // the same, by lower-case name
   std::vector<std::pair<std::string, const TClassInfo*>> aliases;
   bool filled = false;
 };
@@ -21,10 +24,10 @@ Registry& reg() {
   return r;
 }
 
+// Registered names are unique (a second class of a name is refused), so one map finds them.
 const TClassInfo* registeredNamed(std::string_view name) {
-  for (const TClassInfo* c : reg().classes)
-    if (SameText(c->Name(), name)) return c;
-  return nullptr;
+  auto it = reg().byName.find(LowerAscii(name));
+  return it == reg().byName.end() ? nullptr : it->second;
 }
 
 // The host's registration order. Names of classes this build does not have are passed over.
@@ -187,12 +190,13 @@ const char* const kHostOrder[] = {
 // load: the tool bar's buttons.
 const char* const kToolkitUnitClasses[] = {"TToolButton"};
 
-// The host's extension of a standard class: a class bearing the standard name whose parent
-// bears it too; null when there is none.
-const TClassInfo* extendedClass(std::string_view name) {
+// The host's extensions of standard classes, by lower-case name: a class bearing the standard
+// name whose parent bears it too (the first such class of a name).
+std::unordered_map<std::string, const TClassInfo*> extendedClasses() {
+  std::unordered_map<std::string, const TClassInfo*> out;
   for (const TClassInfo* c : TClassInfo::All())
-    if (SameText(c->Name(), name) && c->Parent() && SameText(c->Parent()->Name(), name)) return c;
-  return nullptr;
+    if (c->Parent() && SameText(c->Parent()->Name(), c->Name())) out.emplace(LowerAscii(c->Name()), c);
+  return out;
 }
 
 }  // namespace
@@ -214,6 +218,7 @@ void registerClass(const TClassInfo* cls) {
     if (same == c) continue;
     if (same) throw ClassRegistryError("A class named " + c->Name() + " already exists");
     reg().classes.push_back(c);
+    reg().byName.emplace(LowerAscii(c->Name()), c);
   }
 }
 
@@ -223,6 +228,7 @@ void unregisterClass(const TClassInfo* cls) {
   for (auto it = v.begin(); it != v.end(); ++it)
     if (*it == cls) {
       v.erase(it);
+      reg().byName.erase(LowerAscii(cls->Name()));
       return;
     }
 }
@@ -255,10 +261,12 @@ void registerHostClasses() {
   std::lock_guard<std::recursive_mutex> g(reg().lock);
   if (reg().filled) return;
   reg().filled = true;
+  const auto extended = extendedClasses();
   for (const char* name : kHostOrder) {
     const TClassInfo* c = TClassInfo::Find(name);
     if (!c) continue;
-    if (const TClassInfo* ext = extendedClass(name)) {
+    auto ext_it = extended.find(LowerAscii(name));
+    if (const TClassInfo* ext = ext_it == extended.end() ? nullptr : ext_it->second) {
       // The host's control replaces the standard one under the standard name.
       registerClass(ext->Parent());
       unregisterClass(ext->Parent());

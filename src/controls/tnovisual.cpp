@@ -17,12 +17,15 @@ using C = TNoVisual;
 const ::qv::TClassInfo& TNoVisual::StaticClassInfo() {
   static const ::qv::TClassInfo ci(
       "__TNoVisual", &TCustomControl::StaticClassInfo(), ::qv::ComponentCtorOf<TNoVisual>(), nullptr,
-      PublishList({Prop<&C::IconName, &C::SetIconName>("__iconName", tiString()),
-                   Prop<&C::RealWidth, &C::SetRealWidth>("realWidth", tiInteger(), 26),
-                   Prop<&C::RealHeight, &C::SetRealHeight>("realHeight", tiInteger(), 26),
-                   Prop<&C::NoVisualCaption, &C::SetNoVisualCaption>("Caption", tiString()),
-                   Prop<&TControl::OnDblClick, &C::SetDblClick>("OnDblClick", MethodType("TNotifyEvent"))},
-                  "__iconName realWidth realHeight Caption Font Cursor Visible OnDblClick", &TWinControl::CatalogProp));
+      +[]() -> std::vector<TPropInfo> {
+        return PublishList({Prop<&C::IconName, &C::SetIconName>("__iconName", tiString()),
+                            Prop<&C::RealWidth, &C::SetRealWidth>("realWidth", tiInteger(), 26),
+                            Prop<&C::RealHeight, &C::SetRealHeight>("realHeight", tiInteger(), 26),
+                            Prop<&C::NoVisualCaption, &C::SetNoVisualCaption>("Caption", tiString()),
+                            Prop<&TControl::OnDblClick, &C::SetDblClick>("OnDblClick", MethodType("TNotifyEvent"))},
+                           "__iconName realWidth realHeight Caption Font Cursor Visible OnDblClick",
+                           &TWinControl::CatalogProp);
+      });
   return ci;
 }
 namespace {

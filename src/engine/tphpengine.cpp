@@ -93,7 +93,7 @@ void waitForPreload() {
 }
 }  // namespace
 
-void TPHPEngine::preload() {
+void TPHPEngine::preload(void (*then)()) {
   Preload& p = preloadState();
   {
     std::lock_guard<std::mutex> guard(p.lock);
@@ -102,13 +102,16 @@ void TPHPEngine::preload() {
   }
   std::string path = executableFolder() + "libphp.so";
   try {
-    std::thread([path] {
+    std::thread([path, then] {
       // The same flags as the start's own opening, which then finds it loaded.
       dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL | kOwnFirst);
-      Preload& p = preloadState();
-      std::lock_guard<std::mutex> guard(p.lock);
-      p.running = false;
-      p.done.notify_all();
+      {
+        Preload& p = preloadState();
+        std::lock_guard<std::mutex> guard(p.lock);
+        p.running = false;
+        p.done.notify_all();
+      }
+      if (then) then();
     }).detach();
   } catch (...) {
     std::lock_guard<std::mutex> guard(p.lock);

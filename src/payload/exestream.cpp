@@ -414,6 +414,29 @@ std::size_t TExeStream::find(std::string_view haystack, std::string_view needle,
   if (m > n - from) return npos;
   const char* h = haystack.data();
   std::size_t i = from;
+  // A punctuation byte of the needle (tags have two) is rare in code and text: the C library's
+  // memchr skips to each one many bytes at a time, and only there is the needle compared. When
+  // such stops come too often, the search goes on below from where it stopped.
+  auto punct = [](unsigned char c) {
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E);
+  };
+  std::size_t a = 0;
+  while (a < m && !punct(static_cast<unsigned char>(needle[a]))) ++a;
+  if (a < m && m >= 2) {
+    const char* p = h + i + a;
+    const char* const stop = h + (n - m + 1) + a;  // the anchor of the last place
+    std::size_t stops = 0;
+    while (p < stop) {
+      const void* q = std::memchr(p, needle[a], std::size_t(stop - p));
+      if (!q) return npos;
+      const char* at = static_cast<const char*>(q) - a;
+      if (std::memcmp(at, needle.data(), m) == 0) return std::size_t(at - h);
+      p = static_cast<const char*>(q) + 1;
+      if (++stops > 64 && stops * 32 > std::size_t(p - (h + from))) break;
+    }
+    if (p >= stop) return npos;
+    i = std::size_t(p - h) - a;  // every place before this one was looked at
+  }
 #if defined(__SSE2__)
   // Sixty-four places at a time: a place is looked at only when the needle's first and last
   // bytes both match there. Many such near misses hand over to the search below.

@@ -1,6 +1,7 @@
 #include "startup/entry.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QTimer>
 
@@ -79,8 +80,9 @@ int run(QApplication& app, int argc, char** argv, const std::vector<std::string>
   app.setApplicationName("Quorvale");
   app.setQuitOnLastWindowClosed(false);
   values::setDecimalSeparator(QLocale::system().decimalPoint().at(0).toLatin1());
-  // The engine library loads while the launcher and the forms are made.
-  TPHPEngine::preload();
+  // The engine library loads while the launcher and the forms are made; the same helper then
+  // reads the font database (thread-safe), which the first paint would otherwise wait for.
+  TPHPEngine::preload([] { QFontDatabase::families(); });
 
   // The launcher's creation: payload, folders, configuration.
   LaunchState& state = LaunchState::current();

@@ -42,9 +42,35 @@ TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, ComponentCtor
       componentCtor_(componentCtor),
       objectCtor_(objectCtor),
       ownProps_(std::move(ownProps)) {
+  Register();
+}
+
+TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, ComponentCtor componentCtor, ObjectCtor objectCtor,
+                       PropsMaker makeProps)
+    : name_(std::move(name)),
+      parent_(parent),
+      componentCtor_(componentCtor),
+      objectCtor_(objectCtor),
+      makeProps_(makeProps) {
+  Register();
+}
+
+void TClassInfo::Register() {
   isComponent_ = name_ == "TComponent" || (parent_ && parent_->IsComponentClass());
+  ClassTable& t = Table();
+  std::lock_guard<std::mutex> g(t.lock);
+  t.list.push_back(this);
+  t.byName.emplace(LowerAscii(name_), this);
+}
+
+void TClassInfo::BuildNow() const {
+  // One lock for every class: a class's build makes its parent's first, under the same lock.
+  static std::recursive_mutex lock;
+  std::lock_guard<std::recursive_mutex> g(lock);
+  if (built_.load(std::memory_order_relaxed)) return;
+  if (makeProps_) ownProps_ = makeProps_();
   if (parent_) {
-    allProps_ = parent_->allProps_;
+    allProps_ = parent_->Props();
     byName_ = parent_->byName_;
   }
   for (TPropInfo& p : ownProps_) {
@@ -60,10 +86,7 @@ TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, ComponentCtor
     }
     byName_[key] = &p;
   }
-  ClassTable& t = Table();
-  std::lock_guard<std::mutex> g(t.lock);
-  t.list.push_back(this);
-  t.byName.emplace(LowerAscii(name_), this);
+  built_.store(true, std::memory_order_release);
 }
 
 bool TClassInfo::InheritsFrom(const TClassInfo* other) const {
@@ -79,6 +102,7 @@ TComponent* TClassInfo::CreateComponent(TComponent* owner) const {
 TObject* TClassInfo::CreateObject() const { return objectCtor_ ? objectCtor_() : nullptr; }
 
 const TPropInfo* TClassInfo::FindProp(std::string_view name) const {
+  Build();
   auto it = byName_.find(LowerAscii(name));
   return it == byName_.end() ? nullptr : it->second;
 }

@@ -169,11 +169,13 @@ constexpr TClassInfo::ObjectCtor ObjectCtorOf() {
 
 }  // namespace qv
 
-// Defines Class::StaticClassInfo() and registers the class at start.
+// Defines Class::StaticClassInfo() and registers the class at start; its published list is
+// made the first time it is asked for.
 #define QV_DEFINE_CLASS(Class, Parent, ...)                                                              \
   const ::qv::TClassInfo& Class::StaticClassInfo() {                                                     \
-    static const ::qv::TClassInfo ci(#Class, &Parent::StaticClassInfo(), ::qv::ComponentCtorOf<Class>(), \
-                                     ::qv::ObjectCtorOf<Class>(), __VA_ARGS__);                          \
+    static const ::qv::TClassInfo ci(                                                                    \
+        #Class, &Parent::StaticClassInfo(), ::qv::ComponentCtorOf<Class>(), ::qv::ObjectCtorOf<Class>(), \
+        +[]() -> std::vector<::qv::TPropInfo> { return __VA_ARGS__; });                                  \
     return ci;                                                                                           \
   }                                                                                                      \
   namespace {                                                                                            \

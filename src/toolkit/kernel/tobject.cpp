@@ -18,7 +18,7 @@ std::mutex g_hookLock;
 }  // namespace
 
 const TClassInfo& TObject::StaticClassInfo() {
-  static const TClassInfo ci("TObject", nullptr, nullptr, nullptr, {});
+  static const TClassInfo ci("TObject", nullptr, nullptr, nullptr, std::vector<TPropInfo>{});
   return ci;
 }
 

@@ -1,4 +1,5 @@
-// Registers the code editor's window with the component layer's peer factory.
+// Registers the code editor's window with the component layer's peer factory: at start where it
+// is linked in, or when the executable opens it as a module (libquorvale_codeeditor.so).
 #include "components/codeeditor/qt/qtsyneditpeer.h"
 #include "toolkit/backend/widgetbackend.h"
 

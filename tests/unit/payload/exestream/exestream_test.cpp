@@ -338,6 +338,16 @@ TEST(ExeStreamFind, AgreesWithPlainSearch) {
     size_t from = rng() % (hay.size() + 1);
     ASSERT_EQ(TExeStream::find(hay, needle, from), hay.find(needle, from)) << hay << " / " << needle;
   }
+  // Needles with punctuation, in text thick and thin with it.
+  for (int round = 0; round < 2000; ++round) {
+    const char* bytes = round % 2 ? "a!#" : "abcdefghijklmnopqrstuvwxyz!";
+    const int kinds = round % 2 ? 3 : 27;
+    std::string hay(rng() % 3000, 'a'), needle(1 + rng() % 6, 'a');
+    for (char& c : hay) c = bytes[rng() % kinds];
+    for (char& c : needle) c = bytes[rng() % kinds];
+    size_t from = rng() % (hay.size() + 1);
+    ASSERT_EQ(TExeStream::find(hay, needle, from), hay.find(needle, from)) << hay << " / " << needle;
+  }
   // Long haystacks, and near misses at every place (first and last bytes match, the middle not).
   for (int round = 0; round < 200; ++round) {
     std::string hay(100 + rng() % 400, 'a'), needle(2 + rng() % 20, 'a');
