@@ -24,6 +24,10 @@ class WarmContext {
   // `body` once ready; `tookReady` tells), otherwise a new one.
   static std::thread Launch(const std::shared_ptr<const ThreadSnapshot>& snapshot, std::function<void()> body,
                             bool* tookReady = nullptr);
+  // Main thread, as a large unit of code begins compiling: whether a worker is kept ready,
+  // and then hands it the unit to compile at the same time (Binding::setCompileAhead).
+  static bool AheadWanted();
+  static void CompileAhead();
   // Ends the kept worker (the engine stops); on the main thread it serves workers meanwhile.
   static void Discard();
 
