@@ -1,7 +1,8 @@
 // A worker OS thread made ready before a script thread needs it: its engine context has its
 // request open and the main script's declarations replayed. The next script thread whose
 // declarations extend those takes it over, and its start only adds what was declared since,
-// instead of compiling the application's code while the script waits. One is kept at a time.
+// instead of compiling the application's code while the script waits. One is kept at a time;
+// large code the main thread loads meanwhile, it compiles on the other core at the same time.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,9 @@
 // A worker's own copies of the main script's declarations. The worker compiles each recorded
 // unit again in its own context (the compiler declares the top-level functions and, when
 // classes are imported, the classes it can bind early), then binds in the main thread's order
-// whatever the main thread declared at run time. Top-level code is never run.
+// whatever the main thread declared at run time. Top-level code is never run. A worker kept
+// ready may compile a unit ahead, while the main thread compiles it, and use that compile
+// once a snapshot holds the unit.
 #include "engine/binding/zendbinding.h"
 
 #include <functional>
