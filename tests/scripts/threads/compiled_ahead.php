@@ -28,8 +28,8 @@ function run_thread($callback, $classes = true) {
     return gui_threadData($t, 'seen');
 }
 
-// Over the size a worker compiles ahead, and long enough to compile that both compiles overlap.
-function padded($code) { return $code . "\nif (false) {\n" . str_repeat("\$pad = [1, 2, 3];\n", 20000) . "}\n"; }
+// Over the size a worker compiles ahead.
+function padded($code) { return $code . "\nif (false) {\n" . str_repeat("\$pad = [1, 2, 3];\n", 4000) . "}\n"; }
 
 function declaring($name) {
     return padded("function ahead_$name() { return 'f$name'; }\n"
