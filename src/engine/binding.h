@@ -109,6 +109,15 @@ class Binding {
   // later replayForThread of a snapshot that extends `s` only adds what is new. False when
   // nothing is pending.
   virtual bool prepareThread(const std::shared_ptr<const ThreadSnapshot>& s) = 0;
+  // Compiling ahead: when the main thread begins compiling a large unit of code and
+  // `wanted` answers true (a worker is kept ready), `compiling` is called on the main thread
+  // before the compile; a snapshot taken with threadSnapshotLike from there lets a worker
+  // compile that unit at the same time. Null handlers: never.
+  virtual void setCompileAhead(bool (*wanted)(), void (*compiling)()) = 0;
+  // On the main thread: the declarations now, with the import flags of `like`, and the unit
+  // being compiled (when called from `compiling`) for a worker to compile ahead.
+  virtual std::shared_ptr<const ThreadSnapshot> threadSnapshotLike(
+      const std::shared_ptr<const ThreadSnapshot>& like) = 0;
   // Whether `later` holds all of `earlier` with the same import flags (any thread).
   virtual bool threadSnapshotExtends(const std::shared_ptr<const ThreadSnapshot>& earlier,
                                      const std::shared_ptr<const ThreadSnapshot>& later) = 0;

@@ -113,6 +113,7 @@ void ThreadHost::Ensure() {
   q.wake = wakeMain;
   b->setMainThreadRunner(runOnMain, gLocal);
   b->setInterruptHandler(safePoint);
+  b->setCompileAhead(WarmContext::AheadWanted, WarmContext::CompileAhead);
   events::setThreadCall(threadCall);
   if (first) {
     routeErrors(*engine);

@@ -163,6 +163,28 @@ std::thread WarmContext::Launch(const std::shared_ptr<const ThreadSnapshot>& sna
   return std::move(w->thread);
 }
 
+bool WarmContext::AheadWanted() {
+  Kept& k = kept();
+  std::lock_guard<std::mutex> g(k.lock);
+  return k.ready != nullptr;
+}
+
+void WarmContext::CompileAhead() {
+  TPHPEngine* engine = TPHPEngine::instance();
+  if (!engine || !engine->active() || !engine->binding()->onMainThread()) return;
+  Binding* b = engine->binding();
+  Kept& k = kept();
+  std::lock_guard<std::mutex> g(k.lock);
+  if (!k.ready) return;
+  std::lock_guard<std::mutex> wg(k.ready->lock);
+  if (k.ready->body || k.ready->discard) return;
+  auto snapshot = b->threadSnapshotLike(k.ready->snapshot);
+  // The declarations so far, then the unit: the worker compiles it while the main thread does.
+  if (!b->threadSnapshotExtends(k.ready->snapshot, snapshot)) return;
+  k.ready->snapshot = std::move(snapshot);
+  k.ready->changed.notify_all();
+}
+
 void WarmContext::Discard() {
   std::vector<std::shared_ptr<Worker>> all;
   {

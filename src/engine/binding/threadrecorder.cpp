@@ -4,6 +4,8 @@
 // context's tables; they replay these in their own context (threadreplay.cpp).
 #include "engine/binding/zendbinding.h"
 
+#include <unistd.h>
+
 #include <string_view>
 #include <unordered_map>
 
@@ -14,6 +16,7 @@ extern "C" {
 namespace qv::zb {
 
 constinit __attribute__((tls_model("initial-exec"))) thread_local bool tMainThread = false;
+constinit __attribute__((tls_model("initial-exec"))) thread_local bool tQuietCompile = false;
 
 namespace {
 
@@ -25,6 +28,13 @@ std::vector<ThreadDecl> gDecls;
 // what every thread start compiles stays bounded by the distinct code the program has.
 std::unordered_multimap<size_t, const ThreadUnit*> gUnitIndex;
 uint64_t gRecording = 0;  // bumped whenever the record starts over
+
+// Compiling ahead: the host's handlers, and the unit the main thread is compiling.
+std::atomic<bool (*)()> gAheadWanted{nullptr};
+std::atomic<void (*)()> gAheadCompiling{nullptr};
+std::shared_ptr<const ThreadUnit> gAhead;  // main thread only
+// Smaller units compile in a worker in about the time a start takes anyway.
+constexpr size_t kAheadMinBytes = 64 * 1024;
 
 zend_op_array* (*gPrevCompileFile)(zend_file_handle*, int) = nullptr;
 zend_op_array* (*gPrevCompileString)(zend_string*, const char*, zend_compile_position) = nullptr;
@@ -43,6 +53,8 @@ bool declares(const TableSizes& before, const zend_op_array* op) {
   return after.functions != before.functions || after.classes != before.classes || op->num_dynamic_func_defs;
 }
 
+// Keeps the unit; the one offered to a worker ahead (gAhead) when it is the same code, so
+// that the worker finds its compile again.
 void keep(const zend_op_array* op, const char* data, size_t len, zend_compile_position pos, bool file) {
   std::string_view source(data, len), filename;
   if (op->filename) filename = std::string_view(ZSTR_VAL(op->filename), ZSTR_LEN(op->filename));
@@ -53,41 +65,92 @@ void keep(const zend_op_array* op, const char* data, size_t len, zend_compile_po
     const ThreadUnit* k = it->second;
     if (k->source == source && k->filename == filename && k->position == pos && k->file == file) return;
   }
-  auto u = std::make_shared<ThreadUnit>();
-  u->filename = std::string(filename);
-  u->source = std::string(source);
-  u->position = pos;
-  u->file = file;
+  std::shared_ptr<const ThreadUnit> u = gAhead;
+  if (!u || u->source != source || u->filename != filename || u->position != pos || u->file != file) {
+    auto made = std::make_shared<ThreadUnit>();
+    made->filename = std::string(filename);
+    made->source = std::string(source);
+    made->position = pos;
+    made->file = file;
+    u = std::move(made);
+  }
   gUnitIndex.emplace(hash, u.get());
   gUnits.push_back(std::move(u));
+}
+
+// Before a large unit compiles on the main thread: offers it to the worker kept ready.
+void offerAhead(const char* data, size_t len, zend_string* filename, zend_compile_position pos, bool file) {
+  auto compiling = gAheadCompiling.load();
+  if (len < kAheadMinBytes || !compiling) return;
+  auto u = std::make_shared<ThreadUnit>();
+  if (filename) u->filename = std::string(ZSTR_VAL(filename), ZSTR_LEN(filename));
+  u->source = std::string(data, len);
+  u->position = pos;
+  u->file = file;
+  gAhead = std::move(u);
+  compiling();
+}
+
+bool aheadWanted() {
+  auto wanted = gAheadWanted.load();
+  return wanted && wanted();
+}
+
+// A file is read before its compile only when it is there to read: a failing open then
+// reports once, from the compile.
+void offerFileAhead(zend_file_handle* handle) {
+  if (!aheadWanted()) return;
+  if (handle->type == ZEND_HANDLE_FILENAME) {
+    if (!handle->filename) return;
+    zend_string* resolved = zend_resolve_path(handle->filename);
+    if (!resolved) return;
+    bool there = ZSTR_VAL(resolved)[0] == '/' && access(ZSTR_VAL(resolved), R_OK) == 0;
+    zend_string_release(resolved);
+    if (!there || zend_stream_open(handle) != SUCCESS) return;
+  }
+  char* buf = nullptr;
+  size_t len = 0;
+  if (zend_stream_fixup(handle, &buf, &len) != SUCCESS || !buf) return;
+  // The name the compiler gives the code.
+  offerAhead(buf, len, handle->opened_path ? handle->opened_path : handle->filename, ZEND_COMPILE_POSITION_AT_SHEBANG,
+             true);
 }
 
 // The compile hooks run no C++ destructor across the engine's long jumps: a compile error
 // is caught here and passed on once nothing of ours is alive.
 zend_op_array* compileFile(zend_file_handle* handle, int type) {
   if (!tMainThread) return gPrevCompileFile(handle, type);
+  offerFileAhead(handle);
   TableSizes before = sizes();
   zend_op_array* op = nullptr;
   bool failed = false;
   zend_try { op = gPrevCompileFile(handle, type); }
   zend_catch { failed = true; }
   zend_end_try();
-  if (failed) zend_bailout();
-  if (op && handle->buf && declares(before, op))
+  if (!failed && op && handle->buf && declares(before, op))
     keep(op, handle->buf, handle->len, ZEND_COMPILE_POSITION_AT_SHEBANG, true);
+  gAhead.reset();
+  if (failed) zend_bailout();
   return op;
 }
 
 zend_op_array* compileString(zend_string* source, const char* filename, zend_compile_position pos) {
   if (!tMainThread) return gPrevCompileString(source, filename, pos);
+  if (ZSTR_LEN(source) >= kAheadMinBytes && aheadWanted()) {
+    // The compiler names the code by the name as given.
+    zend_string* name = zend_string_init(filename, strlen(filename), 0);
+    offerAhead(ZSTR_VAL(source), ZSTR_LEN(source), name, pos, false);
+    zend_string_release(name);
+  }
   TableSizes before = sizes();
   zend_op_array* op = nullptr;
   bool failed = false;
   zend_try { op = gPrevCompileString(source, filename, pos); }
   zend_catch { failed = true; }
   zend_end_try();
+  if (!failed && op && declares(before, op)) keep(op, ZSTR_VAL(source), ZSTR_LEN(source), pos, false);
+  gAhead.reset();
   if (failed) zend_bailout();
-  if (op && declares(before, op)) keep(op, ZSTR_VAL(source), ZSTR_LEN(source), pos, false);
   return op;
 }
 
@@ -132,6 +195,17 @@ void clearRecording() {
   gUnitIndex.clear();
   gDecls.clear();
   ++gRecording;
+}
+
+void setCompileAhead(bool (*wanted)(), void (*compiling)()) {
+  gAheadWanted = wanted;
+  gAheadCompiling = compiling;
+}
+
+std::shared_ptr<const ThreadSnapshot> captureSnapshotLike(const ThreadSnapshot& like) {
+  auto s = std::const_pointer_cast<ThreadSnapshot>(captureSnapshot(like.classes, like.constants));
+  if (tMainThread) s->ahead = gAhead;
+  return s;
 }
 
 std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constants) {

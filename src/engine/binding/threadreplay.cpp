@@ -1,7 +1,9 @@
 // A worker's own copies of the main script's declarations. The worker compiles each recorded
 // unit again in its own context (the compiler declares the top-level functions and, when
 // classes are imported, the classes it can bind early), then binds in the main thread's order
-// whatever the main thread declared at run time. Top-level code is never run.
+// whatever the main thread declared at run time. Top-level code is never run. A worker kept
+// ready may compile a unit ahead, while the main thread compiles it, and use that compile
+// once a snapshot holds the unit.
 #include "engine/binding/zendbinding.h"
 
 #include <functional>
@@ -21,10 +23,33 @@ struct Replay {
   std::vector<zend_op_array*> code;  // every piece of user code of this context, once
   bool indexed = false;
   zval result;
+  // A unit compiled ahead, before a snapshot held it, and whether compiling it declared
+  // something. Declarations the main thread did not keep spoil the replay.
+  std::shared_ptr<const ThreadUnit> aheadUnit;
+  zend_op_array* aheadCode = nullptr;
+  bool aheadDeclared = false;
+  bool spoiled = false;
 };
+
+struct TableSizes {
+  uint32_t functions, classes;
+};
+
+TableSizes sizes() { return {zend_hash_num_elements(EG(function_table)), zend_hash_num_elements(EG(class_table))}; }
+
+// A unit compiled ahead that no snapshot held where it was due goes with the units.
+void dropAhead(Replay& r) {
+  if (!r.aheadUnit) return;
+  if (r.aheadCode) r.units.push_back(r.aheadCode);
+  if (r.aheadDeclared) r.spoiled = true;
+  r.aheadUnit.reset();
+  r.aheadCode = nullptr;
+  r.aheadDeclared = false;
+}
 
 // The units go, as after an include (functions and closures hold their own references).
 void destroyUnits(Replay& r) {
+  dropAhead(r);
   for (zend_op_array* op : r.units) {
     destroy_op_array(op);
     efree_size(op, sizeof(zend_op_array));
@@ -142,12 +167,49 @@ void compileUnits(Replay& r, const ThreadSnapshot& s) {
   for (size_t i = r.compiled; i < s.units.size(); ++i) {
     const auto& u = s.units[i];
     r.compiled = i + 1;
-    zend_string* src = zend_string_init(u->source.data(), u->source.size(), 0);
-    zend_op_array* op = zend_compile_string(src, u->filename.c_str(), u->position);
-    zend_string_release(src);
+    zend_op_array* op;
+    if (r.aheadUnit == u) {
+      op = r.aheadCode;
+      r.aheadUnit.reset();
+      r.aheadCode = nullptr;
+      r.aheadDeclared = false;
+    } else {
+      dropAhead(r);
+      zend_string* src = zend_string_init(u->source.data(), u->source.size(), 0);
+      op = zend_compile_string(src, u->filename.c_str(), u->position);
+      zend_string_release(src);
+    }
     if (op) r.units.push_back(op);
     if (u->file) zend_hash_str_add_empty_element(&EG(included_files), u->filename.data(), u->filename.size());
   }
+}
+
+// Compiles the unit the main thread is compiling now, with its errors unreported: that
+// compile reports them. A unit that does not compile leaves nothing behind.
+void compileAhead(Replay& r, const std::shared_ptr<const ThreadUnit>& u) {
+  if (r.aheadUnit == u) return;
+  dropAhead(r);
+  TableSizes before = sizes();
+  int reporting = EG(error_reporting);
+  EG(error_reporting) = 0;
+  tQuietCompile = true;
+  zend_op_array* op = nullptr;
+  bool failed = false;
+  zend_try {
+    zend_string* src = zend_string_init(u->source.data(), u->source.size(), 0);
+    op = zend_compile_string(src, u->filename.c_str(), u->position);
+    zend_string_release(src);
+  }
+  zend_catch { failed = true; }
+  zend_end_try();
+  tQuietCompile = false;
+  EG(error_reporting) = reporting;
+  if (EG(exception)) zend_clear_exception();
+  if (failed) zend_bailout();
+  TableSizes after = sizes();
+  r.aheadUnit = u;
+  r.aheadCode = op;
+  r.aheadDeclared = after.functions != before.functions || after.classes != before.classes;
 }
 
 void bindDeclarations(Replay& r, const ThreadSnapshot& s) {
@@ -226,6 +288,11 @@ StoredValue replay(BindingExecutor* e, const ThreadSnapshot& s, const ThreadCall
     r->indexed = false;
     r->code.clear();
     bindDeclarations(*r, s);
+    if (!callable && s.ahead) {
+      if (!s.classes) CG(compiler_options) |= ZEND_COMPILE_WITHOUT_EXECUTION;
+      compileAhead(*r, s.ahead);
+      CG(compiler_options) = options;
+    }
     if (callable) {
       makeCallable(*r, *callable, &r->result);
       destroyUnits(*r);
@@ -234,7 +301,7 @@ StoredValue replay(BindingExecutor* e, const ThreadSnapshot& s, const ThreadCall
   zend_catch { ok = false; }
   zend_end_try();
   CG(compiler_options) = options;
-  if (!callable && ok) {
+  if (!callable && ok && !r->spoiled) {
     e->pendingReplay = r;
     return StoredValue();
   }

@@ -76,6 +76,9 @@ struct qv::ThreadSnapshot {
   bool classes = false;
   bool constants = false;
   std::vector<std::pair<std::string, PortableValue>> constantValues;
+  // A unit the main thread was compiling when this was taken: a worker may compile it ahead,
+  // and uses that compile when a later snapshot holds the unit. No part of `extends`.
+  std::shared_ptr<const ThreadUnit> ahead;
   // Taken on the main thread while its recording was this one: the units, declarations and
   // constants of a later such snapshot only add to these.
   bool fromMain = false;
@@ -133,6 +136,13 @@ void startRecording();
 void stopRecording();
 void clearRecording();  // the main request ended: its declarations are gone
 std::shared_ptr<const ThreadSnapshot> captureSnapshot(bool classes, bool constants);
+// Compiling ahead (see Binding::setCompileAhead): the host's handlers, and the snapshot
+// taken from `compiling` (main thread).
+void setCompileAhead(bool (*wanted)(), void (*compiling)());
+std::shared_ptr<const ThreadSnapshot> captureSnapshotLike(const ThreadSnapshot& like);
+// Set while a worker compiles ahead: its engine errors are not reported (the main thread's
+// compile of the same code reports them).
+extern __attribute__((tls_model("initial-exec"))) thread_local bool tQuietCompile;
 
 bool exportZval(const zval* z, PortableValue& out);
 void importZval(zval* z, const PortableValue& v);

@@ -141,7 +141,7 @@ bool becomesException(int type) {
 void errorHook(int type, zend_string* file, const uint32_t line, zend_string* message) {
   int t = type & E_ALL;
   // No lock is held here: the host may run a handler's script or wait for the main thread.
-  if (gHost && !notice(t) && !becomesException(t)) {
+  if (gHost && !notice(t) && !becomesException(t) && !tQuietCompile) {
     gHost->scriptError(tCurrent ? tCurrent->owner : nullptr,
                        message ? std::string(ZSTR_VAL(message), ZSTR_LEN(message)) : std::string(), t,
                        file ? std::string(ZSTR_VAL(file), ZSTR_LEN(file)) : std::string(), int(line));
@@ -748,6 +748,13 @@ class ZendBinding final : public Binding {
     replay(tCurrent, *s, nullptr);
     tCurrent->replayed = s;
     return tCurrent->pendingReplay != nullptr;
+  }
+
+  void setCompileAhead(bool (*wanted)(), void (*compiling)()) override { zb::setCompileAhead(wanted, compiling); }
+
+  std::shared_ptr<const ThreadSnapshot> threadSnapshotLike(const std::shared_ptr<const ThreadSnapshot>& like) override {
+    if (!gActive || !like) return nullptr;
+    return captureSnapshotLike(*like);
   }
 
   bool threadSnapshotExtends(const std::shared_ptr<const ThreadSnapshot>& earlier,
