@@ -142,7 +142,7 @@ void setCompileAhead(bool (*wanted)(), void (*compiling)());
 std::shared_ptr<const ThreadSnapshot> captureSnapshotLike(const ThreadSnapshot& like);
 // Set while a worker compiles ahead: its engine errors are not reported (the main thread's
 // compile of the same code reports them).
-extern __attribute__((tls_model("initial-exec"))) thread_local bool tQuietCompile;
+extern constinit __attribute__((tls_model("initial-exec"))) thread_local bool tQuietCompile;
 
 bool exportZval(const zval* z, PortableValue& out);
 void importZval(zval* z, const PortableValue& v);
