@@ -75,8 +75,13 @@ void TCustomDockFormCep::Paint() {
   TColor fill = Active() ? clActiveCaption : clInactiveCaption;
   canvas->Brush()->SetColor(fill);
   canvas->Pen()->SetColor(fill);
-  canvas->Polygon({{c.Left + 2, c.Top}, {c.Right - 3, c.Top}, {c.Right - 1, c.Top + 2}, {c.Right - 1, c.Bottom - 3},
-                   {c.Right - 3, c.Bottom - 1}, {c.Left + 2, c.Bottom - 1}, {c.Left, c.Bottom - 3},
+  canvas->Polygon({{c.Left + 2, c.Top},
+                   {c.Right - 3, c.Top},
+                   {c.Right - 1, c.Top + 2},
+                   {c.Right - 1, c.Bottom - 3},
+                   {c.Right - 3, c.Bottom - 1},
+                   {c.Left + 2, c.Bottom - 1},
+                   {c.Left, c.Bottom - 3},
                    {c.Left, c.Top + 2}});
   TRect b = CloseButtonRect();
   canvas->Font()->SetColor(Active() ? clCaptionText : clInactiveCaptionText);
@@ -151,7 +156,8 @@ void TCustomDockFormCep::PeerMouseUp(TMouseButton b, TShiftState s, int x, int y
     pressed_ = false;
     bool close = b == mbLeft && CloseButtonRect().Contains({x, y});
     Invalidate();
-    if (close) WidgetBackend::PostCall([alive = AliveFlag(), this] {
+    if (close)
+      WidgetBackend::PostCall([alive = AliveFlag(), this] {
         if (auto a = alive.lock(); a && *a) Close();
       });
     return;

@@ -60,7 +60,9 @@ void client(DeclaredCall& c) {
 
 void orientation(DeclaredCall& c) { setResult(c, int(control(c)->DockOrientation())); }
 
-void floatStyle(DeclaredCall& c) { control(c)->SetFloatingDockSiteClass(&controls::TCustomDockFormCep::StaticClassInfo()); }
+void floatStyle(DeclaredCall& c) {
+  control(c)->SetFloatingDockSiteClass(&controls::TCustomDockFormCep::StaticClassInfo());
+}
 
 void dragObject(DeclaredCall& c) {
   TControl* ctl = control(c);
@@ -117,9 +119,8 @@ constexpr Declared kDeclared[] = {
 
 // At start-up every dock site's manager becomes a captioned dock tree.
 void setup() {
-  TDockTree::SetDefaultClass([](TWinControl* s) -> std::unique_ptr<TDockTree> {
-    return std::make_unique<TCaptionedDockTree>(s);
-  });
+  TDockTree::SetDefaultClass(
+      [](TWinControl* s) -> std::unique_ptr<TDockTree> { return std::make_unique<TCaptionedDockTree>(s); });
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Drag docking with real input: a dockable panel dragged into a managed dock site docks there
 # and fills it below its caption bar; dragged out by the caption bar it floats in the host's
 # captioned floating form; dragged back it docks again, and the site freed inside that drop
-# (taking the panel with it) leaves the program running.
+# (taking the panel with it) leaves the program running. A caption bar's close button hides
+# its panel.
 set -u
 exe=$1
 source "$(dirname "$0")/lib.sh"
@@ -18,6 +19,7 @@ drag() { # x1 y1 x2 y2: press, move in steps, release
   done
   sleep 0.2; xdotool mouseup 1; sleep 0.6
 }
+xdotool mousemove 581 259 click 1; sleep 0.4
 drag 500 160 250 250
 drag 150 109 800 400
 read -r x y w h cls < <(grep '^AT ' "$work/err" | tail -n1 | cut -d' ' -f2-)
@@ -41,7 +43,8 @@ expect_line "ENDDOCK TCustomDockFormCep OVER 0,1"
 # drawn border (2) and caption bar (18 + 1).
 expect_line "AT 752 430 96 57 TCustomDockFormCep"
 expect_line "DOCKDROP 2 TDragDockObjectCep"
-expect_line 'DONE ["",""]'
+# The close button hid the other site's panel; it stays docked there.
+expect_line 'DONE ["","",false,1]'
 [ "$(grep -c '^ENDDOCK' "$work/err")" = 2 ] || { echo "the freed panel should raise no third end-dock"; status=1; }
 [ "$(grep -c '^STARTDOCK' "$work/err")" = 3 ] || { echo "three dock drags should start"; status=1; }
 finish "$work/err"

@@ -335,8 +335,7 @@ TControl* TWinControl::DockClients(int index) const {
 }
 
 void TWinControl::AddDockClient(TControl* client) {
-  if (std::find(dockClients_.begin(), dockClients_.end(), client) == dockClients_.end())
-    dockClients_.push_back(client);
+  if (std::find(dockClients_.begin(), dockClients_.end(), client) == dockClients_.end()) dockClients_.push_back(client);
 }
 
 void TWinControl::RemoveDockClient(TControl* client) {

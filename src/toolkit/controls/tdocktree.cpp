@@ -63,7 +63,8 @@ TDockTree::~TDockTree() = default;
 
 TDockZone* TDockTree::FindZone(const TControl* control) const {
   TDockZone* found = nullptr;
-  if (control) forEachZone(top_.get(), [&](TDockZone* z) {
+  if (control)
+    forEachZone(top_.get(), [&](TDockZone* z) {
       if (z->Control == control) found = z;
     });
   return found;
@@ -360,8 +361,7 @@ void TDockTree::SaveToStream(TStream* stream) const {
 
 void TDockTree::LoadFromStream(TStream* stream) {
   int32_t version = readInt(stream);
-  if (version != kVersion && version != kOldVersion)
-    throw EToolkitError("EStreamError", "Invalid dock layout version");
+  if (version != kVersion && version != kOldVersion) throw EToolkitError("EStreamError", "Invalid dock layout version");
   bool relative = false;
   TDockOrientation topOrientation = doNoOrient;
   if (version == kVersion) {

@@ -4,8 +4,8 @@
 #pragma once
 #include <memory>
 #include <vector>
-#include "toolkit/kernel/toolkittypes.h"
 #include "toolkit/kernel/tobject.h"
+#include "toolkit/kernel/toolkittypes.h"
 
 namespace qv {
 

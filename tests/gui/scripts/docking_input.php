@@ -11,6 +11,12 @@ gui_propSet($site, 'UseDockManager', true);
 $p = place('TPanel', $form, ['Name' => 'Tool', 'Left' => 350, 'Top' => 20, 'Width' => 100, 'Height' => 80,
                              'Hint' => 'Tools', 'DragKind' => 'dkDock', 'DragMode' => 'dmAutomatic']);
 control_floatstyle($p);
+// A second site with a docked panel whose caption bar's close button the driver clicks.
+$site2 = place('TPanel', $form, ['Left' => 320, 'Top' => 150, 'Width' => 170, 'Height' => 140, 'BevelOuter' => 'bvNone']);
+gui_propSet($site2, 'DockSite', true);
+gui_propSet($site2, 'UseDockManager', true);
+$r = place('TPanel', $form, ['Name' => 'Other', 'Width' => 60, 'Height' => 40]);
+control_manualdock($r, $site2, 3);
 
 function where($h) {
     return implode(' ', [control_dockleft($h), control_docktop($h), control_dockwidth($h), control_dockheight($h),
@@ -36,7 +42,9 @@ event_set($site, 'OnDockDrop', function ($s, $src, $x, $y) use (&$drops, $site, 
     $t = gui_create('TTimer', $form);
     gui_propSet($t, 'Interval', 300);
     event_set($t, 'OnTimer', function () use ($site, $p) {
-        say('DONE ' . json_encode([gui_class($site), gui_class($p)]));
+        global $r, $site2;
+        say('DONE ' . json_encode([gui_class($site), gui_class($p), control_visible($r, null),
+                                   control_dockclientcount($site2)]));
         application_terminate();
     });
 });
