@@ -13058,6 +13058,212 @@ class TCriticalSection extends TObject
 }
 
 /**
+ * TCustomDockForm.
+ *
+ * @property int $left Integer
+ * @property int $top Integer
+ * @property int $width Integer
+ * @property int $height Integer
+ * @property string $borderStyle one of bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+ * @property string $caption TCaption
+ * @property int $color TColor
+ * @property bool $dockSite Boolean
+ * @property string $dragKind one of dkDrag, dkDock
+ * @property string $dragMode one of dmManual, dmAutomatic
+ * @property TFont|null $font TFont
+ * @property bool $useDockManager Boolean
+ * @property bool $visible Boolean
+ * @property callable|null $onClose event TCloseEvent
+ * @property callable|null $onDockDrop event TDockDropEvent
+ * @property callable|null $onDockOver event TDockOverEvent
+ * @property callable|null $onUnDock event TUnDockEvent
+ */
+class TCustomDockForm extends TCustomForm
+{
+    const NATIVE = 'TCustomDockForm';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'font' => ['Font', 'o', 'TFont'],
+        'usedockmanager' => ['UseDockManager', 'b'],
+        'useDockManager' => ['UseDockManager', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TCustomDockFormEx.
+ *
+ */
+class TCustomDockFormEx extends TCustomDockForm
+{
+    const NATIVE = 'TCustomDockFormEx';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'font' => ['Font', 'o', 'TFont'],
+        'usedockmanager' => ['UseDockManager', 'b'],
+        'useDockManager' => ['UseDockManager', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TCustomDockFormCep.
+ *
+ */
+class TCustomDockFormCep extends TCustomDockFormEx
+{
+    const NATIVE = 'TCustomDockFormCep';
+    const REGISTERED = false;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'borderstyle' => ['BorderStyle', 'e'],
+        'borderStyle' => ['BorderStyle', 'e'],
+        'caption' => ['Caption', 's'],
+        'color' => ['Color', 'i'],
+        'docksite' => ['DockSite', 'b'],
+        'dockSite' => ['DockSite', 'b'],
+        'dragkind' => ['DragKind', 'e'],
+        'dragKind' => ['DragKind', 'e'],
+        'dragmode' => ['DragMode', 'e'],
+        'dragMode' => ['DragMode', 'e'],
+        'font' => ['Font', 'o', 'TFont'],
+        'usedockmanager' => ['UseDockManager', 'b'],
+        'useDockManager' => ['UseDockManager', 'b'],
+        'visible' => ['Visible', 'b'],
+        'onclose' => ['OnClose', 'm'],
+        'onClose' => ['OnClose', 'm'],
+        'ondockdrop' => ['OnDockDrop', 'm'],
+        'onDockDrop' => ['OnDockDrop', 'm'],
+        'ondockover' => ['OnDockOver', 'm'],
+        'onDockOver' => ['OnDockOver', 'm'],
+        'onundock' => ['OnUnDock', 'm'],
+        'onUnDock' => ['OnUnDock', 'm'],
+    ];
+}
+
+/**
+ * TDragDockObject.
+ *
+ */
+class TDragDockObject extends TObject
+{
+    const NATIVE = 'TDragDockObject';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TDragDockObjectEx.
+ *
+ */
+class TDragDockObjectEx extends TDragDockObject
+{
+    const NATIVE = 'TDragDockObjectEx';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
+ * TDragDockObjectCep.
+ *
+ */
+class TDragDockObjectCep extends TDragDockObjectEx
+{
+    const NATIVE = 'TDragDockObjectCep';
+    const REGISTERED = false;
+    const PROPS = [
+    ];
+}
+
+/**
  * TStream.
  *
  * @method string read(int $count) Reads up to $count bytes.

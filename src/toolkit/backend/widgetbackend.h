@@ -51,6 +51,12 @@ class WidgetBackend {
   static uintptr_t CreateHiddenWindow();      // a native window that is never shown
   static void SetApplicationTitle(const std::string& title);
   static bool ApplicationActive();
+  // The component whose window is at a screen point, passing over the top-level window of
+  // skip (a form being dragged); null over no window of this program.
+  static TComponent* ComponentAt(TPoint screen, TWidgetPeer* skip);
+  // The frame that shows where a dragged control would dock (screen coordinates).
+  static void ShowDragFrame(const TRect& rect);
+  static void HideDragFrame();
   // The system clipboard's text; without a window system a clipboard of this process.
   static std::string ClipboardText();
   static void SetClipboardText(const std::string& text);

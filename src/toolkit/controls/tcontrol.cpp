@@ -95,6 +95,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
   MarkDestroying();
+  DockingGone();
   if (parent_) parent_->RemoveControl(this);
   canvas_.reset();
   surface_.reset();
@@ -132,6 +133,8 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_ == parent) return;
   if (parent == static_cast<TObject*>(this))
     throw EToolkitError("EInvalidOperation", "A control cannot have itself as its parent");
+  // Put elsewhere by hand: no longer docked.
+  if (hostDockSite_ && parent != hostDockSite_) hostDockSite_->RemoveDockClient(this);
   if (parent_) parent_->RemoveControl(this);
   if (parent) parent->InsertControl(this);
 }
@@ -209,6 +212,7 @@ void TControl::PeerPaint(TCanvasPeer* canvas) {
   canvas_->Brush()->SetColor(color_);
   try {
     Paint();
+    PaintOverlay();
   } catch (...) {
   }
   canvas_->EndPaint();

@@ -6,6 +6,7 @@
 #include <vector>
 #include "toolkit/backend/twidgetpeer.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/controls/tdocktree.h"
 #include "toolkit/kernel/events.h"
 #include "toolkit/kernel/tcomponent.h"
 #include "toolkit/kernel/toolkittypes.h"
@@ -170,6 +171,33 @@ class TControl : public TComponent, public TPeerEvents {
   void SetParentBiDiMode(bool v);
   bool IsRightToLeft() const { return biDiMode_ != bdLeftToRight; }
 
+  // Docking: the site the control is docked in (a floating control's is its floating form).
+  TWinControl* HostDockSite() const { return hostDockSite_; }
+  // Docked alone in a floating dock form.
+  bool Floating() const;
+  TDockOrientation DockOrientation() const { return dockOrientation_; }
+  void SetDockOrientation(TDockOrientation v) { dockOrientation_ = v; }
+  int UndockWidth() const { return undockWidth_ > 0 ? undockWidth_ : width_; }
+  void SetUndockWidth(int v) { undockWidth_ = v; }
+  int UndockHeight() const { return undockHeight_ > 0 ? undockHeight_ : height_; }
+  void SetUndockHeight(int v) { undockHeight_ = v; }
+  // The form class the control floats in (the toolkit's floating dock form when unset).
+  const TClassInfo* FloatingDockSiteClass() const { return floatingDockSiteClass_; }
+  void SetFloatingDockSiteClass(const TClassInfo* v) { floatingDockSiteClass_ = v; }
+  // Docks into site beside dropOn (or at the site's side align), as a drop there would; false
+  // when the old site refuses to let the control go or site is no dock site.
+  bool ManualDock(TWinControl* site, TControl* dropOn = nullptr, TAlign align = alNone);
+  // Undocks into a new floating form whose client area covers the screen rectangle.
+  bool ManualFloat(const TRect& screenRect);
+  // The basic dock step: leaves the previous site and becomes site's client at rect.
+  virtual void Dock(TWinControl* site, const TRect& rect);
+  // Starts dragging the control to dock it elsewhere (mouse button down).
+  void BeginDockDrag();
+  bool Dragging() const;
+  // Raising the dock events of the dragged control.
+  virtual void DoStartDock(TDragDockObject*& dragObject);
+  virtual void DoEndDock(TObject* target, int x, int y);
+
   uint32_t ControlStyle() const { return controlStyle_; }
   void SetControlStyle(uint32_t v) { controlStyle_ = v; }
 
@@ -271,6 +299,10 @@ class TControl : public TComponent, public TPeerEvents {
   virtual void DestroyPeer();
   void PushBounds();
   void EnsureCanvas();
+  // Drawn over the face after Paint (a dock site's caption bars).
+  virtual void PaintOverlay() {}
+  // A control going: leaves its dock site, drags and drag objects.
+  void DockingGone();
   // Initial state of a class, set in its constructor without side effects.
   void InitVisible(bool v) { visible_ = v; }
   void InitParentFont(bool v) { parentFont_ = v; }
@@ -310,9 +342,9 @@ class TControl : public TComponent, public TPeerEvents {
   TComponent* PeerComponent() override { return this; }
   void PeerClicked() override { Click(); }
   void PeerDblClicked() override { DblClick(); }
-  void PeerMouseDown(TMouseButton b, TShiftState s, int x, int y) override { MouseDown(b, s, x, y); }
-  void PeerMouseUp(TMouseButton b, TShiftState s, int x, int y) override { MouseUp(b, s, x, y); }
-  void PeerMouseMove(TShiftState s, int x, int y) override { MouseMove(s, x, y); }
+  void PeerMouseDown(TMouseButton b, TShiftState s, int x, int y) override;
+  void PeerMouseUp(TMouseButton b, TShiftState s, int x, int y) override;
+  void PeerMouseMove(TShiftState s, int x, int y) override;
   void PeerMouseEnter() override { MouseEnter(); }
   void PeerMouseLeave() override { MouseLeave(); }
   bool PeerMouseWheel(TShiftState s, int delta, TPoint screenPos) override;
@@ -370,6 +402,10 @@ class TControl : public TComponent, public TPeerEvents {
   std::vector<TWindowObserver*> windowObservers_;
   std::unique_ptr<TCanvas> canvas_;
   std::unique_ptr<TControlSurface> surface_;
+  TWinControl* hostDockSite_ = nullptr;
+  TDockOrientation dockOrientation_ = doNoOrient;
+  int undockWidth_ = 0, undockHeight_ = 0;
+  const TClassInfo* floatingDockSiteClass_ = nullptr;
 };
 
 }  // namespace qv

@@ -51,6 +51,10 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
 
 TWinControl::~TWinControl() {
   MarkDestroying();
+  // The clients stay with their parents; none is docked here any more.
+  for (TControl* c : dockClients_) c->hostDockSite_ = nullptr;
+  dockClients_.clear();
+  dockManager_.reset();
   TabChainWork::Cancel(this);
   // Owned components go while this is still a windowed control; then the remaining children.
   DestroyComponents();
@@ -169,6 +173,7 @@ void TWinControl::AlignControl(TControl* control) {
   DisableAlign();
   TRect r = ClientRect();
   AlignControls(control, r);
+  if (dockManager_) dockManager_->ResetBounds();
   alignPending_ = false;
   --alignLevel_;
 }

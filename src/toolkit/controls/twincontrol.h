@@ -1,6 +1,7 @@
 // A control with its own window: it holds child controls, aligns them, takes the focus and
 // receives keys.
 #pragma once
+#include <memory>
 #include <vector>
 #include "toolkit/controls/deferredwork.h"
 #include "toolkit/controls/tcontrol.h"
@@ -69,9 +70,25 @@ class TWinControl : public TControl {
   bool ParentBackground() const { return (ControlStyle() & csParentBackground) != 0; }
   void SetParentBackground(bool v);
   bool DockSite() const { return dockSite_; }
-  void SetDockSite(bool v) { dockSite_ = v; }
+  void SetDockSite(bool v);
   bool UseDockManager() const { return useDockManager_; }
-  void SetUseDockManager(bool v) { useDockManager_ = v; }
+  void SetUseDockManager(bool v);
+  // The controls docked here, in docking order.
+  int DockClientCount() const { return int(dockClients_.size()); }
+  TControl* DockClients(int index) const;  // null when out of range
+  // The dock tree laying the clients out; present while DockSite and UseDockManager are set.
+  TDockTree* DockManager() const { return dockManager_.get(); }
+  // A client arrives at rect (site coordinates) or leaves.
+  virtual void DoAddDockClient(TControl* client, const TRect& rect);
+  virtual void DoRemoveDockClient(TControl* client) {}
+  // OnUnDock: whether client may leave for newTarget.
+  virtual bool DoUnDock(TWinControl* newTarget, TControl* client);
+  // OnDockOver: whether the site takes the drag object at (x, y) of its client area.
+  virtual bool DoDockOver(TDragDockObject* source, int x, int y, TDragState state);
+  // The drop: the client docks where the drag object says, then OnDockDrop.
+  virtual void DockDrop(TDragDockObject* source, int x, int y);
+  // Forms the control floats in: true for floating dock forms.
+  virtual bool IsFloatingDockForm() const { return false; }
 
   // The native window id; creates the window first. Throws EInvalidOperation when the control
   // has no parent window.
@@ -114,6 +131,7 @@ class TWinControl : public TControl {
  protected:
   void InitPeer() override;
   void DestroyPeer() override;
+  void PaintOverlay() override;
   void BoundsChanged(bool sized) override;
   void FontChanged() override;
   void ColorChanged() override;
@@ -141,6 +159,13 @@ class TWinControl : public TControl {
   void DoPosition(TControl* control, TAlign align, TRect& rect);
   void SendTabChain();
 
+  friend class TDockTree;
+  void UpdateDockManager();
+  void AddDockClient(TControl* client);
+  void RemoveDockClient(TControl* client);
+
+  std::vector<TControl*> dockClients_;
+  std::unique_ptr<TDockTree> dockManager_;
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> winControls_;
   std::vector<TWinControl*> tabList_;

@@ -36,6 +36,8 @@ class TCustomForm : public TScrollingWinControl, public TFormSite {
   void Release();
   void SetFocus() override;
   void BringToFront();
+  // False once the form is destroyed (for work posted to the event loop).
+  std::weak_ptr<bool> AliveFlag() const { return alive_; }
 
   std::string Caption() const { return GetText(); }
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
@@ -138,7 +140,7 @@ class TCustomForm : public TScrollingWinControl, public TFormSite {
   void InitPeer() override;
   void VisibleChanged() override;
   void Paint() override;
-  bool PeerPaints() const override { return FOnPaint.Assigned(); }
+  bool PeerPaints() const override { return FOnPaint.Assigned() || DockManager(); }
   void PeerResized(int width, int height) override;
   void PeerMoved(int left, int top) override;
   void PeerCloseRequested() override { Close(); }

@@ -22,6 +22,7 @@ struct TRect {
   TPoint TopLeft() const { return {Left, Top}; }
   TPoint BottomRight() const { return {Right, Bottom}; }
   static TRect Bounds(int l, int t, int w, int h) { return {l, t, l + w, t + h}; }
+  bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
   bool operator==(const TRect&) const = default;
 };
 

@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QRubberBand>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -30,6 +32,7 @@
 #include "toolkit/qt/qttabpeer.h"
 #include "toolkit/qt/qttimerpeer.h"
 #include "toolkit/qt/qttreepeer.h"
+#include "toolkit/qt/qtwidgetpeer.h"
 
 namespace qv {
 
@@ -209,6 +212,48 @@ void WidgetBackend::SetApplicationTitle(const std::string& title) {
 
 bool WidgetBackend::ApplicationActive() {
   return Available() && QApplication::applicationState() == Qt::ApplicationActive;
+}
+
+namespace {
+QPointer<QRubberBand>& dragFrame() {
+  static QPointer<QRubberBand> frame;
+  return frame;
+}
+}  // namespace
+
+TComponent* WidgetBackend::ComponentAt(TPoint screen, TWidgetPeer* skip) {
+  if (!Available()) return nullptr;
+  QPoint p(screen.X, screen.Y);
+  QWidget* skipped = skip ? QtWidgetPeer::Of(skip)->Widget()->window() : nullptr;
+  // The active window first, then the others, so overlapping windows favour the one in front.
+  QList<QWidget*> tops = QApplication::topLevelWidgets();
+  if (QWidget* active = QApplication::activeWindow()) {
+    tops.removeAll(active);
+    tops.prepend(active);
+  }
+  for (QWidget* top : tops) {
+    if (!top->isVisible() || top == skipped || top == dragFrame().data() || !top->frameGeometry().contains(p)) continue;
+    QWidget* w = top->childAt(top->mapFromGlobal(p));
+    if (!w) w = top;
+    for (; w; w = w->parentWidget())
+      if (QtWidgetPeer* peer = QtWidgetPeer::Owner(w))
+        if (TComponent* c = peer->Sink()->PeerComponent()) return c;
+  }
+  return nullptr;
+}
+
+void WidgetBackend::ShowDragFrame(const TRect& rect) {
+  if (!Available()) return;
+  if (!dragFrame()) {
+    dragFrame() = new QRubberBand(QRubberBand::Rectangle);
+    dragFrame()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  dragFrame()->setGeometry(rect.Left, rect.Top, rect.Width(), rect.Height());
+  dragFrame()->show();
+}
+
+void WidgetBackend::HideDragFrame() {
+  if (dragFrame()) dragFrame()->hide();
 }
 
 namespace {
