@@ -13,7 +13,8 @@ extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, even
     propertyFamily, formFamily, applicationFamily, streamFamily, stringsFamily, controlFamily, pageFamily, screenFamily,
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
     canvasFamily, editorFamily, collectionFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily,
-    treeFamily, gridFamily, listFamily, menuFamily, windowFamily, shellFamily, inspectorFamily, sizeCtrlFamily;
+    treeFamily, gridFamily, listFamily, menuFamily, windowFamily, shellFamily, inspectorFamily, sizeCtrlFamily,
+    chromiumFamily;
 // The property engine's reader of plain published properties (fn_properties.cpp).
 extern const DirectHandler propertyReader;
 
@@ -26,6 +27,7 @@ const Family* const kFamilies[] = {
     &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,    &collectionFamily,
     &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily, &treeFamily,      &gridFamily,
     &listFamily,       &menuFamily,      &windowFamily,      &shellFamily,   &inspectorFamily, &sizeCtrlFamily,
+    &chromiumFamily,
 };
 
 const LibraryDef kLibraries[] = {
