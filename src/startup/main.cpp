@@ -12,9 +12,6 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> commandLine(argv + 1, argv + argc);
-  // The browser control's web engine shares OpenGL contexts with the application; the flag must
-  // be set before the application exists and costs nothing until a context is made.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   return qv::startup::run(app, argc, argv, commandLine);
 }

@@ -13,10 +13,9 @@ namespace qv {
 
 #define QV_FLAG(Name) Prop<&TChromiumOptions::Name, &TChromiumOptions::Set##Name>(#Name, tiBoolean(), 0)
 QV_DEFINE_CLASS(TChromiumOptions, TPersistent,
-                {QV_FLAG(FileAccessFromFileUrlsAllowed),
-                 QV_FLAG(ImageLoadingDisabled), QV_FLAG(JavascriptAccessClipboardDisallowed),
-                 QV_FLAG(JavascriptDisabled), QV_FLAG(JavascriptOpenWindowsDisallowed),
-                 QV_FLAG(LocalStorageDisabled), QV_FLAG(PluginsDisabled),
+                {QV_FLAG(FileAccessFromFileUrlsAllowed), QV_FLAG(ImageLoadingDisabled),
+                 QV_FLAG(JavascriptAccessClipboardDisallowed), QV_FLAG(JavascriptDisabled),
+                 QV_FLAG(JavascriptOpenWindowsDisallowed), QV_FLAG(LocalStorageDisabled), QV_FLAG(PluginsDisabled),
                  QV_FLAG(UniversalAccessFromFileUrlsAllowed), QV_FLAG(WebGlDisabled)})
 #undef QV_FLAG
 
@@ -123,8 +122,7 @@ std::string percentDecoded(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
     int h, l;
-    if (s[i] == '%' && i + 2 < s.size() && (h = hexValue(s[i + 1])) >= 0 &&
-        (l = hexValue(s[i + 2])) >= 0) {
+    if (s[i] == '%' && i + 2 < s.size() && (h = hexValue(s[i + 1])) >= 0 && (l = hexValue(s[i + 2])) >= 0) {
       out += char(h * 16 + l);
       i += 2;
     } else
@@ -181,7 +179,8 @@ std::string styleSheetAt(const std::string& location) {
     return b64 ? base64Decoded(percentDecoded(body)) : percentDecoded(body);
   }
   std::string path = location;
-  if (path.rfind("file://", 0) == 0) path = percentDecoded(path.substr(7));
+  if (path.rfind("file://", 0) == 0)
+    path = percentDecoded(path.substr(7));
   else if (path.find("://") != std::string::npos)
     return {};
   std::string css;
@@ -255,8 +254,7 @@ bool TChromium::BrowserBeforePopup(const std::string& url) {
   return result;
 }
 
-bool TChromium::BrowserBeforeBrowse(const std::string& url, const std::string& method, int navType,
-                                    bool isRedirect) {
+bool TChromium::BrowserBeforeBrowse(const std::string& url, const std::string& method, int navType, bool isRedirect) {
   bool result = false;
   TEventScope scope(this);
   CallEvent<TOnBeforeBrowse>(FOnBeforeBrowse, this, &url, &method, navType, isRedirect, &result);

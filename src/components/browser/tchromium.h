@@ -20,11 +20,11 @@ class TChromiumOptions : public TPersistent {
   TPersistent* GetOwner() const override;
   const TChromiumSettings& Settings() const { return s_; }
 
-#define QV_CHROMIUM_FLAG(Name)      \
+#define QV_CHROMIUM_FLAG(Name)          \
   bool Name() const { return s_.Name; } \
-  void Set##Name(bool v) {          \
-    s_.Name = v;                    \
-    Changed();                      \
+  void Set##Name(bool v) {              \
+    s_.Name = v;                        \
+    Changed();                          \
   }
   QV_CHROMIUM_FLAG(JavascriptDisabled)
   QV_CHROMIUM_FLAG(JavascriptOpenWindowsDisallowed)
@@ -72,9 +72,9 @@ class TChromium : public TWinControl, public TChromiumPeerEvents {
   void PrintPage();
   void SettingsChanged();
 
-  TMethod FOnBeforePopup, FOnBeforeBrowse, FOnBeforeMenu, FOnAuthCredentials, FOnGetDownloadHandler,
-      FOnConsoleMessage, FOnLoadStart, FOnLoadEnd, FOnLoadError, FOnStatusMessage, FOnAddressChange,
-      FOnTitleChange, FOnTooltip, FOnContentsSizeChange, FOnChromiumLibLoad;
+  TMethod FOnBeforePopup, FOnBeforeBrowse, FOnBeforeMenu, FOnAuthCredentials, FOnGetDownloadHandler, FOnConsoleMessage,
+      FOnLoadStart, FOnLoadEnd, FOnLoadError, FOnStatusMessage, FOnAddressChange, FOnTitleChange, FOnTooltip,
+      FOnContentsSizeChange, FOnChromiumLibLoad;
   static const TPropInfo* CatalogProp(std::string_view name);
 
  protected:
@@ -84,8 +84,7 @@ class TChromium : public TWinControl, public TChromiumPeerEvents {
   void SavePeerState() override;
 
   bool BrowserBeforePopup(const std::string& url) override;
-  bool BrowserBeforeBrowse(const std::string& url, const std::string& method, int navType,
-                           bool isRedirect) override;
+  bool BrowserBeforeBrowse(const std::string& url, const std::string& method, int navType, bool isRedirect) override;
   bool BrowserBeforeMenu(const TChromiumMenuInfo& info) override;
   bool BrowserAuthCredentials(bool isProxy, int port, const std::string& host, const std::string& realm,
                               const std::string& scheme, std::string& user, std::string& password) override;

@@ -7,7 +7,6 @@
 
 namespace qv {
 
-
 // Navigation types, in the order scripts see them.
 enum TChromiumNavType {
   NAVTYPE_LINKCLICKED,
@@ -27,8 +26,7 @@ class TChromiumPeerEvents {
  public:
   virtual ~TChromiumPeerEvents() = default;
   virtual bool BrowserBeforePopup(const std::string& url) = 0;
-  virtual bool BrowserBeforeBrowse(const std::string& url, const std::string& method, int navType,
-                                   bool isRedirect) = 0;
+  virtual bool BrowserBeforeBrowse(const std::string& url, const std::string& method, int navType, bool isRedirect) = 0;
   virtual bool BrowserBeforeMenu(const TChromiumMenuInfo& info) = 0;
   virtual bool BrowserAuthCredentials(bool isProxy, int port, const std::string& host, const std::string& realm,
                                       const std::string& scheme, std::string& user, std::string& password) = 0;

@@ -40,7 +40,7 @@ void prepareEngineEnvironment() {
 }
 
 TBrowserModuleCreate moduleEntry() {
-  static TBrowserModuleCreate entry = [] () -> TBrowserModuleCreate {
+  static TBrowserModuleCreate entry = []() -> TBrowserModuleCreate {
     prepareEngineEnvironment();
     std::string path = executableFolder() + kBrowserModuleFile;
     void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

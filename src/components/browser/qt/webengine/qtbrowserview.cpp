@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -35,13 +36,33 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "components/browser/qt/browsermodule.h"
 
+// The application's shared OpenGL context, which the web engine's drawing shares. Made here, on
+// the first browser, rather than at start: programs without a browser never pay for it.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
 namespace qv {
 namespace {
+
+void ensureShareContext() {
+  if (qt_gl_global_share_context()) return;
+  const char* flags = getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (flags && strstr(flags, "--disable-gpu")) return;  // software drawing shares nothing
+  auto* context = new QOpenGLContext(qApp);
+  if (context->create())
+    qt_gl_set_global_share_context(context);
+  else
+    delete context;
+}
 
 std::string str(const QString& s) { return s.toUtf8().toStdString(); }
 QString qstr(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -207,14 +228,15 @@ class BrowserView : public QWebEngineView, public TChromiumPeer {
     QWidget* target = InputTarget();
     QPointF local(x, y);
     QPointF global = target->mapToGlobal(QPoint(x, y));
-    QEvent::Type t = up ? QEvent::MouseButtonRelease
-                        : (clickCount >= 2 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
+    QEvent::Type t =
+        up ? QEvent::MouseButtonRelease : (clickCount >= 2 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
     QMouseEvent e(t, local, local, global, b, up ? Qt::NoButton : b, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &e);
   }
 
   void ScrollBy(int dx, int dy) override {
-    page_->runJavaScript(QStringLiteral("window.scrollBy(%1, %2);").arg(dx).arg(dy), QWebEngineScript::ApplicationWorld);
+    page_->runJavaScript(QStringLiteral("window.scrollBy(%1, %2);").arg(dx).arg(dy),
+                         QWebEngineScript::ApplicationWorld);
   }
 
   void Edit(TChromiumEdit command) override {
@@ -244,8 +266,8 @@ class BrowserView : public QWebEngineView, public TChromiumPeer {
     }
     auto* printer = new QPrinter(info);
     printer->setCopyCount(copies);
-    connect(this, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
-            Qt::SingleShotConnection);
+    connect(
+        this, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; }, Qt::SingleShotConnection);
     print(printer);
   }
 
@@ -284,9 +306,8 @@ class BrowserView : public QWebEngineView, public TChromiumPeer {
   }
 
   void MakeRequest(const std::string& url, const std::string& method) override {
-    QWebEngineHttpRequest request(QUrl(qstr(url)), method == "POST" || method == "post"
-                                                       ? QWebEngineHttpRequest::Post
-                                                       : QWebEngineHttpRequest::Get);
+    QWebEngineHttpRequest request(QUrl(qstr(url)), method == "POST" || method == "post" ? QWebEngineHttpRequest::Post
+                                                                                        : QWebEngineHttpRequest::Get);
     (void)request;
   }
 
@@ -319,9 +340,9 @@ class BrowserView : public QWebEngineView, public TChromiumPeer {
   void Authenticate(bool proxy, const QUrl& url, const QString& host, QAuthenticator* auth) {
     std::string user = str(auth->user()), password = str(auth->password());
     QPointer<BrowserView> self(this);
-    bool own = events_ && events_->BrowserAuthCredentials(proxy, url.port(url.scheme() == "https" ? 443 : 80),
-                                                          str(host), str(auth->realm()), str(url.scheme()), user,
-                                                          password);
+    bool own =
+        events_ && events_->BrowserAuthCredentials(proxy, url.port(url.scheme() == "https" ? 443 : 80), str(host),
+                                                   str(auth->realm()), str(url.scheme()), user, password);
     if (own) {
       auth->setUser(qstr(user));
       auth->setPassword(qstr(password));
@@ -349,7 +370,7 @@ class BrowserView : public QWebEngineView, public TChromiumPeer {
       info.Y = r->position().y();
       info.LinkUrl = str(r->linkUrl().toString());
       info.ImageUrl = r->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage ? str(r->mediaUrl().toString())
-                                                                                      : std::string();
+                                                                                     : std::string();
       info.PageUrl = str(page_->url().toString());
       info.FrameUrl = info.PageUrl;
       info.SelectionText = str(r->selectedText());
@@ -489,8 +510,8 @@ bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
   TChromiumPeerEvents* events = view_->Events();
   if (!events) return true;
   std::string method = type == NavigationTypeFormSubmitted ? "POST" : "GET";
-  bool refuse = events->BrowserBeforeBrowse(str(url.toString()), method, navTypeOf(type),
-                                            type == NavigationTypeRedirect);
+  bool refuse =
+      events->BrowserBeforeBrowse(str(url.toString()), method, navTypeOf(type), type == NavigationTypeRedirect);
   return !refuse;
 }
 
@@ -526,6 +547,7 @@ bool PopupPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
 
 extern "C" __attribute__((visibility("default"))) bool quorvale_browser_create(qv::TBrowserModuleView* view) {
   try {
+    qv::ensureShareContext();
     auto* browser = new qv::BrowserView;
     view->Widget = browser;
     view->Browser = browser;
