@@ -55,8 +55,6 @@ namespace {
 
 void ensureShareContext() {
   if (qt_gl_global_share_context()) return;
-  const char* flags = getenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (flags && strstr(flags, "--disable-gpu")) return;  // software drawing shares nothing
   auto* context = new QOpenGLContext(qApp);
   if (context->create())
     qt_gl_set_global_share_context(context);
