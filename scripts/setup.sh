@@ -11,7 +11,7 @@ packages=(build-essential cmake pkg-config dpkg-dev autoconf automake libtool bi
   libxml2-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libonig-dev
   libpcre2-dev qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxtst-dev libxcb1-dev
   xvfb xauth x11-utils xdotool xclip dbus imagemagick libgtest-dev python3 clang-format
-  libqscintilla2-qt6-dev unrtf xdg-utils)
+  libqscintilla2-qt6-dev qt6-webengine-dev unrtf xdg-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -39,7 +39,8 @@ RULES = {
     "bridge": (["engine", "os", "payload", "toolkit/kernel"], False),
     "events": (["bridge", "engine", "os", "payload", "toolkit/kernel"], False),
     "threads": (["events", "bridge", "engine", "os", "payload", "toolkit/kernel", "toolkit/backend"], False),
-    "library": (SCRIPT_SIDE + TK_ALL + ["controls", "components/codeeditor", "components/propertygrid"], False),
+    "library": (SCRIPT_SIDE + TK_ALL + [
+        "controls", "components/codeeditor", "components/propertygrid", "components/browser"], False),
     "startup": (SCRIPT_SIDE + TK_ALL + ["toolkit/qt", "controls", "library"], True),
 }
 # The large components: each folder components/<name> uses the component layer, and its

@@ -10756,6 +10756,161 @@ class TIcon extends TGraphic
 }
 
 /**
+ * TChromium (creatable by name).
+ *
+ * @property string $align one of alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom
+ * @property string[] $anchors set of akLeft, akTop, akRight, akBottom
+ * @property TSizeConstraints|null $constraints TSizeConstraints
+ * @property string $defaultEncoding string
+ * @property string $defaultUrl string
+ * @property bool $enabled Boolean
+ * @property TChromiumOptions|null $options TChromiumOptions
+ * @property bool $parentShowHint Boolean
+ * @property TPopupMenu|null $popupMenu TPopupMenu
+ * @property bool $showHint Boolean
+ * @property int $tabOrder TTabOrder
+ * @property bool $tabStop Boolean
+ * @property string $userStyleSheetLocation string
+ * @property bool $visible Boolean
+ * @property callable|null $onAddressChange event TOnAddressChange
+ * @property callable|null $onAuthCredentials event TOnAuthCredentials
+ * @property callable|null $onBeforeBrowse event TOnBeforeBrowse
+ * @property callable|null $onBeforeMenu event TOnBeforeMenu
+ * @property callable|null $onBeforePopup event TOnBeforePopup
+ * @property callable|null $onChromiumLibLoad event TNotifyEvent
+ * @property callable|null $onConsoleMessage event TOnConsoleMessage
+ * @property callable|null $onContentsSizeChange event TOnContentsSizeChange
+ * @property callable|null $onEnter event TNotifyEvent
+ * @property callable|null $onExit event TNotifyEvent
+ * @property callable|null $onGetDownloadHandler event TOnGetDownloadHandler
+ * @property callable|null $onLoadEnd event TOnLoadEnd
+ * @property callable|null $onLoadError event TOnLoadError
+ * @property callable|null $onLoadStart event TOnLoadStart
+ * @property callable|null $onStatusMessage event TOnStatusMessage
+ * @property callable|null $onTitleChange event TOnTitleChange
+ * @property callable|null $onTooltip event TOnTooltip
+ */
+class TChromium extends TWinControl
+{
+    const NATIVE = 'TChromium';
+    const REGISTERED = true;
+    const PROPS = [
+        'name' => ['Name', 's'],
+        'tag' => ['Tag', 'i'],
+        'alignwithmargins' => ['AlignWithMargins', 'b'],
+        'alignWithMargins' => ['AlignWithMargins', 'b'],
+        'left' => ['Left', 'i'],
+        'top' => ['Top', 'i'],
+        'width' => ['Width', 'i'],
+        'height' => ['Height', 'i'],
+        'cursor' => ['Cursor', 'i'],
+        'hint' => ['Hint', 's'],
+        'helptype' => ['HelpType', 'e'],
+        'helpType' => ['HelpType', 'e'],
+        'helpkeyword' => ['HelpKeyword', 's'],
+        'helpKeyword' => ['HelpKeyword', 's'],
+        'helpcontext' => ['HelpContext', 'i'],
+        'helpContext' => ['HelpContext', 'i'],
+        'margins' => ['Margins', 'o', 'TMargins'],
+        'align' => ['Align', 'e'],
+        'anchors' => ['Anchors', 'S'],
+        'constraints' => ['Constraints', 'o', 'TSizeConstraints'],
+        'defaultencoding' => ['DefaultEncoding', 's'],
+        'defaultEncoding' => ['DefaultEncoding', 's'],
+        'defaulturl' => ['DefaultUrl', 's'],
+        'defaultUrl' => ['DefaultUrl', 's'],
+        'enabled' => ['Enabled', 'b'],
+        'options' => ['Options', 'o', 'TChromiumOptions'],
+        'parentshowhint' => ['ParentShowHint', 'b'],
+        'parentShowHint' => ['ParentShowHint', 'b'],
+        'popupmenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'popupMenu' => ['PopupMenu', 'o', 'TPopupMenu'],
+        'showhint' => ['ShowHint', 'b'],
+        'showHint' => ['ShowHint', 'b'],
+        'taborder' => ['TabOrder', 'i'],
+        'tabOrder' => ['TabOrder', 'i'],
+        'tabstop' => ['TabStop', 'b'],
+        'tabStop' => ['TabStop', 'b'],
+        'userstylesheetlocation' => ['UserStyleSheetLocation', 's'],
+        'userStyleSheetLocation' => ['UserStyleSheetLocation', 's'],
+        'visible' => ['Visible', 'b'],
+        'onaddresschange' => ['OnAddressChange', 'm'],
+        'onAddressChange' => ['OnAddressChange', 'm'],
+        'onauthcredentials' => ['OnAuthCredentials', 'm'],
+        'onAuthCredentials' => ['OnAuthCredentials', 'm'],
+        'onbeforebrowse' => ['OnBeforeBrowse', 'm'],
+        'onBeforeBrowse' => ['OnBeforeBrowse', 'm'],
+        'onbeforemenu' => ['OnBeforeMenu', 'm'],
+        'onBeforeMenu' => ['OnBeforeMenu', 'm'],
+        'onbeforepopup' => ['OnBeforePopup', 'm'],
+        'onBeforePopup' => ['OnBeforePopup', 'm'],
+        'onchromiumlibload' => ['OnChromiumLibLoad', 'm', 'TNotifyEvent'],
+        'onChromiumLibLoad' => ['OnChromiumLibLoad', 'm', 'TNotifyEvent'],
+        'onconsolemessage' => ['OnConsoleMessage', 'm'],
+        'onConsoleMessage' => ['OnConsoleMessage', 'm'],
+        'oncontentssizechange' => ['OnContentsSizeChange', 'm'],
+        'onContentsSizeChange' => ['OnContentsSizeChange', 'm'],
+        'onenter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onEnter' => ['OnEnter', 'm', 'TNotifyEvent'],
+        'onexit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'onExit' => ['OnExit', 'm', 'TNotifyEvent'],
+        'ongetdownloadhandler' => ['OnGetDownloadHandler', 'm'],
+        'onGetDownloadHandler' => ['OnGetDownloadHandler', 'm'],
+        'onloadend' => ['OnLoadEnd', 'm'],
+        'onLoadEnd' => ['OnLoadEnd', 'm'],
+        'onloaderror' => ['OnLoadError', 'm'],
+        'onLoadError' => ['OnLoadError', 'm'],
+        'onloadstart' => ['OnLoadStart', 'm'],
+        'onLoadStart' => ['OnLoadStart', 'm'],
+        'onstatusmessage' => ['OnStatusMessage', 'm'],
+        'onStatusMessage' => ['OnStatusMessage', 'm'],
+        'ontitlechange' => ['OnTitleChange', 'm'],
+        'onTitleChange' => ['OnTitleChange', 'm'],
+        'ontooltip' => ['OnTooltip', 'm'],
+        'onTooltip' => ['OnTooltip', 'm'],
+    ];
+}
+
+/**
+ * TChromiumOptions (creatable by name).
+ *
+ * @property bool $fileAccessFromFileUrlsAllowed Boolean
+ * @property bool $imageLoadingDisabled Boolean
+ * @property bool $javascriptAccessClipboardDisallowed Boolean
+ * @property bool $javascriptDisabled Boolean
+ * @property bool $javascriptOpenWindowsDisallowed Boolean
+ * @property bool $localStorageDisabled Boolean
+ * @property bool $pluginsDisabled Boolean
+ * @property bool $universalAccessFromFileUrlsAllowed Boolean
+ * @property bool $webGlDisabled Boolean
+ */
+class TChromiumOptions extends TPersistent
+{
+    const NATIVE = 'TChromiumOptions';
+    const REGISTERED = true;
+    const PROPS = [
+        'fileaccessfromfileurlsallowed' => ['FileAccessFromFileUrlsAllowed', 'b'],
+        'fileAccessFromFileUrlsAllowed' => ['FileAccessFromFileUrlsAllowed', 'b'],
+        'imageloadingdisabled' => ['ImageLoadingDisabled', 'b'],
+        'imageLoadingDisabled' => ['ImageLoadingDisabled', 'b'],
+        'javascriptaccessclipboarddisallowed' => ['JavascriptAccessClipboardDisallowed', 'b'],
+        'javascriptAccessClipboardDisallowed' => ['JavascriptAccessClipboardDisallowed', 'b'],
+        'javascriptdisabled' => ['JavascriptDisabled', 'b'],
+        'javascriptDisabled' => ['JavascriptDisabled', 'b'],
+        'javascriptopenwindowsdisallowed' => ['JavascriptOpenWindowsDisallowed', 'b'],
+        'javascriptOpenWindowsDisallowed' => ['JavascriptOpenWindowsDisallowed', 'b'],
+        'localstoragedisabled' => ['LocalStorageDisabled', 'b'],
+        'localStorageDisabled' => ['LocalStorageDisabled', 'b'],
+        'pluginsdisabled' => ['PluginsDisabled', 'b'],
+        'pluginsDisabled' => ['PluginsDisabled', 'b'],
+        'universalaccessfromfileurlsallowed' => ['UniversalAccessFromFileUrlsAllowed', 'b'],
+        'universalAccessFromFileUrlsAllowed' => ['UniversalAccessFromFileUrlsAllowed', 'b'],
+        'webgldisabled' => ['WebGlDisabled', 'b'],
+        'webGlDisabled' => ['WebGlDisabled', 'b'],
+    ];
+}
+
+/**
  * TNxControl (creatable by name).
  *
  */

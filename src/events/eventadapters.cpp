@@ -69,6 +69,8 @@ QV_NAME(kOnTopLeftChanged, "OnTopLeftChanged")
 QV_NAME(kOnStringsChange, "OnStringsChange")
 QV_NAME(kOnClickCheck, "OnClickCheck")
 QV_NAME(kOnTargetChange, "OnTargetChange")
+QV_NAME(kOnLoadStart, "OnLoadStart")
+QV_NAME(kOnChromiumLibLoad, "OnChromiumLibLoad")
 #undef QV_NAME
 
 void keyEvent(TObject* sender, const char* name, uint16_t* key, TShiftState shift) {
@@ -279,6 +281,70 @@ void sectionSized(void*, TObject* s, int section, int width) {
   FireEvent(s, Name, {A::integer(section), A::integer(width)});
 }
 
+// Browser controls: Result starts true and the last argument, proceed, starts true; after the
+// callbacks Result is its negation. Without a record Result stays true.
+void browserEvent(TObject* s, const char* name, EventArgs args, bool* result) {
+  *result = true;
+  args.push_back(A::boolean(true));
+  size_t proceed = args.size();
+  auto f = FireEvent(s, name, args);
+  if (f) *result = !f->readBool(proceed);
+}
+void onBeforePopup(void*, TObject* s, const std::string* url, bool* result) {
+  browserEvent(s, "OnBeforePopup", {A::string(*url)}, result);
+}
+void onBeforeBrowse(void*, TObject* s, const std::string* url, const std::string* method, int navType, bool isRedirect,
+                    bool* result) {
+  browserEvent(s, "OnBeforeBrowse", {A::string(*url), A::string(*method), A::integer(navType), A::boolean(isRedirect)},
+               result);
+}
+void onBeforeMenu(void*, TObject* s, const TChromiumMenuInfo* m, bool* result) {
+  browserEvent(s, "OnBeforeMenu",
+               {A::integer(m->X), A::integer(m->Y), A::string(m->LinkUrl), A::string(m->ImageUrl),
+                A::string(m->PageUrl), A::string(m->FrameUrl), A::string(m->SelectionText)},
+               result);
+}
+void onAuthCredentials(void*, TObject* s, bool isProxy, int port, const std::string* host, const std::string* realm,
+                       const std::string* scheme, std::string* user, std::string* password, bool* result) {
+  browserEvent(s, "OnAuthCredentials",
+               {A::boolean(isProxy), A::integer(port), A::string(*host), A::string(*realm), A::string(*scheme),
+                A::string(*user), A::string(*password)},
+               result);
+}
+void onGetDownloadHandler(void*, TObject* s, const std::string* frameUrl, const std::string* mimeType,
+                          const std::string* fileName, double length, bool* result) {
+  browserEvent(s, "OnGetDownloadHandler",
+               {A::string(*frameUrl), A::string(*mimeType), A::string(*fileName), A::real(length)}, result);
+}
+void onConsoleMessage(void*, TObject* s, const std::string* message, const std::string* source, int line,
+                      bool* result) {
+  browserEvent(s, "OnConsoleMessage", {A::string(*message), A::string(*source), A::integer(line)}, result);
+}
+void onLoadEnd(void*, TObject* s, int httpStatus, bool* result) {
+  browserEvent(s, "OnLoadEnd", {A::integer(httpStatus)}, result);
+}
+void onLoadError(void*, TObject* s, int errorCode, const std::string* failedUrl, std::string* errorText, bool* result) {
+  *result = true;
+  auto f = FireEvent(s, "OnLoadError",
+                     {A::integer(errorCode), A::string(*failedUrl), A::string(*errorText), A::boolean(true)});
+  if (!f) return;
+  *errorText = f->readString(3);
+  *result = !f->readBool(4);
+}
+void onStatusMessage(void*, TObject* s, const std::string* value, int type, bool* result) {
+  browserEvent(s, "OnStatusMessage", {A::string(*value), A::integer(type)}, result);
+}
+void onAddressChange(void*, TObject* s, const std::string* url) { FireEvent(s, "OnAddressChange", {A::string(*url)}); }
+void onTitleChange(void*, TObject* s, const std::string* title, bool* result) {
+  browserEvent(s, "OnTitleChange", {A::string(*title)}, result);
+}
+void onTooltip(void*, TObject* s, std::string* text, bool* result) {
+  browserEvent(s, "OnTooltip", {A::string(*text)}, result);
+}
+void onContentsSizeChange(void*, TObject* s, int width, int height) {
+  FireEvent(s, "OnContentsSizeChange", {A::integer(width), A::integer(height)});
+}
+
 template <class F>
 void* code(F f) {
   return reinterpret_cast<void*>(f);
@@ -356,8 +422,7 @@ constexpr char kOnSelectedItemChange[] = "OnSelectedItemChange";
 
 }  // namespace
 
-// Adapters that come with components of their own register through this table too; their
-// rows stand here with no adapter until those components exist.
+// Adapters that come with components of their own register through this table too.
 void RegisterHostEvents() {
   static bool done = false;
   if (done) return;
@@ -420,21 +485,21 @@ void RegisterHostEvents() {
       {"OnToolbarClick", code(onToolbarClick), "TNxCustomInspector"},
       {"OnButtonClick", code(notify<kOnButtonClick>), "TNxButtonItem"},
       {"OnButtonClicked", code(catButtonEvent<kOnButtonClicked>), "TCategoryButtons"},
-      {"OnBeforePopup", nullptr, "TChromium"},
-      {"OnBeforeBrowse", nullptr, "TChromium"},
-      {"OnBeforeMenu", nullptr, "TChromium"},
-      {"OnAuthCredentials", nullptr, "TChromium"},
-      {"OnGetDownloadHandler", nullptr, "TChromium"},
-      {"OnConsoleMessage", nullptr, "TChromium"},
-      {"OnLoadStart", nullptr, "TChromium"},
-      {"OnLoadEnd", nullptr, "TChromium"},
-      {"OnLoadError", nullptr, "TChromium"},
-      {"OnStatusMessage", nullptr, "TChromium"},
-      {"OnAddressChange", nullptr, "TChromium"},
-      {"OnTitleChange", nullptr, "TChromium"},
-      {"OnTooltip", nullptr, "TChromium"},
-      {"OnContentsSizeChange", nullptr, "TChromium"},
-      {"OnChromiumLibLoad", nullptr, "TChromium"},
+      {"OnBeforePopup", code(onBeforePopup), "TChromium"},
+      {"OnBeforeBrowse", code(onBeforeBrowse), "TChromium"},
+      {"OnBeforeMenu", code(onBeforeMenu), "TChromium"},
+      {"OnAuthCredentials", code(onAuthCredentials), "TChromium"},
+      {"OnGetDownloadHandler", code(onGetDownloadHandler), "TChromium"},
+      {"OnConsoleMessage", code(onConsoleMessage), "TChromium"},
+      {"OnLoadStart", code(notify<kOnLoadStart>), "TChromium"},
+      {"OnLoadEnd", code(onLoadEnd), "TChromium"},
+      {"OnLoadError", code(onLoadError), "TChromium"},
+      {"OnStatusMessage", code(onStatusMessage), "TChromium"},
+      {"OnAddressChange", code(onAddressChange), "TChromium"},
+      {"OnTitleChange", code(onTitleChange), "TChromium"},
+      {"OnTooltip", code(onTooltip), "TChromium"},
+      {"OnContentsSizeChange", code(onContentsSizeChange), "TChromium"},
+      {"OnChromiumLibLoad", code(notify<kOnChromiumLibLoad>), "TChromium"},
       {"OnTimer", code(notify<kOnTimer>), ""},
       // The category-button panel's selection.
       {"OnSelectedItemChange", code(catButtonEvent<kOnSelectedItemChange>), "TCategoryButtons"},

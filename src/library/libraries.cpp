@@ -14,7 +14,7 @@ extern const Family hostFamily, codecFamily, unhandledFamily, objectFamily, even
     dialogFamily, utilityFamily, exeModFamily, threadFamily, backWorkerFamily, pictureFamily, imageListFamily,
     canvasFamily, editorFamily, collectionFamily, registryFamily, clipboardFamily, messageFamily, balloonFamily,
     treeFamily, gridFamily, listFamily, menuFamily, windowFamily, shellFamily, inspectorFamily, sizeCtrlFamily,
-    dockingFamily;
+    dockingFamily, chromiumFamily;
 // The property engine's reader of plain published properties (fn_properties.cpp).
 extern const DirectHandler propertyReader;
 
@@ -27,7 +27,7 @@ const Family* const kFamilies[] = {
     &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,    &collectionFamily,
     &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily, &treeFamily,      &gridFamily,
     &listFamily,       &menuFamily,      &windowFamily,      &shellFamily,   &inspectorFamily, &sizeCtrlFamily,
-    &dockingFamily,
+    &dockingFamily, &chromiumFamily,
 };
 
 const LibraryDef kLibraries[] = {

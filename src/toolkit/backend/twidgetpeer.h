@@ -47,10 +47,11 @@ enum class TPeerKind {
   TreeView,
   Grid,
   ListView,
-  HeaderControl
+  HeaderControl,
+  Browser
 };
 
-constexpr int kPeerKindCount = int(TPeerKind::HeaderControl) + 1;
+constexpr int kPeerKindCount = int(TPeerKind::Browser) + 1;
 
 // Receives the names of files dropped onto a window from other programs; x and y are the drop
 // point in the window's client area.

@@ -64,6 +64,32 @@ using TMouseCursorEvent = void (*)(void* data, TObject* sender, const TBufferCoo
 using TStatusChangeEvent = void (*)(void* data, TObject* sender, uint32_t changes);
 using TCodeCompletionEvent = void (*)(void* data, TObject* sender, std::string* value, TShiftState shift, int index,
                                       char16_t endToken);
+// Browser control events: the last parameter is the event's result (true: the application
+// took the matter over); strings are UTF-8.
+struct TChromiumMenuInfo {
+  int X = 0, Y = 0;
+  std::string LinkUrl, ImageUrl, PageUrl, FrameUrl, SelectionText;
+};
+using TOnBeforePopup = void (*)(void* data, TObject* sender, const std::string* url, bool* result);
+using TOnBeforeBrowse = void (*)(void* data, TObject* sender, const std::string* url, const std::string* method,
+                                 int navType, bool isRedirect, bool* result);
+using TOnBeforeMenu = void (*)(void* data, TObject* sender, const TChromiumMenuInfo* info, bool* result);
+using TOnAuthCredentials = void (*)(void* data, TObject* sender, bool isProxy, int port, const std::string* host,
+                                    const std::string* realm, const std::string* scheme, std::string* user,
+                                    std::string* password, bool* result);
+using TOnGetDownloadHandler = void (*)(void* data, TObject* sender, const std::string* frameUrl,
+                                       const std::string* mimeType, const std::string* fileName, double length,
+                                       bool* result);
+using TOnConsoleMessage = void (*)(void* data, TObject* sender, const std::string* message, const std::string* source,
+                                   int line, bool* result);
+using TOnLoadEnd = void (*)(void* data, TObject* sender, int httpStatus, bool* result);
+using TOnLoadError = void (*)(void* data, TObject* sender, int errorCode, const std::string* failedUrl,
+                              std::string* errorText, bool* result);
+using TOnStatusMessage = void (*)(void* data, TObject* sender, const std::string* value, int type, bool* result);
+using TOnAddressChange = void (*)(void* data, TObject* sender, const std::string* url);
+using TOnTitleChange = void (*)(void* data, TObject* sender, const std::string* title, bool* result);
+using TOnTooltip = void (*)(void* data, TObject* sender, std::string* text, bool* result);
+using TOnContentsSizeChange = void (*)(void* data, TObject* sender, int width, int height);
 using TMeasureItemEvent = void (*)(void* data, TObject* sender, int index, int* height);
 
 // Raises an event: calls the handler when one is assigned.
