@@ -4295,6 +4295,146 @@ function sizectrl_tofront($sizeCtrl, $control) {}
  */
 function sizectrl_toback($sizeCtrl, $control) {}
 
+// ---- Docking
+
+/**
+ * Docks the control into the dock site at the side, as a drop onto the site would; the site's dock manager places it.
+ *
+ * Returns true when the control was docked.
+ *
+ * @param int $control
+ * @param int $site
+ * @param int $side
+ * @return bool
+ */
+function control_manualdock($control, $site, $side) {}
+
+/**
+ * Undocks the control into a floating window with that screen rectangle.
+ *
+ * Returns true on success.
+ *
+ * @param int $control
+ * @param int $left
+ * @param int $top
+ * @param int $right
+ * @param int $bottom
+ * @return bool
+ */
+function control_manualfloat($control, $left, $top, $right, $bottom) {}
+
+/**
+ * The basic dock step: the control leaves its previous site and becomes a docked client of the site with the given rectangle.
+ *
+ * @param int $control
+ * @param int $site
+ * @param int $left
+ * @param int $top
+ * @param int $right
+ * @param int $bottom
+ * @return null
+ */
+function control_dock($control, $site, $left, $top, $right, $bottom) {}
+
+/**
+ * The number of controls docked in the site.
+ *
+ * @param int $site
+ * @return int
+ */
+function control_dockclientcount($site) {}
+
+/**
+ * The handle of the docked control at index.
+ *
+ * Errors: An index outside the docked clients fails the call (null).
+ *
+ * @param int $site
+ * @param int $index
+ * @return int
+ */
+function control_dockclient($site, $index) {}
+
+/**
+ * The orientation in which the control is docked (0, 1, 2).
+ *
+ * @param int $control
+ * @return int
+ */
+function control_dockorientation($control) {}
+
+/**
+ * Makes the control float, when undocked, in a dock form with a caption frame instead of the plain floating window.
+ *
+ * @param int $control
+ * @return null
+ */
+function control_floatstyle($control) {}
+
+/**
+ * Creates a drag-dock object for the control, to hand back as the drag object of its OnStartDock event.
+ *
+ * Returns the new object's handle.
+ *
+ * @param int $control
+ * @return int
+ */
+function control_dragobject($control) {}
+
+/**
+ * Saves the site's docking layout to the file ("\" in the name taken as "/").
+ *
+ * Errors: A site without a dock manager, or a file that cannot be written, fails the call (null).
+ *
+ * @param int $site
+ * @param string $file
+ * @return null
+ */
+function control_docksave($site, $file) {}
+
+/**
+ * Rebuilds the site's docking layout from a file written by control_docksave(); the controls are found by name among the components of the site's owner.
+ *
+ * Errors: A missing file, a layout of an unknown version or a site without a dock manager fails the call (null).
+ *
+ * @param int $site
+ * @param string $file
+ * @return null
+ */
+function control_dockload($site, $file) {}
+
+/**
+ * The left edge of the control's window on the screen (the window is created if needed).
+ *
+ * @param int $control
+ * @return int
+ */
+function control_dockleft($control) {}
+
+/**
+ * The top edge of the control's window on the screen.
+ *
+ * @param int $control
+ * @return int
+ */
+function control_docktop($control) {}
+
+/**
+ * The width of the control's window.
+ *
+ * @param int $control
+ * @return int
+ */
+function control_dockwidth($control) {}
+
+/**
+ * The height of the control's window.
+ *
+ * @param int $control
+ * @return int
+ */
+function control_dockheight($control) {}
+
 // ---- Browser control
 
 /**
@@ -4516,143 +4656,3 @@ function skins_thirdparty() {}
  * @return null
  */
 function enc_setvalue() {}
-
-// ---- Docking
-
-/**
- * Docks the control into the dock site at the side, as a drop onto the site would; the site's dock manager places it.
- *
- * Returns true when the control was docked.
- *
- * @param int $control
- * @param int $site
- * @param int $side
- * @return bool
- */
-function control_manualdock($control, $site, $side) {}
-
-/**
- * Undocks the control into a floating window with that screen rectangle.
- *
- * Returns true on success.
- *
- * @param int $control
- * @param int $left
- * @param int $top
- * @param int $right
- * @param int $bottom
- * @return bool
- */
-function control_manualfloat($control, $left, $top, $right, $bottom) {}
-
-/**
- * The basic dock step: the control leaves its previous site and becomes a docked client of the site with the given rectangle.
- *
- * @param int $control
- * @param int $site
- * @param int $left
- * @param int $top
- * @param int $right
- * @param int $bottom
- * @return null
- */
-function control_dock($control, $site, $left, $top, $right, $bottom) {}
-
-/**
- * The number of controls docked in the site.
- *
- * @param int $site
- * @return int
- */
-function control_dockclientcount($site) {}
-
-/**
- * The handle of the docked control at index.
- *
- * Errors: An index outside the docked clients fails the call (null).
- *
- * @param int $site
- * @param int $index
- * @return int
- */
-function control_dockclient($site, $index) {}
-
-/**
- * The orientation in which the control is docked (0, 1, 2).
- *
- * @param int $control
- * @return int
- */
-function control_dockorientation($control) {}
-
-/**
- * Makes the control float, when undocked, in a dock form with a caption frame instead of the plain floating window.
- *
- * @param int $control
- * @return null
- */
-function control_floatstyle($control) {}
-
-/**
- * Creates a drag-dock object for the control, to hand back as the drag object of its OnStartDock event.
- *
- * Returns the new object's handle.
- *
- * @param int $control
- * @return int
- */
-function control_dragobject($control) {}
-
-/**
- * Saves the site's docking layout to the file ("\" in the name taken as "/").
- *
- * Errors: A site without a dock manager, or a file that cannot be written, fails the call (null).
- *
- * @param int $site
- * @param string $file
- * @return null
- */
-function control_docksave($site, $file) {}
-
-/**
- * Rebuilds the site's docking layout from a file written by control_docksave(); the controls are found by name among the components of the site's owner.
- *
- * Errors: A missing file, a layout of an unknown version or a site without a dock manager fails the call (null).
- *
- * @param int $site
- * @param string $file
- * @return null
- */
-function control_dockload($site, $file) {}
-
-/**
- * The left edge of the control's window on the screen (the window is created if needed).
- *
- * @param int $control
- * @return int
- */
-function control_dockleft($control) {}
-
-/**
- * The top edge of the control's window on the screen.
- *
- * @param int $control
- * @return int
- */
-function control_docktop($control) {}
-
-/**
- * The width of the control's window.
- *
- * @param int $control
- * @return int
- */
-function control_dockwidth($control) {}
-
-/**
- * The height of the control's window.
- *
- * @param int $control
- * @return int
- */
-function control_dockheight($control) {}

@@ -27,7 +27,7 @@ const Family* const kFamilies[] = {
     &backWorkerFamily, &pictureFamily,   &imageListFamily,   &canvasFamily,  &editorFamily,    &collectionFamily,
     &registryFamily,   &clipboardFamily, &messageFamily,     &balloonFamily, &treeFamily,      &gridFamily,
     &listFamily,       &menuFamily,      &windowFamily,      &shellFamily,   &inspectorFamily, &sizeCtrlFamily,
-    &dockingFamily, &chromiumFamily,
+    &dockingFamily,    &chromiumFamily,
 };
 
 const LibraryDef kLibraries[] = {
