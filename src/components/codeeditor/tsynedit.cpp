@@ -7,6 +7,7 @@
 #include <cstdio>
 #include "components/codeeditor/tsyncompletionproposal.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/backend/windowmodule.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/kernel/publish.h"
 #include "toolkit/kernel/virtualkeys.h"
@@ -226,17 +227,9 @@ namespace {
 // The editor's window lives in a module beside the executable, opened the first time an editor
 // needs a window, so a program without one never loads the editor's libraries. The module
 // registers the window's factory when it opens. A host that links the window in has it already.
-void OpenWindowModule() {
-  static const bool opened = [] {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    std::string path = n > 0 ? std::string(buf, size_t(n)) : std::string();
-    path = path.substr(0, path.rfind('/') + 1) + "libquorvale_codeeditor.so";
-    if (dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return true;
-    const char* why = dlerror();
-    std::fprintf(stderr, "code editor window not available: %s\n", why ? why : path.c_str());
-    return false;
-  }();
+void OpenEditorModule() {
+  static const bool opened =
+      OpenWindowModule("libquorvale_codeeditor.so", "code editor window not available") != nullptr;
   (void)opened;
 }
 }  // namespace
@@ -244,7 +237,7 @@ void OpenWindowModule() {
 std::unique_ptr<TWidgetPeer> TSynEdit::CreatePeer() {
   TNewPeer<TSynEditPeer> peer = TPeerFactory<TSynEditPeer>::Create(PeerKind(), this);
   if (!peer.Window && WidgetBackend::Available()) {
-    OpenWindowModule();
+    OpenEditorModule();
     peer = TPeerFactory<TSynEditPeer>::Create(PeerKind(), this);
   }
   return KeepPeer(std::move(peer), synPeer_);

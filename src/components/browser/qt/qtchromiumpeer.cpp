@@ -12,18 +12,11 @@
 
 #include "components/browser/qt/browsermodule.h"
 #include "toolkit/backend/widgetbackend.h"
+#include "toolkit/backend/windowmodule.h"
 #include "toolkit/qt/qtwidgetpeer.h"
 
 namespace qv {
 namespace {
-
-std::string executableFolder() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "./";
-  std::string p(buf, size_t(n));
-  return p.substr(0, p.rfind('/') + 1);
-}
 
 // The engine's sandbox cannot run as root; without a GPU it draws in software.
 void prepareEngineEnvironment() {
@@ -42,12 +35,8 @@ void prepareEngineEnvironment() {
 TBrowserModuleCreate moduleEntry() {
   static TBrowserModuleCreate entry = []() -> TBrowserModuleCreate {
     prepareEngineEnvironment();
-    std::string path = executableFolder() + kBrowserModuleFile;
-    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-      std::fprintf(stderr, "browser module not loaded: %s\n", dlerror());
-      return nullptr;
-    }
+    void* h = OpenWindowModule(kBrowserModuleFile, "browser module not loaded");
+    if (!h) return nullptr;
     return reinterpret_cast<TBrowserModuleCreate>(dlsym(h, kBrowserModuleEntry));
   }();
   return entry;
