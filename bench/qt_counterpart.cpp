@@ -5,16 +5,21 @@
 //   click N     N clicks of a button to a C++ slot; phases split by bench_phase() for callgrind
 //   start       a window with one button: prints the wall-clock time of its first paint
 //   rss         an empty window shown: prints the resident memory
+//   threads N   the script threads' CPU-bound loop (N steps) in one QThread, then in two at
+//               once: what two cores of this machine give two busy threads, best of three
 #include <sys/time.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 extern "C" __attribute__((noinline)) void bench_phase() { asm volatile(""); }
 
@@ -42,6 +47,29 @@ long rssKb() {
   while (std::getline(in, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
   return 0;
+}
+
+// The loop of perf_threads.php, one step at a time as the engine runs it (not vectorised).
+long spin(long n) {
+  long s = 0;
+  for (long i = 0; i < n; ++i) {
+    s += i % 7;
+    asm volatile("" : "+r"(s));
+  }
+  return s;
+}
+
+// Wall-clock ms of `count` threads each running spin(n) at once.
+double runThreads(int count, long n) {
+  std::vector<QThread*> threads;
+  for (int k = 0; k < count; ++k) threads.push_back(QThread::create([n] { spin(n); }));
+  auto t0 = std::chrono::steady_clock::now();
+  for (QThread* t : threads) t->start();
+  for (QThread* t : threads) {
+    t->wait();
+    delete t;
+  }
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 }  // namespace
@@ -95,6 +123,14 @@ int main(int argc, char** argv) {
     window.reportPaint = true;
     window.show();
     return app.exec();
+  } else if (!std::strcmp(mode, "threads")) {
+    const long steps = argc > 2 ? std::atol(argv[2]) : 300000000;
+    double best1 = 1e300, best2 = 1e300;
+    for (int r = 0; r < 3; ++r) {
+      best1 = std::min(best1, runThreads(1, steps));
+      best2 = std::min(best2, runThreads(2, steps));
+    }
+    std::fprintf(stderr, "THREADS1 %.3f\nTHREADS2 %.3f\n", best1, best2);
   } else if (!std::strcmp(mode, "rss")) {
     window.show();
     app.processEvents();

@@ -139,7 +139,18 @@ awk '$1 == "RSS_PART" {n = $3; for (i = 4; i <= NF; i++) n = n " " $i; printf " 
 t1=$(field THREADS1 "$work/threads") t2=$(field THREADS2 "$work/threads")
 row "one script thread, CPU-bound (ms)" "$t1" "" ""
 row "two script threads, same work each (ms)" "$t2" "" ""
-row "speed of two threads against one" "$(awk -v a="$t1" -v b="$t2" 'BEGIN {if (b > 0) printf "%.2f", 2 * a / b}')" "" ""
+speed() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", 2 * a / b}'; }
+row "speed of two threads against one" "$(speed "$t1" "$t2")" "" ""
+# The machine's own figure for the same work: the same loop in two processes of the host at
+# once (two engines sharing nothing), and a C++ loop in two threads. A machine whose two
+# CPUs share one core's units gives an interpreter far less than two.
+loop() { "$exe" -run "$scripts/perf_loop.php" 30000000 2>&1 | awk '$1 == "LOOP" {print $2}'; }
+p1=$(for r in $(seq "$runs"); do loop; done | min)
+p2=$(for r in $(seq "$runs"); do { loop & loop & wait; } | sort -g | tail -n 1; done | min)
+"$qt" threads 300000000 >"$work/qtthreads" 2>&1
+row "  the same loop, two processes against one" "$(speed "$p1" "$p2")" "" ""
+row "  a C++ loop, two threads against one" "" \
+  "$(speed "$(field THREADS1 "$work/qtthreads")" "$(field THREADS2 "$work/qtthreads")")" ""
 # Each thread's own figures: time on a CPU, waiting for one (other programs), and blocked.
 times() { awk -v k="$1" -v i="$2" '$1 == k {print $(i + 1); exit}' "$work/threads"; }
 for n in 1 2; do

@@ -19,8 +19,18 @@ bool IsValidIdent(std::string_view s) {
 
 namespace {
 
-thread_local TEventScope* g_innerScope = nullptr;  // innermost live scope of this thread
-thread_local std::vector<TComponent*> g_waiting;   // components whose free waits for events
+// Both are trivially destructible: a thread-local with a destructor registers it on first use,
+// which takes the loader's lock and would wait for a library being opened on another thread.
+constinit thread_local TEventScope* g_innerScope = nullptr;  // innermost live scope of this thread
+// Components whose free waits for events; made on the first such free, dropped when empty.
+constinit thread_local std::vector<TComponent*>* g_waiting = nullptr;
+
+void DropWaitingIfEmpty() {
+  if (g_waiting && g_waiting->empty()) {
+    delete g_waiting;
+    g_waiting = nullptr;
+  }
+}
 TComponent::TFreePutOffHook g_putOffHook = nullptr;
 
 // The component and every component above it by owner or parent, each once.
@@ -41,7 +51,10 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
   state_ |= csDestroying;
-  if (freePending_) std::erase(g_waiting, this);
+  if (freePending_ && g_waiting) {
+    std::erase(*g_waiting, this);
+    DropWaitingIfEmpty();
+  }
   // Freed by a route that does not wait (process end): the scopes forget it.
   if (events_ > 0)
     for (TEventScope* s = g_innerScope; s; s = s->outer_)
@@ -199,7 +212,8 @@ void TComponent::Free(TObject* obj) {
   }
   if (c->freePending_) return;
   c->freePending_ = true;
-  g_waiting.push_back(c);
+  if (!g_waiting) g_waiting = new std::vector<TComponent*>;
+  g_waiting->push_back(c);
   if (g_putOffHook) g_putOffHook(c);
 }
 
@@ -208,10 +222,12 @@ void TComponent::SetFreePutOffHook(TFreePutOffHook hook) { g_putOffHook = hook; 
 // One at a time: freeing one may free or release others.
 void TComponent::FreeWaiting() {
   for (;;) {
-    auto it = std::find_if(g_waiting.begin(), g_waiting.end(), [](TComponent* c) { return !c->MustWait(); });
-    if (it == g_waiting.end()) return;
+    if (!g_waiting) return;
+    auto it = std::find_if(g_waiting->begin(), g_waiting->end(), [](TComponent* c) { return !c->MustWait(); });
+    if (it == g_waiting->end()) return;
     TComponent* c = *it;
-    g_waiting.erase(it);
+    g_waiting->erase(it);
+    DropWaitingIfEmpty();
     c->freePending_ = false;
     delete c;
   }
@@ -232,7 +248,7 @@ TEventScope::~TEventScope() {
   if (!held_) return;
   g_innerScope = outer_;
   if (sender_) --sender_->events_;
-  if (!g_waiting.empty()) TComponent::FreeWaiting();
+  if (g_waiting) TComponent::FreeWaiting();
 }
 
 void TComponent::Loaded() { state_ &= ~csLoading; }
