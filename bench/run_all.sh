@@ -38,9 +38,9 @@ row "cost per button, 10,000 / 1,000" "$(per "${host_ms[1000]}" "${host_ms[10000
 # The same by instructions (the creation loop only, no painting): load does not change these.
 if command -v valgrind >/dev/null && [ "${QV_BENCH_NO_CREATE_COUNT:-}" = "" ]; then
   loop() {  # loop MARKER OUT COMMAND...: instructions of the second phase
-    valgrind --tool=callgrind --dump-before="$1" --callgrind-out-file="$work/$2.%p" "${@:3}" >/dev/null 2>&1
+    valgrind --tool=callgrind --separate-threads=yes --dump-before="$1" --callgrind-out-file="$work/$2.%p" "${@:3}" >/dev/null 2>&1
     local f
-    f=$(ls "$work/$2".*.2 2>/dev/null | head -n 1)
+    f=$(ls "$work/$2".*.2-01 2>/dev/null | head -n 1)
     [ -n "$f" ] && awk '/^(summary|totals):/ {print $2; exit}' "$f"
   }
   declare -A host_ins qt_ins
@@ -57,18 +57,19 @@ fi
 
 # ---- instructions per call (callgrind) ---------------------------------------------------
 # Each phase of N calls ends at a marker call (usleep in the script, bench_phase in C++);
-# callgrind dumps its counts there, so a phase's instructions are one dump's total.
-phases() {  # phases OUTPREFIX: the totals of the dumps in order
-  for f in $(ls "$1".* 2>/dev/null | grep -E '\.[0-9]+$' | awk -F. '{print $NF, $0}' | sort -n | cut -d' ' -f2-); do
+# callgrind dumps its counts there, so a phase's instructions are one dump's total. Only the
+# main thread's dumps count: a start-up helper still running would otherwise add its own.
+phases() {  # phases OUTPREFIX: the totals of the main thread's dumps in order
+  for f in $(ls "$1".* 2>/dev/null | grep -E '\.[0-9]+-01$' | sed -E 's/.*\.([0-9]+)-01$/\1 &/' | sort -n | cut -d' ' -f2-); do
     awk '/^(summary|totals):/ {print $2; exit}' "$f"
   done
 }
 if command -v valgrind >/dev/null; then
   n=20000
-  valgrind --tool=callgrind --dump-before=zif_usleep --callgrind-out-file="$work/host.%p" \
+  valgrind --tool=callgrind --separate-threads=yes --dump-before=zif_usleep --callgrind-out-file="$work/host.%p" \
     "$exe" -run "$scripts/perf_calls.php" "$n" >/dev/null 2>&1
   mapfile -t hp < <(phases "$(ls "$work"/host.* | head -n 1 | sed -E 's/(host\.[0-9]+).*/\1/')")
-  valgrind --tool=callgrind --dump-before=bench_phase --callgrind-out-file="$work/qt.%p" \
+  valgrind --tool=callgrind --separate-threads=yes --dump-before=bench_phase --callgrind-out-file="$work/qt.%p" \
     "$qt" click "$n" >/dev/null 2>&1
   mapfile -t qp < <(phases "$(ls "$work"/qt.* | head -n 1 | sed -E 's/(qt\.[0-9]+).*/\1/')")
   # host phases: [start] empty abs control_visible u8chr event_run closure propGet
