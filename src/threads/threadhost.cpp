@@ -11,6 +11,7 @@
 #include "engine/tphpmod.h"
 #include "engine/tpsvphp.h"
 #include "events/tphpscriptevents.h"
+#include "threads/commandqueue.h"
 #include "threads/mainthreadqueue.h"
 #include "threads/tscriptsafecommand.h"
 #include "threads/tscriptthread.h"
@@ -147,10 +148,15 @@ void ThreadHost::StopAll() {
 }
 
 void ThreadHost::Synchronize(int64_t thread, const std::string& name, const std::string& data) {
+  // What the calling thread queued before this call (messages, frees) runs first, so the
+  // call never overtakes it, even when no queue tick has come yet (a busy main script) or
+  // the called function ends the program.
+  bool fromWorker = !MainThreadQueue::instance().onMainThread();
   MainThreadQueue::instance().run([&] {
     TPHPEngine* engine = TPHPEngine::instance();
     TphpMOD* mod = TphpMOD::instance();
     if (!engine || !engine->active() || !mod) return;
+    if (fromWorker) CommandQueue::instance().tick();
     Binding* b = engine->binding();
     std::vector<StoredValue> args = {b->makeValue(Variant::int64(thread)), b->makeValue(Variant::bytes(data))};
     mod->psvPHP.Call(b->makeValue(Variant::bytes(name)), args);

@@ -19,7 +19,8 @@ class ThreadHost {
   // Native functions that run on the calling thread even when it is a worker.
   static void AddLocalFunctions(const std::vector<std::string>& names);
   // Calls the main script's function `name` with (thread handle, data) on the main thread;
-  // the calling thread waits. Failures are swallowed.
+  // the calling thread waits. Called from another thread, the commands queued so far run
+  // first. Failures are swallowed.
   static void Synchronize(int64_t thread, const std::string& name, const std::string& data);
   // Host shutdown: ends every running thread's code at its next safe point and waits (a
   // bounded time) for the runs to end, so the engine stops with no worker inside it.
