@@ -15,7 +15,8 @@ prefix=$(dirname "$(ls "$cache"/php-*/.complete 2>/dev/null | head -n1)")
 
 if [ $mode = asan ]; then
   flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-  tests=()
+  # Packages are made from the release build only.
+  tests=(-E "^system\\.package$")
 else
   flags="-fsanitize=thread -fno-omit-frame-pointer"
   tests=(-R "threads")

@@ -80,4 +80,5 @@ fi
 
 # --- the host -------------------------------------------------------------------
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DQUORVALE_PHP_PREFIX="$prefix" >/dev/null
-cmake --build "$here/build" -j"$jobs"
+# QUORVALE_BUILD_TARGET builds another target, e.g. package (the packages, after everything).
+cmake --build "$here/build" -j"$jobs" ${QUORVALE_BUILD_TARGET:+--target "$QUORVALE_BUILD_TARGET"}

@@ -8,7 +8,8 @@ case "${1:-}" in
   --sanitize) shift; exec bash "$here/scripts/sanitize.sh" "$@" ;;
   --tsan) shift; exec bash "$here/scripts/sanitize.sh" --tsan "$@" ;;
 esac
-bash "$here/scripts/setup.sh"
+# The build ends with the packages, checked by the test system.package.
+QUORVALE_BUILD_TARGET=package bash "$here/scripts/setup.sh"
 source "$here/scripts/testdisplay.sh"
 cd "$here/build"
 ctest --output-on-failure -j2

@@ -7,7 +7,8 @@
 # ../build/quorvale (relative to this folder), else quorvale on the PATH.
 # Exit status: 0 when the executable was written and read back intact, 1 otherwise.
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
+# Through a link (an installed package's bin/qvpack) this is the folder of the script itself.
+here=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
 host=${QUORVALE:-}
 if [ -z "$host" ]; then
   for candidate in "$here/../quorvale" "$here/../build/quorvale"; do
