@@ -1,9 +1,12 @@
 #include "controls/tdockforms.h"
 
 #include <algorithm>
+#include <string>
 
+#include "toolkit/backend/tformpeers.h"
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/controls/tpadding.h"
+#include "toolkit/graphics/tbitmap.h"
 #include "toolkit/graphics/tbrush.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
@@ -17,7 +20,15 @@ int& living() {
   static int count = 0;
   return count;
 }
+
+// The caption bitmap all captioned floating forms share while any lives.
+TBitmap*& sharedCaption() {
+  static TBitmap* bitmap = nullptr;
+  return bitmap;
+}
 }  // namespace
+
+TBitmap* TCustomDockFormCep::CaptionBitmap() { return sharedCaption(); }
 
 // ---- TCustomDockFormEx ---------------------------------------------------------------------
 
@@ -36,6 +47,18 @@ void TCustomDockFormEx::VisibleChanged() {
   shown_ = Visible();
 }
 
+void TCustomDockFormEx::ApplicationActivated(bool active) {
+  TCustomDockForm::ApplicationActivated(active);
+  TFormPeer* peer = FormPeer();
+  if (!peer) return;
+  if (active) {
+    peer->SetTopmost(true);
+  } else {
+    peer->SendBehindForeground();
+    peer->SetTopmost(false);
+  }
+}
+
 // ---- TCustomDockFormCep --------------------------------------------------------------------
 
 QV_DEFINE_CLASS(TCustomDockFormCep, TCustomDockFormEx, {})
@@ -50,53 +73,113 @@ TCustomDockFormCep::TCustomDockFormCep(TComponent* owner) : TCustomDockFormEx(ow
   Padding()->SetRight(kBorder);
   Padding()->SetBottom(kBorder);
   Padding()->SetTop(kBorder + kCaptionHeight + 1);
-  ++living();
+  if (living()++ == 0) sharedCaption() = new TBitmap;
 }
 
-TCustomDockFormCep::~TCustomDockFormCep() { --living(); }
+TCustomDockFormCep::~TCustomDockFormCep() {
+  if (--living() == 0) {
+    delete sharedCaption();
+    sharedCaption() = nullptr;
+  }
+}
 
 int TCustomDockFormCep::LivingCount() { return living(); }
 
 TRect TCustomDockFormCep::CaptionRect() const {
+  if (!InSet(BorderIcons(), biSystemMenu)) return {};
   return {kBorder, kBorder, Width() - kBorder, kBorder + kCaptionHeight};
 }
 
 TRect TCustomDockFormCep::CloseButtonRect() const {
   TRect c = CaptionRect();
+  if (c.Width() <= 0) return {};
   return {std::max(c.Left, c.Right + c.Top - c.Bottom - 2), c.Top, c.Right - 2, c.Bottom};
 }
 
+namespace {
+uint32_t channel(uint32_t rgb, int shift) { return (rgb >> shift) & 0xFF; }
+
+// a moved toward b by row / rows, channel by channel.
+TColor mix(uint32_t a, uint32_t b, int row, int rows) {
+  uint32_t out = 0;
+  for (int shift : {0, 8, 16}) {
+    int ca = int(channel(a, shift)), cb = int(channel(b, shift));
+    out |= uint32_t(ca + (cb - ca) * row / std::max(1, rows)) << shift;
+  }
+  return TColor(out);
+}
+
+// Shortens text to width: a path keeps its last part ("C:\...\name"), anything else ends in "...".
+std::string elide(TCanvas* canvas, const std::string& text, int width) {
+  if (canvas->TextWidth(text) <= width) return text;
+  size_t sep = text.find_last_of("\\/");
+  if (sep != std::string::npos && sep > 0) {
+    std::string last = text.substr(sep);
+    for (size_t keep = sep; keep-- > 0;) {
+      std::string s = text.substr(0, keep) + "..." + last;
+      if (canvas->TextWidth(s) <= width) return s;
+    }
+  }
+  for (size_t keep = text.size(); keep-- > 0;) {
+    while (keep > 0 && (uint8_t(text[keep]) & 0xC0) == 0x80) --keep;  // whole UTF-8 characters
+    std::string s = text.substr(0, keep) + "...";
+    if (canvas->TextWidth(s) <= width) return s;
+  }
+  return "";
+}
+}  // namespace
+
+// The border over the whole window; the caption is composed in the shared bitmap (frame with
+// cut corners, gradient, outline, text, close button) and copied to the window.
 void TCustomDockFormCep::Paint() {
   TCanvas* canvas = Canvas();
-  canvas->Pen()->SetColor(Active() ? clHighlight : clWindowFrame);
+  bool active = Active();
+  canvas->Pen()->SetColor(active ? clHighlight : clWindowFrame);
+  canvas->Pen()->SetWidth(1);
+  canvas->Brush()->SetStyle(bsSolid);
   canvas->Brush()->SetColor(Color());
   canvas->Rectangle(0, 0, Width(), Height());
   TRect c = CaptionRect();
-  TColor fill = Active() ? clActiveCaption : clInactiveCaption;
-  canvas->Brush()->SetColor(fill);
-  canvas->Pen()->SetColor(fill);
-  canvas->Polygon({{c.Left + 2, c.Top},
-                   {c.Right - 3, c.Top},
-                   {c.Right - 1, c.Top + 2},
-                   {c.Right - 1, c.Bottom - 3},
-                   {c.Right - 3, c.Bottom - 1},
-                   {c.Left + 2, c.Bottom - 1},
-                   {c.Left, c.Bottom - 3},
-                   {c.Left, c.Top + 2}});
+  TBitmap* bmp = CaptionBitmap();
+  if (c.Width() <= 0 || c.Height() <= 0 || !bmp) return;
+  int w = c.Width(), h = c.Height();
+  bmp->SetSize(w, h);
+  TCanvas* bc = bmp->Canvas();
+  bc->Pen()->SetWidth(1);
+  bc->Brush()->SetStyle(bsSolid);
+  bc->Brush()->SetColor(Color());
+  bc->FillRect({0, 0, w, h});
+  uint32_t top = WidgetBackend::ColorToRGB(active ? clActiveCaption : clInactiveCaption);
+  uint32_t bottom = WidgetBackend::ColorToRGB(active ? clGradientActiveCaption : clGradientInactiveCaption);
+  if (WidgetBackend::ScreenColorDepth() < 16) bottom = top;
+  for (int y = 0; y < h; ++y) {
+    int inset = y < 2 ? 2 - y : y >= h - 2 ? y - (h - 3) : 0;
+    bc->Pen()->SetColor(mix(top, bottom, y, h - 1));
+    bc->MoveTo(inset, y);
+    bc->LineTo(w - inset, y);
+  }
+  uint32_t outline = 0;
+  for (int shift : {0, 8, 16}) outline |= ((channel(top, shift) + channel(bottom, shift)) / 3) << shift;
+  bc->Pen()->SetColor(TColor(outline));
+  bc->Polyline(
+      {{2, 0}, {w - 3, 0}, {w - 1, 2}, {w - 1, h - 3}, {w - 3, h - 1}, {2, h - 1}, {0, h - 3}, {0, 2}, {2, 0}});
   TRect b = CloseButtonRect();
-  canvas->Font()->SetColor(Active() ? clCaptionText : clInactiveCaptionText);
-  canvas->Brush()->SetStyle(bsClear);
-  int th = canvas->TextHeight("W");
-  canvas->TextRect({c.Left + 3, c.Top, b.Left, c.Bottom}, c.Left + 3, c.Top + (c.Height() - th) / 2, GetText());
-  canvas->Brush()->SetStyle(bsSolid);
+  b = {b.Left - c.Left, b.Top - c.Top, b.Right - c.Left, b.Bottom - c.Top};
+  WidgetBackend::SmallCaptionFont(*bc->Font());
+  bc->Font()->SetColor(active ? clCaptionText : clInactiveCaptionText);
+  bc->Brush()->SetStyle(bsClear);
+  std::string text = elide(bc, GetText(), b.Left - 3);
+  bc->TextRect({3, 0, b.Left, h}, 3, (h - bc->TextHeight("W")) / 2, text);
+  bc->Brush()->SetStyle(bsSolid);
   int off = pressed_ && hover_ ? 1 : 0;
-  canvas->Pen()->SetColor(clWhite);
-  canvas->Pen()->SetWidth(2);
-  canvas->MoveTo(b.Left + 4 + off, b.Top + 4 + off);
-  canvas->LineTo(b.Right - 4 + off, b.Bottom - 4 + off);
-  canvas->MoveTo(b.Right - 4 + off, b.Top + 4 + off);
-  canvas->LineTo(b.Left + 4 + off, b.Bottom - 4 + off);
-  canvas->Pen()->SetWidth(1);
+  bc->Pen()->SetColor(clWhite);
+  bc->Pen()->SetWidth(2);
+  bc->MoveTo(b.Left + 4 + off, b.Top + 4 + off);
+  bc->LineTo(b.Right - 4 + off, b.Bottom - 4 + off);
+  bc->MoveTo(b.Right - 4 + off, b.Top + 4 + off);
+  bc->LineTo(b.Left + 4 + off, b.Bottom - 4 + off);
+  bc->Pen()->SetWidth(1);
+  canvas->Draw(c.Left, c.Top, bmp);
 }
 
 void TCustomDockFormCep::TextChanged() {
@@ -136,15 +219,12 @@ void TCustomDockFormCep::PeerMouseMove(TShiftState s, int x, int y) {
     SetBounds(formStart_.X + p.X - moveStart_.X, formStart_.Y + p.Y - moveStart_.Y, Width(), Height());
     return;
   }
-  if (pressed_) {
-    bool hover = CloseButtonRect().Contains({x, y});
-    if (hover != hover_) {
-      hover_ = hover;
-      Invalidate();
-    }
-    return;
+  bool hover = CloseButtonRect().Contains({x, y});
+  if (hover != hover_) {
+    hover_ = hover;
+    Invalidate();
   }
-  TCustomDockFormEx::PeerMouseMove(s, x, y);
+  if (!pressed_) TCustomDockFormEx::PeerMouseMove(s, x, y);
 }
 
 void TCustomDockFormCep::PeerMouseUp(TMouseButton b, TShiftState s, int x, int y) {

@@ -5,6 +5,10 @@
 #include "toolkit/controls/tdocktree.h"
 #include "toolkit/forms/tcustomdockform.h"
 
+namespace qv {
+class TBitmap;
+}
+
 namespace qv::controls {
 
 class TCustomDockFormEx : public TCustomDockForm {
@@ -14,6 +18,9 @@ class TCustomDockFormEx : public TCustomDockForm {
   void DoAddDockClient(TControl* client, const TRect& rect) override;
   // Whether the form was last shown (true) or hidden.
   bool ShownFlag() const { return shown_; }
+  // Above other programs' windows while the application is active; behind the foreground
+  // window and no longer topmost when it is not.
+  void ApplicationActivated(bool active) override;
 
  protected:
   void VisibleChanged() override;
@@ -32,6 +39,8 @@ class TCustomDockFormCep : public TCustomDockFormEx {
   TRect CaptionRect() const;
   TRect CloseButtonRect() const;
   static int LivingCount();
+  // The off-screen bitmap the captions are composed in; null while no such form lives.
+  static TBitmap* CaptionBitmap();
   void Paint() override;
   void TextChanged() override;
 

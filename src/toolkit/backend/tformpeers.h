@@ -32,6 +32,12 @@ class TFormPeer {
   virtual void SetAlphaBlend(int alpha) = 0;  // 0 transparent .. 255 opaque
   virtual bool Active() const = 0;
   virtual void Activate() = 0;
+  // Kept above the windows of other programs (topmost) or not, besides the form style.
+  virtual void SetTopmost(bool topmost) = 0;
+  virtual bool Topmost() const = 0;
+  // Asks the window system to stack the window directly below the focused window of another
+  // program; nothing when none is known.
+  virtual void SendBehindForeground() = 0;
   virtual void SetMenu(TMenuItemPeer* menuBar) = 0;  // null removes the bar
   virtual int MenuHeight() const = 0;
 };

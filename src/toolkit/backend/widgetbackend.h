@@ -34,6 +34,10 @@ class WidgetBackend {
   // Families of the installed fonts; none without a window system.
   static std::vector<std::string> FontFamilies();
   static TRect ScreenRect();
+  // Bits per pixel of the primary screen.
+  static int ScreenColorDepth();
+  // The system's font for small (tool window) captions.
+  static void SmallCaptionFont(TFont& font);
   static TRect WorkArea();
   static TPoint CursorPos();
   static void SetCursorPos(TPoint p);
@@ -51,6 +55,9 @@ class WidgetBackend {
   static uintptr_t CreateHiddenWindow();      // a native window that is never shown
   static void SetApplicationTitle(const std::string& title);
   static bool ApplicationActive();
+  // Called with true when the application becomes active (one of its windows takes the
+  // focus) and with false when it becomes inactive; one handler for the process.
+  static void SetApplicationActivationHandler(void (*handler)(bool active));
   // The component whose window is at a screen point, passing over the top-level window of
   // skip (a form being dragged); null over no window of this program.
   static TComponent* ComponentAt(TPoint screen, TWidgetPeer* skip);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 #include <climits>
+#include <memory>
+#include <vector>
 #include "toolkit/backend/widgetbackend.h"
 #include "toolkit/controls/thintwindow.h"
 #include "toolkit/forms/tcustomform.h"
@@ -16,6 +18,13 @@ namespace {
 TApplication* g_app = nullptr;
 
 TColor HintColorOfApplication() { return g_app ? g_app->HintColor() : clInfoBk; }
+
+void ApplicationActivationChanged(bool active) {
+  try {
+    if (g_app) g_app->ActivationChanged(active);
+  } catch (...) {
+  }
+}
 }  // namespace
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
@@ -26,6 +35,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   title_ = base.substr(0, base.find('.'));
   if (!g_app) g_app = this;
   THintWindow::SetColorSource(&HintColorOfApplication);
+  if (g_app == this) WidgetBackend::SetApplicationActivationHandler(&ApplicationActivationChanged);
 }
 
 TApplication::~TApplication() {
@@ -102,6 +112,21 @@ void TApplication::BringToFront() {
 }
 
 bool TApplication::Active() const { return WidgetBackend::ApplicationActive(); }
+
+// A form may be freed by another form's handler, so each is looked up by its alive flag.
+void TApplication::ActivationChanged(bool active) {
+  TEventScope scope(this);
+  TScreen* screen = TScreen::Instance();
+  std::vector<std::weak_ptr<bool>> forms;
+  std::vector<TCustomForm*> raw;
+  for (int i = 0; i < screen->FormCount(); ++i) {
+    raw.push_back(screen->Forms(i));
+    forms.push_back(raw.back()->AliveFlag());
+  }
+  for (size_t i = 0; i < raw.size(); ++i)
+    if (auto a = forms[i].lock(); a && *a) raw[i]->ApplicationActivated(active);
+  CallEvent<TNotifyEvent>(active ? FOnActivate : FOnDeactivate, this);
+}
 
 uintptr_t TApplication::Handle() {
   if (!handle_) handle_ = WidgetBackend::CreateHiddenWindow();

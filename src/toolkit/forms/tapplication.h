@@ -37,6 +37,9 @@ class TApplication : public TComponent {
   void Restore();
   void BringToFront();
   bool Active() const;
+  // The window system's news that the application became active or inactive: tells every
+  // form, then raises OnActivate or OnDeactivate.
+  void ActivationChanged(bool active);
   uintptr_t Handle();
   int ModalLevel() const { return modalLevel_; }
   void ChangeModalLevel(int delta) { modalLevel_ += delta; }

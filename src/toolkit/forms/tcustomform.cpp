@@ -453,6 +453,8 @@ void TCustomForm::Activate() { CallEvent<TNotifyEvent>(FOnActivate, this); }
 void TCustomForm::Deactivate() { CallEvent<TNotifyEvent>(FOnDeactivate, this); }
 void TCustomForm::Paint() { CallEvent<TNotifyEvent>(FOnPaint, this); }
 
+bool TCustomForm::Topmost() const { return FormPeer() && FormPeer()->Topmost(); }
+
 void TCustomForm::PeerActivated(bool active) {
   if (active_ == active) return;
   active_ = active;

@@ -98,6 +98,11 @@ class TCustomForm : public TScrollingWinControl, public TFormSite {
   virtual void DoClose(TCloseAction& action);
   virtual void Activate();
   virtual void Deactivate();
+  // The application became active or inactive; every form hears it before the application's
+  // own events are raised.
+  virtual void ApplicationActivated(bool active) {}
+  // Whether the window is kept above the windows of other programs.
+  bool Topmost() const;
   // Return clicks the default (or focused) button, Escape the cancel button.
   bool DialogKey(uint16_t key, TShiftState shift) override;
   // OnShortCut, asked before the focused control sees a key.

@@ -9,6 +9,12 @@
 
 namespace qv {
 
+namespace {
+QColor Mix(const QColor& a, const QColor& b) {
+  return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+}  // namespace
+
 QColor QtConvert::Color(TColor c) {
   uint32_t u = uint32_t(c);
   if ((u & 0xFF000000u) == 0xFF000000u) {
@@ -22,16 +28,22 @@ QColor QtConvert::Color(TColor c) {
       case 14: return pal.color(QPalette::HighlightedText);  // clCaptionText, clHighlightText
       case 2:
       case 13:
-      case 29: return pal.color(QPalette::Highlight);                 // active caption, highlight
-      case 16: return pal.color(QPalette::Mid);                       // clBtnShadow
-      case 17: return pal.color(QPalette::Disabled, QPalette::Text);  // clGrayText
-      case 18: return pal.color(QPalette::ButtonText);                // clBtnText
-      case 20: return pal.color(QPalette::Light);                     // clBtnHighlight
-      case 21: return pal.color(QPalette::Shadow);                    // cl3DDkShadow
-      case 22: return pal.color(QPalette::Midlight);                  // cl3DLight
-      case 23: return pal.color(QPalette::ToolTipText);               // clInfoText
-      case 24: return pal.color(QPalette::ToolTipBase);               // clInfoBk
-      case 26: return pal.color(QPalette::Link);                      // clHotLight
+      case 29:
+        return pal.color(QPalette::Highlight);  // active caption, highlight
+      // Caption gradients run from the caption colour to a paler one; inactive captions are grey.
+      case 27: return Mix(pal.color(QPalette::Highlight), pal.color(QPalette::Base));  // clGradientActiveCaption
+      case 3: return pal.color(QPalette::Mid);                                         // clInactiveCaption
+      case 28: return Mix(pal.color(QPalette::Mid), pal.color(QPalette::Base));        // clGradientInactiveCaption
+      case 19: return pal.color(QPalette::Base);                                       // clInactiveCaptionText
+      case 16: return pal.color(QPalette::Mid);                                        // clBtnShadow
+      case 17: return pal.color(QPalette::Disabled, QPalette::Text);                   // clGrayText
+      case 18: return pal.color(QPalette::ButtonText);                                 // clBtnText
+      case 20: return pal.color(QPalette::Light);                                      // clBtnHighlight
+      case 21: return pal.color(QPalette::Shadow);                                     // cl3DDkShadow
+      case 22: return pal.color(QPalette::Midlight);                                   // cl3DLight
+      case 23: return pal.color(QPalette::ToolTipText);                                // clInfoText
+      case 24: return pal.color(QPalette::ToolTipBase);                                // clInfoBk
+      case 26: return pal.color(QPalette::Link);                                       // clHotLight
       case 0:
       case 4:
       case 15:

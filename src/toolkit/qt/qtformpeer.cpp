@@ -1,9 +1,14 @@
 #include "toolkit/qt/qtformpeer.h"
 
+#include <xcb/xcb.h>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <cstdlib>
+#include <cstring>
 #include "toolkit/qt/qtcanvaspeer.h"
 #include "toolkit/qt/qtconvert.h"
 #include "toolkit/qt/qtmenupeer.h"
@@ -104,11 +109,65 @@ void QtFormPeer::ApplyFlags() {
     if ((borderIcons_ & 4) && borderStyle_ != 3) f |= Qt::WindowMaximizeButtonHint;
     if (borderIcons_ & 8) f |= Qt::WindowContextHelpButtonHint;
   }
-  if (formStyle_ == 3) f |= Qt::WindowStaysOnTopHint;
+  if (formStyle_ == 3 || topmost_) f |= Qt::WindowStaysOnTopHint;
   if (Widget()->windowFlags() == f) return;
   bool shown = Widget()->isVisible();
   Widget()->setWindowFlags(f);
   if (shown) Widget()->show();
+}
+
+// A shown window keeps its native window: only the window system's stacking hint changes.
+void QtFormPeer::SetTopmost(bool topmost) {
+  topmost_ = topmost;
+  if (!Widget()->isWindow()) return;
+  Qt::WindowFlags f = Widget()->windowFlags();
+  f.setFlag(Qt::WindowStaysOnTopHint, topmost || formStyle_ == 3);
+  if (f == Widget()->windowFlags()) return;
+  if (QWindow* w = Widget()->windowHandle()) {
+    Widget()->overrideWindowFlags(f);
+    w->setFlags(f);
+  } else {
+    Widget()->setWindowFlags(f);
+  }
+}
+
+bool QtFormPeer::Topmost() const { return Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// The foreground window is the window manager's active window (_NET_ACTIVE_WINDOW); the
+// request to restack below it goes to the window manager as its restack message.
+void QtFormPeer::SendBehindForeground() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  QWindow* window = Widget()->windowHandle();
+  if (!x11 || !window || !Widget()->isWindow() || QGuiApplication::platformName() != "xcb") return;
+  xcb_connection_t* c = x11->connection();
+  if (!c) return;
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  auto atom = [c](const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+  };
+  xcb_get_property_reply_t* r = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+  xcb_window_t fg = 0;
+  if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+    fg = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
+  free(r);
+  if (!fg) return;
+  for (QWindow* w : QGuiApplication::allWindows())
+    if (w->handle() && xcb_window_t(w->winId()) == fg) return;  // one of ours is in front
+  xcb_client_message_event_t ev{};
+  ev.response_type = XCB_CLIENT_MESSAGE;
+  ev.format = 32;
+  ev.window = xcb_window_t(window->winId());
+  ev.type = atom("_NET_RESTACK_WINDOW");
+  ev.data.data32[0] = 2;  // from a pager-like source: the manager obeys it
+  ev.data.data32[1] = fg;
+  ev.data.data32[2] = XCB_STACK_MODE_BELOW;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ev));
+  xcb_flush(c);
 }
 
 bool QtFormPeer::Active() const { return Widget()->isActiveWindow(); }

@@ -24,6 +24,9 @@ class QtFormPeer : public QtWidgetPeer, public TFormPeer {
   void SetModal(bool modal) override;
   void SetAlphaBlend(int alpha) override;
   bool Active() const override;
+  void SetTopmost(bool topmost) override;
+  bool Topmost() const override;
+  void SendBehindForeground() override;
   void SetMenu(TMenuItemPeer* menuBar) override;
   int MenuHeight() const override;
   void Activate() override;
@@ -39,7 +42,7 @@ class QtFormPeer : public QtWidgetPeer, public TFormPeer {
   QtPaintWidget* client_;
   QPointer<QMenuBar> menuBar_;
   int borderStyle_ = 2, borderIcons_ = 7, formStyle_ = 0;
-  bool shownOnce_ = false;
+  bool shownOnce_ = false, topmost_ = false;
   int minW_ = 0, minH_ = 0, maxW_ = 0, maxH_ = 0;
 };
 

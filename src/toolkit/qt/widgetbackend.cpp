@@ -125,6 +125,18 @@ TRect WidgetBackend::ScreenRect() {
   return TRect::Bounds(g.x(), g.y(), g.width(), g.height());
 }
 
+int WidgetBackend::ScreenColorDepth() {
+  if (!Available() || !QGuiApplication::primaryScreen()) return 24;
+  return QGuiApplication::primaryScreen()->depth();
+}
+
+void WidgetBackend::SmallCaptionFont(TFont& font) {
+  QFont q = Available() ? QFontDatabase::systemFont(QFontDatabase::TitleFont) : QFont();
+  // Small captions use the title family a step smaller.
+  q.setPointSizeF(std::max(6.0, (q.pointSizeF() > 0 ? q.pointSizeF() : 9.0) - 1.0));
+  QtConvert::ToFont(q, QColor(), font);
+}
+
 TRect WidgetBackend::WorkArea() {
   if (!Available() || !QGuiApplication::primaryScreen()) return {0, 0, 1024, 768};
   QRect g = QGuiApplication::primaryScreen()->availableGeometry();
@@ -212,6 +224,21 @@ void WidgetBackend::SetApplicationTitle(const std::string& title) {
 
 bool WidgetBackend::ApplicationActive() {
   return Available() && QApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void WidgetBackend::SetApplicationActivationHandler(void (*handler)(bool active)) {
+  static void (*current)(bool) = nullptr;
+  static bool connected = false;
+  current = handler;
+  if (connected || !Available()) return;
+  connected = true;
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+    static bool wasActive = false;
+    bool active = state == Qt::ApplicationActive;
+    if (active == wasActive) return;
+    wasActive = active;
+    if (current) current(active);
+  });
 }
 
 namespace {

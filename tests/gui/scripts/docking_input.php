@@ -17,6 +17,11 @@ gui_propSet($site2, 'DockSite', true);
 gui_propSet($site2, 'UseDockManager', true);
 $r = place('TPanel', $form, ['Name' => 'Other', 'Width' => 60, 'Height' => 40]);
 control_manualdock($r, $site2, 3);
+// A panel floating in the captioned form from the start, away from the drags: it follows the
+// application's activation (topmost while active).
+$fl = place('TPanel', $form, ['Width' => 120, 'Height' => 60, 'Hint' => 'Floater']);
+control_floatstyle($fl);
+control_manualfloat($fl, 1000, 700, 1120, 760);
 
 function where($h) {
     return implode(' ', [control_dockleft($h), control_docktop($h), control_dockwidth($h), control_dockheight($h),
