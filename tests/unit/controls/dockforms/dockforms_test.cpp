@@ -167,8 +167,10 @@ TEST(DockForms, TopmostFollowsApplicationActivation) {
   struct Counts {
     int on = 0, off = 0;
   } counts;
-  app->FOnActivate = MakeMethod(+[](void* d, TObject*) { ++static_cast<Counts*>(d)->on; }, &counts);
-  app->FOnDeactivate = MakeMethod(+[](void* d, TObject*) { ++static_cast<Counts*>(d)->off; }, &counts);
+  app->FOnActivate = MakeMethod(
+      +[](void* d, TObject*) { ++static_cast<Counts*>(d)->on; }, &counts);
+  app->FOnDeactivate = MakeMethod(
+      +[](void* d, TObject*) { ++static_cast<Counts*>(d)->off; }, &counts);
   TCustomDockFormEx dock(nullptr);
   TForm plain(nullptr);
   dock.SetBounds(10, 10, 100, 80);
