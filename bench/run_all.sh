@@ -145,9 +145,9 @@ row "speed of two threads against one" "$(speed "$t1" "$t2")" "" ""
 # The machine's own figure for the same work: the same loop in two processes of the host at
 # once (two engines sharing nothing), and a C++ loop in two threads. A machine whose two
 # CPUs share one core's units gives an interpreter far less than two.
-loop() { "$exe" -run "$scripts/perf_loop.php" 30000000 2>&1 | awk '$1 == "LOOP" {print $2}'; }
-p1=$(for r in $(seq "$runs"); do loop; done | min)
-p2=$(for r in $(seq "$runs"); do { loop & loop & wait; } | sort -g | tail -n 1; done | min)
+scriptloop() { "$exe" -run "$scripts/perf_loop.php" 30000000 2>&1 | awk '$1 == "LOOP" {print $2}'; }
+p1=$(for r in $(seq "$runs"); do scriptloop; done | min)
+p2=$(for r in $(seq "$runs"); do { scriptloop & scriptloop & wait; } | sort -g | tail -n 1; done | min)
 "$qt" threads 300000000 >"$work/qtthreads" 2>&1
 row "  the same loop, two processes against one" "$(speed "$p1" "$p2")" "" ""
 row "  a C++ loop, two threads against one" "" \
