@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -40,6 +41,7 @@ struct Image {
   std::string bytes;
   const char* mapped = nullptr;
   std::size_t mappedSize = 0;
+  int mappedFd = -1;  // the mapped file, open for the tag scan
   // Offsets of every start tag, found by one scan and kept until the image changes.
   std::optional<std::vector<std::size_t>> tags;
   std::string path;    // as opened
@@ -49,8 +51,10 @@ struct Image {
   std::string_view view() const { return mapped ? std::string_view(mapped, mappedSize) : std::string_view(bytes); }
   void unmap() {
     if (mapped) ::munmap(const_cast<char*>(mapped), mappedSize);
+    if (mappedFd >= 0) ::close(mappedFd);
     mapped = nullptr;
     mappedSize = 0;
+    mappedFd = -1;
   }
   // The bytes to edit: a mapped image is copied first.
   std::string& owned() {
@@ -61,11 +65,12 @@ struct Image {
     tags.reset();
     return bytes;
   }
-  void replace(std::string newBytes, const char* map, std::size_t mapSize) {
+  void replace(std::string newBytes, const char* map, std::size_t mapSize, int mapFd) {
     unmap();
     bytes.swap(newBytes);
     mapped = map;
     mappedSize = mapSize;
+    mappedFd = mapFd;
     tags.reset();
   }
 };
@@ -102,15 +107,45 @@ std::string startMarker(std::string_view name) { return tag(kStartTagLower) + TE
 
 std::string endMarker(std::string_view name) { return tag(kEndTagLower) + TExeStream::upperName(name); }
 
+// Offsets of `tag` in a mapped file, read through a small buffer: faulting in each page of
+// the mapping costs several times more than copying it, and the scan runs at every start.
+// None when a read fails, so that the caller searches the mapping instead.
+std::optional<std::vector<std::size_t>> scanFile(int fd, std::size_t size, const std::string& tag) {
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::unique_ptr<char[]> buf(new (std::nothrow) char[kChunk]);
+  if (!buf) return std::nullopt;
+  std::vector<std::size_t> found;
+  // Each read keeps the last tag.size() - 1 bytes of the one before, so a tag across two
+  // reads is seen whole.
+  const std::size_t keep = tag.size() - 1;
+  std::size_t base = 0, have = 0;  // file offset of buf[0], bytes in buf
+  while (base + have < size) {
+    ssize_t n = ::pread(fd, buf.get() + have, std::min(kChunk - have, size - base - have), off_t(base + have));
+    if (n <= 0) return std::nullopt;
+    have += std::size_t(n);
+    std::string_view view(buf.get(), have);
+    for (std::size_t p = TExeStream::find(view, tag); p != npos; p = TExeStream::find(view, tag, p + 1))
+      found.push_back(base + p);
+    std::size_t carry = std::min(keep, have);
+    std::memmove(buf.get(), buf.get() + have - carry, carry);
+    base += have - carry;
+    have = carry;
+  }
+  return found;
+}
+
 // The start tags of the image in order. A tag cannot overlap itself, so these are all of them.
 const std::vector<std::size_t>& startTags(Image& img) {
   if (!img.tags) {
-    std::vector<std::size_t> found;
-    std::string_view bytes = img.view();
     const std::string startTag = tag(kStartTagLower);
-    for (std::size_t p = TExeStream::find(bytes, startTag); p != npos; p = TExeStream::find(bytes, startTag, p + 1))
-      found.push_back(p);
-    img.tags = std::move(found);
+    if (img.mapped && img.mappedFd >= 0) img.tags = scanFile(img.mappedFd, img.mappedSize, startTag);
+    if (!img.tags) {
+      std::vector<std::size_t> found;
+      std::string_view bytes = img.view();
+      for (std::size_t p = TExeStream::find(bytes, startTag); p != npos; p = TExeStream::find(bytes, startTag, p + 1))
+        found.push_back(p);
+      img.tags = std::move(found);
+    }
   }
   return *img.tags;
 }
@@ -124,7 +159,8 @@ std::size_t findStart(Image& img, std::string_view marker) {
 }
 
 // The running program's file is mapped when `path` names it; null otherwise or on failure.
-const char* mapIfRunningProgram(const std::string& path, std::size_t& size) {
+// `mapFd` then stays open on the file.
+const char* mapIfRunningProgram(const std::string& path, std::size_t& size, int& mapFd) {
   char self_path[4096];
   ssize_t n = ::readlink("/proc/self/exe", self_path, sizeof self_path - 1);
   if (n <= 0) return nullptr;
@@ -139,8 +175,12 @@ const char* mapIfRunningProgram(const std::string& path, std::size_t& size) {
     size = std::size_t(st.st_size);
     map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   }
-  ::close(fd);
-  return map == MAP_FAILED ? nullptr : static_cast<const char*>(map);
+  if (map == MAP_FAILED) {
+    ::close(fd);
+    return nullptr;
+  }
+  mapFd = fd;
+  return static_cast<const char*>(map);
 }
 
 struct Span {
@@ -221,14 +261,15 @@ bool outOfMemory(std::string* error) {
 bool TExeStream::open(const std::string& path, std::string* error) {
   std::string bytes;
   std::size_t mapSize = 0;
-  const char* map = mapIfRunningProgram(path, mapSize);
+  int mapFd = -1;
+  const char* map = mapIfRunningProgram(path, mapSize, mapFd);
   if (!map && !FileSys::read(path, bytes, error)) return false;
   std::string folder = FileSys::absoluteFolder(path);
   int mode = FileSys::permissions(path);
   Image& img = image();
   {
     std::lock_guard<std::mutex> guard(img.lock);
-    img.replace(std::move(bytes), map, mapSize);
+    img.replace(std::move(bytes), map, mapSize, mapFd);
     img.path = path;
     img.folder = folder;
     img.mode = mode;
@@ -241,7 +282,7 @@ void TExeStream::loadImage(std::string bytes, const std::string& originPath) {
   std::string folder = originPath.empty() ? std::string() : FileSys::absoluteFolder(originPath);
   Image& img = image();
   std::lock_guard<std::mutex> guard(img.lock);
-  img.replace(std::move(bytes), nullptr, 0);
+  img.replace(std::move(bytes), nullptr, 0, -1);
   img.path = originPath;
   img.folder = folder;
   img.mode = -1;
