@@ -5,8 +5,9 @@
 //   click N     N clicks of a button to a C++ slot; phases split by bench_phase() for callgrind
 //   start       a window with one button: prints the wall-clock time of its first paint
 //   rss         an empty window shown: prints the resident memory
-//   threads N   the script threads' CPU-bound loop (N steps) in one QThread, then in two at
-//               once: what two cores of this machine give two busy threads, best of three
+//   threads N [R]  the script threads' CPU-bound loop (N steps) in one QThread, then in two
+//               at once: what two cores of this machine give two busy threads, best of R
+//               rounds (3)
 #include <sys/time.h>
 
 #include <QApplication>
@@ -125,8 +126,9 @@ int main(int argc, char** argv) {
     return app.exec();
   } else if (!std::strcmp(mode, "threads")) {
     const long steps = argc > 2 ? std::atol(argv[2]) : 300000000;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     double best1 = 1e300, best2 = 1e300;
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < rounds; ++r) {
       best1 = std::min(best1, runThreads(1, steps));
       best2 = std::min(best2, runThreads(2, steps));
     }

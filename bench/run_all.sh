@@ -13,6 +13,9 @@ trap 'rm -rf "$work"' EXIT
 export QUORVALE_UNATTENDED=1 XDG_RUNTIME_DIR=$work QUORVALE_BUILD_DIR=$build
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"; fi
 runs=${QV_BENCH_RUNS:-3}
+# Rounds of the thread figures: two busy threads are what other programs on a shared machine
+# disturb most, so those take the best of more rounds.
+rounds=${QV_BENCH_THREAD_ROUNDS:-7}
 
 # field NAME FILE: the first number after NAME in FILE
 field() { awk -v k="$1" '$1 == k {print $2; exit}' "$2"; }
@@ -136,19 +139,19 @@ row "  host against Qt + engine alone" "$(mib "$hr")" "$(mib $((qr + pr)))" "$(a
 awk '$1 == "RSS_PART" {n = $3; for (i = 4; i <= NF; i++) n = n " " $i; printf "    %-48s %14.1f\n", n, $2 / 1024}' "$work/rss"
 
 # ---- script threads ---------------------------------------------------------------------
-"$exe" -run "$scripts/perf_threads.php" >"$work/threads" 2>&1
+"$exe" -run "$scripts/perf_threads.php" 30000000 "$rounds" >"$work/threads" 2>&1
 t1=$(field THREADS1 "$work/threads") t2=$(field THREADS2 "$work/threads")
 row "one script thread, CPU-bound (ms)" "$t1" "" ""
 row "two script threads, same work each (ms)" "$t2" "" ""
 speed() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", 2 * a / b}'; }
 row "speed of two threads against one" "$(speed "$t1" "$t2")" "" ""
 # The machine's own figure for the same work: the same loop in two processes of the host at
-# once (two engines sharing nothing), and a C++ loop in two threads. A machine whose two
-# CPUs share one core's units gives an interpreter far less than two.
+# once (two engines sharing nothing), and a C++ loop in two threads. Where the two CPUs are
+# shared with other machines, all three fall short of two together.
 scriptloop() { "$exe" -run "$scripts/perf_loop.php" 30000000 2>&1 | awk '$1 == "LOOP" {print $2}'; }
-p1=$(for r in $(seq "$runs"); do scriptloop; done | min)
-p2=$(for r in $(seq "$runs"); do { scriptloop & scriptloop & wait; } | sort -g | tail -n 1; done | min)
-"$qt" threads 300000000 >"$work/qtthreads" 2>&1
+p1=$(for r in $(seq "$rounds"); do scriptloop; done | min)
+p2=$(for r in $(seq "$rounds"); do { scriptloop & scriptloop & wait; } | sort -g | tail -n 1; done | min)
+"$qt" threads 300000000 "$rounds" >"$work/qtthreads" 2>&1
 row "  the same loop, two processes against one" "$(speed "$p1" "$p2")" "" ""
 row "  a C++ loop, two threads against one" "" \
   "$(speed "$(field THREADS1 "$work/qtthreads")" "$(field THREADS2 "$work/qtthreads")")" ""

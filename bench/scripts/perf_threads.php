@@ -3,6 +3,7 @@
 // application of about 1 MB of code (functions and classes). Prints one line per figure.
 $err = fopen('php://stderr', 'w');
 $work = (int)($argv[1] ?? 30000000);
+$rounds = max(1, (int)($argv[2] ?? 3));
 $GLOBALS['WORK'] = $work;
 // The calling OS thread's time on a CPU and waiting for one (run queue), in ns.
 function sched_ns() {
@@ -43,7 +44,7 @@ function run_threads($count, $n, &$times = null) {
 }
 run_threads(1, 1000);
 $best1 = $best2 = INF;
-for ($r = 0; $r < 3; $r++) {
+for ($r = 0; $r < $rounds; $r++) {
     $ms = run_threads(1, $work, $t);
     if ($ms < $best1) [$best1, $times1] = [$ms, $t];
     $ms = run_threads(2, $work, $t);
