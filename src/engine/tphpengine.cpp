@@ -1,6 +1,7 @@
 #include "engine/tphpengine.h"
 
 #include <dlfcn.h>
+#include <openssl/ssl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/startheap.h"
 #include "engine/tphplibrary.h"
 #include "engine/tpsvphp.h"
 
@@ -81,6 +83,15 @@ struct Preload {
   bool running = false;
 };
 
+// The TLS library's own start (its configuration file, its tables), which the engine's
+// openssl extension asks for at engine start. It is thread-safe and done once per process,
+// so the helper does it ahead while the main thread starts the engine; the extension's call
+// then finds it done.
+void startTlsLibrary(void* engine) {
+  using InitSsl = decltype(&OPENSSL_init_ssl);
+  if (auto init = reinterpret_cast<InitSsl>(dlsym(engine, "OPENSSL_init_ssl"))) init(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+}
+
 Preload& preloadState() {
   static Preload* state = new Preload;
   return *state;
@@ -104,13 +115,14 @@ void TPHPEngine::preload(void (*then)()) {
   try {
     std::thread([path, then] {
       // The same flags as the start's own opening, which then finds it loaded.
-      dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL | kOwnFirst);
+      void* engine = dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL | kOwnFirst);
       {
         Preload& p = preloadState();
         std::lock_guard<std::mutex> guard(p.lock);
         p.running = false;
         p.done.notify_all();
       }
+      if (engine) startTlsLibrary(engine);
       if (then) then();
     }).detach();
   } catch (...) {
@@ -140,6 +152,12 @@ bool TPHPEngine::load() {
 
 void TPHPEngine::StartupEngine() {
   if (active()) throw EngineError("PHP engine already active");
+  // Most of what the engine's start takes from the C heap (its function, class and constant
+  // tables: about 2.7 MB), made ready while the engine library may still be loading. More
+  // leaves ready pages unused, which costs resident memory for little gain.
+  constexpr std::size_t kStartHeap = 1792 * 1024;
+  StartHeap heap;
+  if (starts_ == 0) heap.prepare(kStartHeap);
   if (!load()) throw EngineError("PHP engine is not loaded");
   startup_ = EngineStartup();
   startup_.iniPath = IniPath;

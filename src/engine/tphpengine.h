@@ -28,8 +28,8 @@ class TPHPEngine : public BindingHost {
   ~TPHPEngine() override;
   static TPHPEngine* instance();
   // Starts opening the engine library beside the executable on a helper thread, so the
-  // loader's work overlaps the rest of start-up; the first start waits for it. `then` runs on
-  // the helper afterwards, once the library is open.
+  // loader's work overlaps the rest of start-up; the first start waits for it. Once the library
+  // is open the helper starts the TLS library it uses, then runs `then`.
   static void preload(void (*then)() = nullptr);
 
   std::string DLLFolder;     // where the engine library is loaded from
