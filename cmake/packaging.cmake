@@ -60,6 +60,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION interpreters)
 # build folder, the web engine's helper process comes with its widgets library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
+# The engine opens the system's libcurl when a script first uses curl, so no library names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.62.0)")
 # Files and web addresses open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cache=${QUORVALE_CACHE:-/var/cache/quorvale}
 mode=asan
 if [ "${1:-}" = "--tsan" ]; then mode=tsan; shift; fi
-prefix=$(dirname "$(ls "$cache"/php-*/.complete 2>/dev/null | head -n1)")
+prefix=$(dirname "$(ls -t "$cache"/php-*/.complete 2>/dev/null | head -n1)")
 [ -f "$prefix/.complete" ] || { echo "sanitize: no engine build in $cache; run scripts/setup.sh" >&2; exit 1; }
 
 if [ $mode = asan ]; then

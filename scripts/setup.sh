@@ -47,7 +47,11 @@ php_flags=(--enable-embed=shared --enable-zts --disable-all --disable-cli --disa
   --enable-xmlwriter --enable-fileinfo --with-openssl --with-curl)
 php_version=$(apt-cache showsrc php8.2 2>/dev/null | awk '/^Version:/ && !v {v=$2} END {print v}')
 [ -n "$php_version" ] || { echo "setup: Debian's php8.2 source package is not available" >&2; exit 1; }
-key=$(printf '%s\n' "$php_version" "${php_flags[@]}" | sha1sum | cut -c1-12)
+# The curl extension links scripts/engine/curlondemand.c in place of libcurl: the system's
+# libcurl and its libraries are then loaded when a script first uses curl, not at every start.
+curl_shim=$here/scripts/engine/curlondemand.c
+recipe=curl-on-demand-3  # names the build steps below: a change to them gives it a new name
+key=$(printf '%s\n' "$php_version" "${php_flags[@]}" "$(sha1sum < "$curl_shim")" "$recipe" | sha1sum | cut -c1-12)
 prefix="$cache/php-$php_version-$key"
 
 if [ ! -f "$prefix/.complete" ]; then
@@ -57,9 +61,25 @@ if [ ! -f "$prefix/.complete" ]; then
   mkdir -p "$work"
   (cd "$work" && apt-get source -qq php8.2 >/dev/null 2>&1)
   srcdir=$(find "$work" -maxdepth 1 -type d -name 'php8.2-*' | head -n1)
+  shim=$work/curl-on-demand
+  mkdir -p "$shim/lib/pkgconfig"
+  cc -O2 -g -fPIC -fvisibility=hidden -Wall $(pkg-config --cflags libcurl) -c "$curl_shim" -o "$shim/curlondemand.o"
+  ar rcs "$shim/lib/libcurlondemand.a" "$shim/curlondemand.o"
+  # Its folder reaches the linker through LIBS: a folder in the library line would also become
+  # a search path recorded in the engine library. Its symbols are hidden, so the engine library
+  # exports no curl function.
+  cat > "$shim/lib/pkgconfig/libcurl.pc" <<PC
+supported_features="$(pkg-config --variable=supported_features libcurl)"
+Name: libcurl
+Description: the system's libcurl, opened on first use
+Version: $(pkg-config --modversion libcurl)
+Libs: -lcurlondemand -ldl -lpthread
+Cflags: $(pkg-config --cflags libcurl)
+PC
   cd "$srcdir"
   ./buildconf --force >/dev/null 2>&1 || true
-  ./configure --prefix="$prefix" "${php_flags[@]}" >"$work/configure.log" 2>&1 \
+  PKG_CONFIG_PATH="$shim/lib/pkgconfig" LIBS="-L$shim/lib" \
+    ./configure --prefix="$prefix" "${php_flags[@]}" >"$work/configure.log" 2>&1 \
     || { tail -n 40 "$work/configure.log" >&2; exit 1; }
   make -j"$jobs" >"$work/make.log" 2>&1 || { tail -n 60 "$work/make.log" >&2; exit 1; }
   make install-sapi install-headers >"$work/install.log" 2>&1 \
