@@ -16,14 +16,17 @@ function spin($t) {
     $t0 = hrtime(true);
     $s = 0;
     for ($i = 0; $i < $n; $i++) { $s += $i % 7; }
-    $wall = hrtime(true) - $t0;
+    $t1 = hrtime(true);
+    $wall = $t1 - $t0;
     [$cpu1, $queued1] = sched_ns();
     gui_threadData($t, 'sum', $s);
+    gui_threadData($t, 'span', "$t0 $t1");
     // Time neither on a CPU nor waiting for one is time blocked (locks, page-ins).
     gui_threadData($t, 'times', json_encode([$cpu1 - $cpu0, $queued1 - $queued0, $wall - ($cpu1 - $cpu0) - ($queued1 - $queued0)]));
 }
-// Runs the work in `count` threads at once; `times` gets the mean CPU, run-queue and blocked
-// ms of one thread's work.
+// Runs the work in `count` threads at once: ms from the first body's start to the last one's
+// end. The main thread checks for the end only now and then, so it takes no CPU from the
+// threads; `times` gets the mean CPU, run-queue and blocked ms of one thread's work.
 function run_threads($count, $n, &$times = null) {
     $threads = [];
     for ($k = 0; $k < $count; $k++) {
@@ -33,10 +36,15 @@ function run_threads($count, $n, &$times = null) {
         $threads[] = $t;
     }
     $base = gui_threadGetCount();
-    $t0 = hrtime(true);
     foreach ($threads as $t) gui_threadResume($t);
-    while (gui_threadGetCount() > $base - $count) usleep(200);
-    $ms = (hrtime(true) - $t0) / 1e6;
+    while (gui_threadGetCount() > $base - $count) usleep(10000);
+    $from = INF;
+    $to = 0;
+    foreach ($threads as $t) {
+        [$a, $b] = array_map('intval', explode(' ', gui_threadData($t, 'span')));
+        [$from, $to] = [min($from, $a), max($to, $b)];
+    }
+    $ms = ($to - $from) / 1e6;
     $times = [0, 0, 0];
     foreach ($threads as $t)
         foreach (json_decode(gui_threadData($t, 'times')) as $k => $v) $times[$k] += $v / 1e6 / $count;
